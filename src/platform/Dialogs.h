@@ -1,0 +1,76 @@
+#pragma once
+// The dialog seam: every message box, question, input box and file chooser of the program goes
+// through the one installed `Dialogs` object, so tests can answer them without a person.
+
+#include <QFlags>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+enum class MsgType { Warning, Error, Information, Confirmation };
+
+enum class MsgButton : unsigned {
+    Yes = 0x1,
+    No = 0x2,
+    OK = 0x4,
+    Cancel = 0x8,
+    Abort = 0x10,
+    Retry = 0x20,
+    Ignore = 0x40,
+    All = 0x80,
+    Help = 0x100,
+};
+Q_DECLARE_FLAGS(MsgButtons, MsgButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MsgButtons)
+
+// The pressed button; None when the box was closed without one (no caller tests it).
+enum class MsgResult { None, Yes, No, OK, Cancel, Abort, Retry, Ignore, All };
+
+MsgResult resultOf(MsgButton button);
+
+// One question or message box.
+struct MessageRequest {
+    QString caption;
+    QString message;
+    MsgType type = MsgType::Information;
+    MsgButtons buttons = MsgButton::OK;
+    MsgResult defaultResult = MsgResult::OK;
+    QMap<MsgButton, QString> buttonCaptions; // buttons missing here keep their standard caption
+    std::optional<QPoint> position;          // top-left on screen; centred when empty
+};
+
+struct FileDialogRequest {
+    QString caption;
+    QString directory;    // starting folder
+    QString fileName;     // proposed name
+    QString filter;       // Delphi-style "Description|*.ext|..." pairs
+    QString defaultSuffix;
+    bool overwritePrompt = true;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A plain box with one OK button.
+    virtual void message(const QString& caption, const QString& text, MsgType type) = 0;
+    virtual MsgResult question(const MessageRequest& request) = 0;
+    // A one-line input box; empty optional when cancelled.
+    virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                            const QString& value) = 0;
+    // File choosers return the empty text when cancelled.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    virtual QStringList openFileNames(const FileDialogRequest& request) = 0;
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    virtual QString existingDirectory(const QString& caption, const QString& directory) = 0;
+
+    // The installed implementation. Until one is installed, a headless implementation
+    // writes messages to stderr and answers every question with its default result.
+    static Dialogs& instance();
+    // Installs `dialogs` (not owned); nullptr restores the headless default.
+    static void install(Dialogs* dialogs);
+};
+
+// Translates a Delphi-style filter ("Text|*.txt|All|*.*") into a Qt name filter list.
+QString qtNameFilter(const QString& delphiFilter);

@@ -1,0 +1,38 @@
+#pragma once
+// The program's message helpers: the plain box `SMS` and the question family `MujMessageDlg`.
+// Button captions come from the language table through a text source installed at start-up.
+
+#include "platform/Dialogs.h"
+
+#include <functional>
+
+// Fetches a language text by number; installed once the language table is loaded.
+using MessageTextSource = std::function<QString(int)>;
+void setMessageTextSource(MessageTextSource source);
+
+// The caption of every plain message box (the application title).
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
+// A modal box with the text and one OK button.
+void SMS(const QString& text);
+
+MsgResult MujMessageDlg(const QString& caption, const QString& message, MsgType type,
+                        MsgButtons buttons, MsgResult defaultResult, int helpContext = 0);
+// The same box, used by close handlers of windows.
+MsgResult MujMessageDlgProExit(const QString& caption, const QString& message, MsgType type,
+                               MsgButtons buttons, MsgResult defaultResult, int helpContext = 0);
+// The same box placed with its top-left corner at (left, top).
+MsgResult MujMessageDlgPosition(const QString& caption, const QString& message, int left, int top,
+                                MsgType type, MsgButtons buttons, MsgResult defaultResult,
+                                int helpContext = 0);
+// Yes and Retry read "save to file" and "copy to clipboard".
+MsgResult MujMessageDlg3(const QString& caption, const QString& message, MsgType type,
+                         MsgButtons buttons, MsgResult defaultResult, int helpContext = 0);
+// Yes and Retry carry the two choices of the colour-legend insert.
+MsgResult MujMessageDlg4(const QString& caption, const QString& message, MsgType type,
+                         MsgButtons buttons, MsgResult defaultResult, int helpContext = 0);
+
+// The fixed English messages of start-up and of a damaged language table: shown before (or
+// instead of) any language text.
+void FatalMessage(const QString& text);

@@ -1,0 +1,78 @@
+#include "platform/StringTable.h"
+
+StringTable::StringTable(int columns, int rows) { resize(columns, rows); }
+
+void StringTable::resize(int columns, int rows) {
+    columns = qMax(0, columns);
+    rows = qMax(0, rows);
+    if (columns == m_columns) {
+        m_cells.resize(qsizetype(columns) * rows);
+    } else {
+        QVector<QString> cells(qsizetype(columns) * rows);
+        const int keepColumns = qMin(columns, m_columns);
+        const int keepRows = qMin(rows, m_rows);
+        for (int r = 0; r < keepRows; ++r)
+            for (int c = 0; c < keepColumns; ++c)
+                cells[qsizetype(r) * columns + c] = std::move(m_cells[index(c, r)]);
+        m_cells = std::move(cells);
+    }
+    m_columnWidths.resize(columns, DefaultColumnWidth);
+    m_rowHeights.resize(rows, DefaultRowHeight);
+    m_columns = columns;
+    m_rows = rows;
+}
+
+bool StringTable::contains(int column, int row) const {
+    return column >= 0 && row >= 0 && column < m_columns && row < m_rows;
+}
+
+void StringTable::insertColumn(int column) {
+    column = qBound(0, column, m_columns);
+    QVector<QString> cells(qsizetype(m_columns + 1) * m_rows);
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_columns; ++c) {
+            const int target = c < column ? c : c + 1;
+            cells[qsizetype(r) * (m_columns + 1) + target] = std::move(m_cells[index(c, r)]);
+        }
+    }
+    m_cells = std::move(cells);
+    m_columnWidths.insert(column, DefaultColumnWidth);
+    ++m_columns;
+}
+
+void StringTable::insertRow(int row) {
+    row = qBound(0, row, m_rows);
+    m_cells.insert(qsizetype(row) * m_columns, m_columns, QString());
+    m_rowHeights.insert(row, DefaultRowHeight);
+    ++m_rows;
+}
+
+void StringTable::removeRow(int row) {
+    if (row < 0 || row >= m_rows)
+        return;
+    m_cells.remove(qsizetype(row) * m_columns, m_columns);
+    m_rowHeights.remove(row);
+    --m_rows;
+}
+
+void StringTable::setColumnWidth(int column, int width) {
+    if (column >= 0 && column < m_columns)
+        m_columnWidths[column] = width;
+}
+
+void StringTable::setRowHeight(int row, int height) {
+    if (row >= 0 && row < m_rows)
+        m_rowHeights[row] = height;
+}
+
+QStringList StringTable::row(int row) const {
+    QStringList cells;
+    cells.reserve(m_columns);
+    for (int c = 0; c < m_columns; ++c)
+        cells << cell(c, row);
+    return cells;
+}
+
+bool StringTable::operator==(const StringTable& other) const {
+    return m_columns == other.m_columns && m_rows == other.m_rows && m_cells == other.m_cells;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A rectangular table of text cells with column widths and row heights: the data behind every
+// string grid (song database, playlist, chord banks). Row 0 is the header row by convention.
+
+#include <QString>
+#include <QVector>
+
+class StringTable {
+public:
+    StringTable() = default;
+    StringTable(int columns, int rows);
+
+    int columnCount() const { return m_columns; }
+    int rowCount() const { return m_rows; }
+    bool isEmpty() const { return m_rows == 0 || m_columns == 0; }
+
+    // Resizes the table, keeping the cells that still fit; new cells are empty.
+    void resize(int columns, int rows);
+    void clear() { resize(0, 0); }
+
+    const QString& cell(int column, int row) const { return m_cells[index(column, row)]; }
+    void setCell(int column, int row, const QString& text) { m_cells[index(column, row)] = text; }
+    QString& cellRef(int column, int row) { return m_cells[index(column, row)]; }
+    bool contains(int column, int row) const;
+
+    // Inserts an empty column before `column` (column == columnCount() appends).
+    void insertColumn(int column);
+    void insertRow(int row);
+    void removeRow(int row);
+
+    int columnWidth(int column) const { return m_columnWidths.value(column, DefaultColumnWidth); }
+    void setColumnWidth(int column, int width);
+    int rowHeight(int row) const { return m_rowHeights.value(row, DefaultRowHeight); }
+    void setRowHeight(int row, int height);
+
+    QStringList row(int row) const;
+
+    bool operator==(const StringTable& other) const;
+    bool operator!=(const StringTable& other) const { return !(*this == other); }
+
+    static constexpr int DefaultColumnWidth = 64;
+    static constexpr int DefaultRowHeight = 22;
+
+private:
+    qsizetype index(int column, int row) const { return qsizetype(row) * m_columns + column; }
+
+    int m_columns = 0;
+    int m_rows = 0;
+    QVector<QString> m_cells; // row-major
+    QVector<int> m_columnWidths;
+    QVector<int> m_rowHeights;
+};

@@ -1,0 +1,44 @@
+#include "support/ScriptedDialogs.h"
+
+QStringList ScriptedDialogs::texts() const {
+    QStringList result;
+    for (const Shown& s : shown)
+        result << s.text;
+    return result;
+}
+
+void ScriptedDialogs::message(const QString& caption, const QString& text, MsgType type) {
+    shown.append({caption, text, type, {}, false});
+}
+
+MsgResult ScriptedDialogs::question(const MessageRequest& request) {
+    shown.append({request.caption, request.message, request.type, request, true});
+    return answers.isEmpty() ? request.defaultResult : answers.dequeue();
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& caption, const QString& prompt,
+                                                 const QString&) {
+    shown.append({caption, prompt, MsgType::Information, {}, true});
+    return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
+}
+
+QString ScriptedDialogs::openFileName(const FileDialogRequest& request) {
+    fileRequests.append(request);
+    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+}
+
+QStringList ScriptedDialogs::openFileNames(const FileDialogRequest& request) {
+    const QString name = openFileName(request);
+    return name.isEmpty() ? QStringList() : QStringList{name};
+}
+
+QString ScriptedDialogs::saveFileName(const FileDialogRequest& request) {
+    return openFileName(request);
+}
+
+QString ScriptedDialogs::existingDirectory(const QString& caption, const QString& directory) {
+    FileDialogRequest request;
+    request.caption = caption;
+    request.directory = directory;
+    return openFileName(request);
+}

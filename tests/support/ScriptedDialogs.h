@@ -1,0 +1,43 @@
+#pragma once
+// The dialog seam's test double: records every box shown and gives the answers a test queued.
+// Installed for its lifetime; unqueued questions get their default result, unqueued file
+// choosers and input boxes are cancelled.
+
+#include "platform/Dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+#include <QVector>
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Shown {
+        QString caption;
+        QString text;
+        MsgType type;
+        MessageRequest request; // for questions
+        bool isQuestion = false;
+    };
+
+    ScriptedDialogs() { Dialogs::install(this); }
+    ~ScriptedDialogs() override { Dialogs::install(nullptr); }
+
+    QQueue<MsgResult> answers;
+    QQueue<std::optional<QString>> inputs;
+    QQueue<QString> fileNames; // open, save and folder choosers take from one queue
+    QVector<Shown> shown;
+    QVector<FileDialogRequest> fileRequests;
+
+    // Texts of every box shown, in order.
+    QStringList texts() const;
+    QString lastText() const { return shown.isEmpty() ? QString() : shown.last().text; }
+
+    void message(const QString& caption, const QString& text, MsgType type) override;
+    MsgResult question(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
+                                    const QString& value) override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QStringList openFileNames(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    QString existingDirectory(const QString& caption, const QString& directory) override;
+};
