@@ -5,15 +5,24 @@
 
 MsgResult resultOf(MsgButton button) {
     switch (button) {
-    case MsgButton::Yes: return MsgResult::Yes;
-    case MsgButton::No: return MsgResult::No;
-    case MsgButton::OK: return MsgResult::OK;
-    case MsgButton::Cancel: return MsgResult::Cancel;
-    case MsgButton::Abort: return MsgResult::Abort;
-    case MsgButton::Retry: return MsgResult::Retry;
-    case MsgButton::Ignore: return MsgResult::Ignore;
-    case MsgButton::All: return MsgResult::All;
-    case MsgButton::Help: return MsgResult::None;
+    case MsgButton::Yes:
+        return MsgResult::Yes;
+    case MsgButton::No:
+        return MsgResult::No;
+    case MsgButton::OK:
+        return MsgResult::OK;
+    case MsgButton::Cancel:
+        return MsgResult::Cancel;
+    case MsgButton::Abort:
+        return MsgResult::Abort;
+    case MsgButton::Retry:
+        return MsgResult::Retry;
+    case MsgButton::Ignore:
+        return MsgResult::Ignore;
+    case MsgButton::All:
+        return MsgResult::All;
+    case MsgButton::Help:
+        return MsgResult::None;
     }
     return MsgResult::None;
 }
@@ -37,6 +46,8 @@ public:
     QStringList openFileNames(const FileDialogRequest&) override { return {}; }
     QString saveFileName(const FileDialogRequest&) override { return {}; }
     QString existingDirectory(const QString&, const QString&) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
 };
 
 Dialogs* installed = nullptr;
@@ -48,7 +59,9 @@ Dialogs& Dialogs::instance() {
     return installed ? *installed : console;
 }
 
-void Dialogs::install(Dialogs* dialogs) { installed = dialogs; }
+void Dialogs::install(Dialogs* dialogs) {
+    installed = dialogs;
+}
 
 QString qtNameFilter(const QString& delphiFilter) {
     const QStringList parts = delphiFilter.split(u'|');

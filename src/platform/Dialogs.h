@@ -2,7 +2,9 @@
 // The dialog seam: every message box, question, input box and file chooser of the program goes
 // through the one installed `Dialogs` object, so tests can answer them without a person.
 
+#include <QColor>
 #include <QFlags>
+#include <QFont>
 #include <QMap>
 #include <QPoint>
 #include <QString>
@@ -42,9 +44,9 @@ struct MessageRequest {
 
 struct FileDialogRequest {
     QString caption;
-    QString directory;    // starting folder
-    QString fileName;     // proposed name
-    QString filter;       // Delphi-style "Description|*.ext|..." pairs
+    QString directory; // starting folder
+    QString fileName;  // proposed name
+    QString filter;    // Delphi-style "Description|*.ext|..." pairs
     QString defaultSuffix;
     bool overwritePrompt = true;
 };
@@ -64,6 +66,9 @@ public:
     virtual QStringList openFileNames(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
     virtual QString existingDirectory(const QString& caption, const QString& directory) = 0;
+    // Font and colour choosers: empty when cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
 
     // The installed implementation. Until one is installed, a headless implementation
     // writes messages to stderr and answers every question with its default result.

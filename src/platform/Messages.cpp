@@ -5,7 +5,9 @@ namespace {
 MessageTextSource textSource;
 QString title = QStringLiteral("Kobez Lyravox");
 
-QString text(int number) { return textSource ? textSource(number) : QString(); }
+QString text(int number) {
+    return textSource ? textSource(number) : QString();
+}
 
 // Puts the language texts in place of the standard captions of the listed buttons.
 MsgResult ask(const QString& caption, const QString& message, MsgType type, MsgButtons buttons,
@@ -28,20 +30,27 @@ MsgResult ask(const QString& caption, const QString& message, MsgType type, MsgB
 
 const QMap<MsgButton, int>& standardCaptions() {
     static const QMap<MsgButton, int> captions{
-        {MsgButton::Yes, 100001114},   {MsgButton::No, 100001115},    {MsgButton::Cancel, 100001116},
-        {MsgButton::Abort, 100001117}, {MsgButton::Retry, 100001118}, {MsgButton::Help, 100001119},
-        {MsgButton::All, 100001120},   {MsgButton::Ignore, 100001121},
+        {MsgButton::Yes, 100001114},    {MsgButton::No, 100001115},
+        {MsgButton::Cancel, 100001116}, {MsgButton::Abort, 100001117},
+        {MsgButton::Retry, 100001118},  {MsgButton::Help, 100001119},
+        {MsgButton::All, 100001120},    {MsgButton::Ignore, 100001121},
     };
     return captions;
 }
 
 } // namespace
 
-void setMessageTextSource(MessageTextSource source) { textSource = std::move(source); }
+void setMessageTextSource(MessageTextSource source) {
+    textSource = std::move(source);
+}
 
-void setApplicationTitle(const QString& newTitle) { title = newTitle; }
+void setApplicationTitle(const QString& newTitle) {
+    title = newTitle;
+}
 
-QString applicationTitle() { return title; }
+QString applicationTitle() {
+    return title;
+}
 
 void SMS(const QString& message) {
     Dialogs::instance().message(title, message, MsgType::Information);

@@ -40,19 +40,37 @@ void StringTable::insertColumn(int column) {
     ++m_columns;
 }
 
-void StringTable::insertRow(int row) {
+void StringTable::insertRows(int row, int count) {
+    if (count <= 0)
+        return;
     row = qBound(0, row, m_rows);
-    m_cells.insert(qsizetype(row) * m_columns, m_columns, QString());
-    m_rowHeights.insert(row, DefaultRowHeight);
-    ++m_rows;
+    m_cells.insert(qsizetype(row) * m_columns, qsizetype(count) * m_columns, QString());
+    m_rowHeights.insert(row, count, DefaultRowHeight);
+    m_rows += count;
 }
 
-void StringTable::removeRow(int row) {
-    if (row < 0 || row >= m_rows)
+void StringTable::removeRows(int row, int count) {
+    const int first = qMax(0, row);
+    const int last = qMin(m_rows, row + qMax(0, count)); // one past the last removed row
+    if (first >= last)
         return;
-    m_cells.remove(qsizetype(row) * m_columns, m_columns);
-    m_rowHeights.remove(row);
-    --m_rows;
+    m_cells.remove(qsizetype(first) * m_columns, qsizetype(last - first) * m_columns);
+    m_rowHeights.remove(first, last - first);
+    m_rows -= last - first;
+}
+
+void StringTable::permuteRows(const QVector<int>& sourceRows) {
+    Q_ASSERT(sourceRows.size() == m_rows);
+    QVector<QString> cells(m_cells.size());
+    QVector<int> heights(m_rows);
+    for (int r = 0; r < m_rows; ++r) {
+        const int from = sourceRows[r];
+        for (int c = 0; c < m_columns; ++c)
+            cells[index(c, r)] = std::move(m_cells[index(c, from)]);
+        heights[r] = m_rowHeights[from];
+    }
+    m_cells = std::move(cells);
+    m_rowHeights = std::move(heights);
 }
 
 void StringTable::setColumnWidth(int column, int width) {

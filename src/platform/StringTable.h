@@ -25,8 +25,15 @@ public:
 
     // Inserts an empty column before `column` (column == columnCount() appends).
     void insertColumn(int column);
-    void insertRow(int row);
-    void removeRow(int row);
+    void insertRow(int row) { insertRows(row, 1); }
+    void removeRow(int row) { removeRows(row, 1); }
+    // Inserts `count` empty rows before `row` (row == rowCount() appends).
+    void insertRows(int row, int count);
+    // Removes the rows of [row, row + count) that exist.
+    void removeRows(int row, int count);
+    // Reorders the rows: row i becomes the former row sourceRows[i]. `sourceRows` must be a
+    // permutation of 0..rowCount()-1; row heights move with their rows.
+    void permuteRows(const QVector<int>& sourceRows);
 
     int columnWidth(int column) const { return m_columnWidths.value(column, DefaultColumnWidth); }
     void setColumnWidth(int column, int width);

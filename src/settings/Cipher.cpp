@@ -7,8 +7,8 @@
 
 QString Cipher::settingsPassword() {
     // Mixed from fixed constants so the password never appears as a literal in the binary.
-    constexpr std::uint32_t seed = 0x4B6F6265u;  // "Kobe"
-    constexpr std::uint32_t salt = 0x4C797261u;  // "Lyra"
+    constexpr std::uint32_t seed = 0x4B6F6265u; // "Kobe"
+    constexpr std::uint32_t salt = 0x4C797261u; // "Lyra"
     std::uint32_t value = (seed ^ salt) * 2654435761u + 0x766F78u;
     value ^= value >> 13;
     return QString::number(static_cast<std::int32_t>(value));

@@ -42,3 +42,11 @@ QString ScriptedDialogs::existingDirectory(const QString& caption, const QString
     request.directory = directory;
     return openFileName(request);
 }
+
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
+    return fonts.isEmpty() ? std::nullopt : std::optional<QFont>(fonts.dequeue());
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&) {
+    return colors.isEmpty() ? std::nullopt : std::optional<QColor>(colors.dequeue());
+}

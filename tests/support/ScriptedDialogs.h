@@ -27,6 +27,8 @@ public:
     QQueue<QString> fileNames; // open, save and folder choosers take from one queue
     QVector<Shown> shown;
     QVector<FileDialogRequest> fileRequests;
+    QQueue<QFont> fonts;   // font choosers; empty queue cancels
+    QQueue<QColor> colors; // colour choosers; empty queue cancels
 
     // Texts of every box shown, in order.
     QStringList texts() const;
@@ -40,4 +42,6 @@ public:
     QStringList openFileNames(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
     QString existingDirectory(const QString& caption, const QString& directory) override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
 };

@@ -9,7 +9,9 @@ TempProgramFolder::TempProgramFolder() {
     ProgramFolder::setRoot(m_dir.path());
 }
 
-TempProgramFolder::~TempProgramFolder() { ProgramFolder::setRoot(QString()); }
+TempProgramFolder::~TempProgramFolder() {
+    ProgramFolder::setRoot(QString());
+}
 
 QString TempProgramFolder::path(const QString& subFolder, const QString& fileName) const {
     QString result = m_dir.path() + u'/' + subFolder;
@@ -18,4 +20,6 @@ QString TempProgramFolder::path(const QString& subFolder, const QString& fileNam
     return result;
 }
 
-QString sourceDir() { return qEnvironmentVariable("LYRAVOX_SOURCE_DIR", SOURCE_DIR_FALLBACK); }
+QString sourceDir() {
+    return qEnvironmentVariable("LYRAVOX_SOURCE_DIR", SOURCE_DIR_FALLBACK);
+}

@@ -1,12 +1,12 @@
-// Test entry point: a QGuiApplication (offscreen under CTest) so that fonts, images and
-// rich-text documents work, then GoogleTest.
-#include <QGuiApplication>
+// Test entry point: a QApplication (offscreen under CTest) so that fonts, images, rich-text
+// documents and windows work, then GoogleTest.
+#include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,9 @@
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,34 +12,49 @@ namespace {
 
 QMessageBox::Icon iconOf(MsgType type) {
     switch (type) {
-    case MsgType::Warning: return QMessageBox::Warning;
-    case MsgType::Error: return QMessageBox::Critical;
-    case MsgType::Information: return QMessageBox::Information;
-    case MsgType::Confirmation: return QMessageBox::Question;
+    case MsgType::Warning:
+        return QMessageBox::Warning;
+    case MsgType::Error:
+        return QMessageBox::Critical;
+    case MsgType::Information:
+        return QMessageBox::Information;
+    case MsgType::Confirmation:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButton standardButton(MsgButton button) {
     switch (button) {
-    case MsgButton::Yes: return QMessageBox::Yes;
-    case MsgButton::No: return QMessageBox::No;
-    case MsgButton::OK: return QMessageBox::Ok;
-    case MsgButton::Cancel: return QMessageBox::Cancel;
-    case MsgButton::Abort: return QMessageBox::Abort;
-    case MsgButton::Retry: return QMessageBox::Retry;
-    case MsgButton::Ignore: return QMessageBox::Ignore;
-    case MsgButton::All: return QMessageBox::YesToAll;
-    case MsgButton::Help: return QMessageBox::Help;
+    case MsgButton::Yes:
+        return QMessageBox::Yes;
+    case MsgButton::No:
+        return QMessageBox::No;
+    case MsgButton::OK:
+        return QMessageBox::Ok;
+    case MsgButton::Cancel:
+        return QMessageBox::Cancel;
+    case MsgButton::Abort:
+        return QMessageBox::Abort;
+    case MsgButton::Retry:
+        return QMessageBox::Retry;
+    case MsgButton::Ignore:
+        return QMessageBox::Ignore;
+    case MsgButton::All:
+        return QMessageBox::YesToAll;
+    case MsgButton::Help:
+        return QMessageBox::Help;
     }
     return QMessageBox::NoButton;
 }
 
-constexpr MsgButton allButtons[] = {MsgButton::Yes,   MsgButton::No,     MsgButton::OK,
+constexpr MsgButton allButtons[] = {MsgButton::Yes,    MsgButton::No,    MsgButton::OK,
                                     MsgButton::Cancel, MsgButton::Abort, MsgButton::Retry,
                                     MsgButton::Ignore, MsgButton::All,   MsgButton::Help};
 
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+QWidget* parentWindow() {
+    return QApplication::activeWindow();
+}
 
 QString selectedFilterOrEmpty(const FileDialogRequest& request) {
     return request.filter.isEmpty() ? QString() : qtNameFilter(request.filter);
@@ -81,7 +98,8 @@ MsgResult QtDialogs::question(const MessageRequest& request) {
         box.move(*request.position);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
-    return clicked && pressed.contains(clicked) ? resultOf(pressed.value(clicked)) : MsgResult::None;
+    return clicked && pressed.contains(clicked) ? resultOf(pressed.value(clicked))
+                                                : MsgResult::None;
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString& prompt,
@@ -112,4 +130,15 @@ QString QtDialogs::saveFileName(const FileDialogRequest& request) {
 
 QString QtDialogs::existingDirectory(const QString& caption, const QString& directory) {
     return QFileDialog::getExistingDirectory(parentWindow(), caption, directory);
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parentWindow());
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
+    const QColor color = QColorDialog::getColor(initial, parentWindow());
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

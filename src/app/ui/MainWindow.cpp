@@ -1,0 +1,299 @@
+#include "app/ui/MainWindow.h"
+
+#include "app/Log.h"
+#include "app/StartupChecks.h"
+#include "app/ui/MainActions.h"
+#include "app/ui/QuickPanel.h"
+#include "database/SongDatabase.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+#include "platform/StringTableModel.h"
+#include "platform/ui/StringGrid.h"
+#include "settings/LanguageTable.h"
+#include "settings/ProtectedIni.h"
+#include "settings/SettingsFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr char S[] = "Nastaveni";
+
+// Colours are stored as integers 00BBGGRR; a value below 1 means the given fallback.
+QColor storedColour(int value, const QColor& fallback) {
+    if (value < 1)
+        return fallback;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+StartupHooks StartupHooks::real() {
+    StartupHooks hooks;
+    hooks.canWrite = Startup::IsPosibleToWriteOnDisk;
+    hooks.makeWritable = SettingsFile::defaultMakeWritable;
+    hooks.makeFolder = [](const QString& root, const QString& name) {
+        return QDir(root).mkdir(name);
+    };
+    return hooks;
+}
+
+TForm1::TForm1(const StartupHooks& hooks) {
+    setObjectName("Form1");
+    m_settingsPath = SettingsFile::path();
+    m_database = std::make_unique<DatabaseSession>(m_settingsPath, *this);
+    buildWindow();
+    FormCreate(hooks);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate(const StartupHooks& hooks) {
+    m_firstActivationPending = true;
+    const QString root = ProgramFolder::root();
+    if (!hooks.canWrite(root)) {
+        FatalMessage(
+            QStringLiteral("Unable to write to disk. Run the program as an administrator."));
+        return;
+    }
+    if (!KontrolaNastaveni(m_settingsPath, hooks.makeWritable))
+        return;
+    m_language = ZvolJazyk(m_settingsPath);
+    if (!m_language)
+        return;
+    m_startupSucceeded = true;
+    setApplicationTitle(NM(100000001));
+    QApplication::setApplicationDisplayName(applicationTitle());
+    setWindowTitle(applicationTitle());
+    NactiVsechnyPopisky();
+
+    for (const QString& name : Startup::dataFolders()) {
+        if (QDir(root).exists(name) || hooks.makeFolder(root, name))
+            continue;
+        SMS(NM(100001185) + u' ' + name + QStringLiteral(". ") + NM(100001186));
+        m_startupSucceeded = false;
+    }
+    if (!m_startupSucceeded)
+        return;
+
+    m_programColour = storedColour(ReadIntegerC(m_settingsPath, S, "BarvaCelkovehoVzhledu", 0),
+                                   palette().color(QPalette::Button));
+    m_gridColour =
+        storedColour(ReadIntegerC(m_settingsPath, S, "BarvaCelkovehoVzhleduGrid", 0), Qt::white);
+    putControlsIntoIdleState();
+    TabSet_Trenovani();
+    m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
+    loadNotebook();
+    Panel18->hide();
+    m_activeList = ReadBoolC(m_settingsPath, S, "PamatujSiPanel", false) ? ActiveList::Playlist
+                                                                         : ActiveList::SongList;
+    m_bothPanels = ReadBoolC(m_settingsPath, S, "ZobrazitObaPanely", false);
+    JakyPanelSeUkazuje(true);
+}
+
+void TForm1::NactiVsechnyPopisky() {
+    // The tab order is the order of the notebook pages.
+    const int tabs[] = {100001111, 100001112, 100001113, 100001110, 100001594};
+    for (int i = 0; i < 5; ++i)
+        TabSet1->setTabText(i, NM(tabs[i]));
+}
+
+void TForm1::putControlsIntoIdleState() {
+    Panel15->hide();
+    Panel20->clear();
+    // Player, capo, scrolling and external-open buttons wait for a song that has their data.
+    for (int n : {64, 65, 66, 68, 69, 70, 35})
+        if (QToolButton* b = speedButton(n))
+            b->setEnabled(false);
+    const int fontIndex = ReadIntegerC(m_settingsPath, S, "VelikostFontuGridu", 5);
+    ComboBox5->setCurrentIndex(qBound(0, fontIndex, ComboBox5->count() - 1));
+    const bool chordList = ReadBoolC(m_settingsPath, S, "PamatujZobrazeneAkordyOkno", false);
+    ListBox1->setVisible(chordList);
+}
+
+void TForm1::loadNotebook() {
+    RxRichEdit2->clear();
+    m_notebookSnapshot.clear();
+    const QString path = ProgramFolder::path("SETTINGS", "NoteBook.rtf");
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const RtfReadResult result = fromRtf(file.readAll(), *RxRichEdit2->document());
+    if (!result.ok || result.repaired)
+        showStatusText(path + QStringLiteral(": ") + result.message, StatusColor::Red);
+    RxRichEdit2->document()->setModified(false);
+    m_notebookSnapshot = RxRichEdit2->toPlainText();
+}
+
+bool TForm1::saveNotebook() {
+    const QString path = ProgramFolder::path("SETTINGS", "NoteBook.rtf");
+    if (!WriteWholeFile(path, toRtf(*RxRichEdit2->document()))) {
+        ShowFileNotWritten(path);
+        return false;
+    }
+    m_notebookSnapshot = RxRichEdit2->toPlainText();
+    m_notebookFormattingChanged = false;
+    RxRichEdit2->document()->setModified(false);
+    return true;
+}
+
+bool TForm1::notebookModified() const {
+    return RxRichEdit2->toPlainText() != m_notebookSnapshot || m_notebookFormattingChanged;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_startupSucceeded && m_firstActivationPending)
+        FormActivate();
+}
+
+void TForm1::FormActivate() {
+    if (!m_startupSucceeded || !m_firstActivationPending)
+        return;
+    m_firstActivationPending = false;
+    m_activationRunning = true;
+    NactiRozmeryOkna(m_settingsPath, *this);
+    m_database->LoadDatabase();
+
+    if (ReadBoolC(m_settingsPath, S, "Uloz", true)) {
+        const int choice = ReadIntegerC(m_settingsPath, S, "Intervaluloz", 2);
+        Timer4->start((qBound(0, choice, 11) + 1) * 5 * 60000);
+    } else {
+        Timer4->stop();
+    }
+    const bool searchShown = ReadBoolC(m_settingsPath, S, "UlozStavHledani", false);
+    ToolBar2->setVisible(searchShown);
+    Panel9->setVisible(searchShown);
+    Panel7->setVisible(ReadBoolC(m_settingsPath, S, "UlozStavFiltru", true));
+    ComboBox4->setCurrentIndex(qBound(
+        0, ReadIntegerC(m_settingsPath, S, "UlozStavHledaniPozice", 9), ComboBox4->count() - 1));
+    metronomeSlider->setValue(ReadIntegerC(m_settingsPath, S, "MSP1", 120));
+    ComboBox1->setCurrentIndex(qBound(0, ReadIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", 0),
+                                      ComboBox1->count() - 1));
+    ListDatabazi();
+    Logovani("Start program");
+    SpravnyFocus();
+    m_activationRunning = false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+    if (!m_startupSucceeded)
+        return true;
+    if (m_fullScreen) {
+        m_fullScreen = false; // leaving full screen is all a close does there
+        return false;
+    }
+    if (m_database->notYetLoaded())
+        return false;
+    SpravnyFocus();
+    if (m_database->isSaved())
+        return true;
+    switch (MujMessageDlg(NM(100001139), NM(100001140), MsgType::Warning,
+                          MsgButton::Yes | MsgButton::No | MsgButton::Cancel, MsgResult::Yes)) {
+    case MsgResult::Yes:
+        // A failed save keeps the window open, so the changes are not lost.
+        return m_database->UlozitDatabazi(m_database->currentFile(), true);
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::FormClose() {
+    if (!m_startupSucceeded)
+        return;
+    if (!m_database->notYetLoaded()) {
+        if (notebookModified() &&
+            MujMessageDlg(NM(100001211), NM(100001212), MsgType::Warning,
+                          MsgButton::Yes | MsgButton::No, MsgResult::Yes) == MsgResult::Yes)
+            saveNotebook();
+        if (ReadBoolC(m_settingsPath, S, "Smaz", true))
+            QFile::remove(DatabaseSession::pathOf("$$$TEMP.db"));
+    }
+    const QDir temp(ProgramFolder::path("TEMP"));
+    for (const QString& file : temp.entryList({"TempBMP*.bmp"}, QDir::Files))
+        QFile::remove(temp.filePath(file));
+    if (!m_skipSettingsAtClose)
+        UlozNekteraNastaveni();
+    UlozRozmeryOkna(m_settingsPath, *this);
+    m_closing = true;
+}
+
+void TForm1::UlozNekteraNastaveni() {
+    WriteBoolC(m_settingsPath, S, "PamatujSiPanel", m_activeList == ActiveList::Playlist);
+    WriteBoolC(m_settingsPath, S, "ZobrazitObaPanely", m_bothPanels);
+    WriteBoolC(m_settingsPath, S, "UlozStavHledani", ToolBar2->isVisibleTo(this));
+    WriteBoolC(m_settingsPath, S, "UlozStavFiltru", Panel7->isVisibleTo(this));
+    WriteIntegerC(m_settingsPath, S, "UlozStavHledaniPozice", ComboBox4->currentIndex());
+    WriteIntegerC(m_settingsPath, S, "VelikostFontuGridu", ComboBox5->currentIndex());
+    WriteIntegerC(m_settingsPath, S, "MSP1", metronomeSlider->value());
+    WriteIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", ComboBox1->currentIndex());
+}
+
+bool TForm1::databaseHasUnsavedChanges() const {
+    return !m_database->isSaved();
+}
+
+void TForm1::automaticCopy() {
+    if (!m_database->isSaved())
+        m_database->UlozitDatabazi(QStringLiteral("$$$TEMP.db"), false);
+}
+
+void TForm1::restartAutomaticCopy() {
+    if (ReadBoolC(m_settingsPath, S, "Uloz", true)) {
+        Timer4->stop();
+        Timer4->start();
+    }
+}
+
+QSize TForm1::screenSize() const {
+    const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
+    return s ? s->size() : QSize(1920, 1080);
+}
+
+void TForm1::showStatusText(const QString& text, StatusColor color) {
+    m_statusText = text;
+    const char* css = color == StatusColor::Red     ? "#ff0000"
+                      : color == StatusColor::Green ? "#008000"
+                                                    : "#000000";
+    statusLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold; padding-left: 2px;").arg(QLatin1String(css)));
+    statusLabel->setText(text);
+}
+
+QAction* TForm1::action(const QString& name) const {
+    return m_actions->action(name);
+}
+
+QToolButton* TForm1::speedButton(int number) const {
+    return m_speedButtons.value(number);
+}

@@ -1,0 +1,262 @@
+#pragma once
+// The main window: song list and playlist, the five modes, toolbar, quick panel and status
+// bar; it owns the open song database and wires the subsystems together.
+
+#include "database/DatabaseSession.h"
+#include "settings/SettingsBackup.h"
+#include "settings/WindowGeometry.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class LanguageTable;
+class MainActions;
+class QuickPanel;
+class StringGrid;
+class StringTableModel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class QStackedWidget;
+class QStatusBar;
+class QTabBar;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+
+// File-system operations of start-up that tests replace to make them fail.
+struct StartupHooks {
+    std::function<bool(const QString& folder)> canWrite;
+    std::function<bool(const QString& file)> makeWritable;
+    std::function<bool(const QString& programFolder, const QString& name)> makeFolder;
+    static StartupHooks real();
+};
+
+class TForm1 : public QMainWindow,
+               public DatabaseView,
+               public WindowLayoutHost,
+               public SettingsBackupHost {
+    Q_OBJECT
+public:
+    explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
+    ~TForm1() override;
+
+    bool startupSucceeded() const { return m_startupSucceeded; }
+    QString settingsPath() const { return m_settingsPath; }
+    DatabaseSession& database() { return *m_database; }
+
+    enum class ActiveList { SongList, Playlist };
+    enum Page { Editace = 0, Trenovani = 1, Zapisnik = 2, NahledTisku = 3, Karaoke = 4 };
+
+    // Modes
+    void TabSet_Editace();
+    void TabSet_Trenovani();
+    void TabSet_Zapisnik();
+    void TabSet_NahledTisk();
+    bool TabSet1Change(int newTab);
+    void ZmenaTabSetu();
+    int currentPage() const;
+    // Shows a page and its tab without the effects of a user's tab change.
+    void showPage(int page);
+
+    // Panels and focus
+    void JakyPanelSeUkazuje(bool showLeftPanel);
+    void SpravnyFocus();
+    ActiveList activeList() const { return m_activeList; }
+    void setActiveList(ActiveList list);
+    bool bothPanelsShown() const { return m_bothPanels; }
+    void setBothPanelsShown(bool both);
+
+    // Quick panel
+    void ZapniRychlyPanel(int row, ActiveList grid);
+    void VypniRychlyPanel();
+    void RefreshViditelnostiPanelu();
+
+    // Toolbar folding
+    void MenuJedenRadek();
+    void MenuDvaRadky();
+    bool toolbarInOneRow() const { return m_toolbarOneRow; }
+
+    // Songs
+    void PredchoziPisen(bool showQuickPanel);
+    void DalsiPisen(bool showQuickPanel);
+    void ZmenitRadek(int newRow);
+    int currentSongRow() const { return m_currentSongRow; }
+    // Renders the current song; the song view comes later, so it only counts renders.
+    void Refresh();
+    int renderCount() const { return m_renderCount; }
+
+    // Status bar: black, red (warnings) or green (song view notices).
+    void showStatusText(const QString& text, StatusColor color);
+    QString statusText() const { return m_statusText; }
+
+    // Notebook page
+    bool saveNotebook();
+
+    // The database selector
+    void ListDatabazi();
+
+    // DatabaseView
+    const StringTable& songTable() const override;
+    void setSongTable(StringTable table) override;
+    void prepareSongGridForLoad() override;
+    void songTableLoaded() override;
+    void resetSongListColumnWidths() override;
+    void showSavedState(bool saved) override;
+    void refillDatabaseSelector() override { ListDatabazi(); }
+    void showStatus(const QString& text, StatusColor color) override {
+        showStatusText(text, color);
+    }
+    void storeEditorText() override;
+    void restartAutomaticCopy() override;
+    void makeSongListActive() override;
+
+    // WindowLayoutHost
+    bool isMaximized() const override { return QMainWindow::isMaximized(); }
+    void maximize() override { showMaximized(); }
+    QRect windowRect() const override { return geometry(); }
+    void setWindowRect(const QRect& rect) override { setGeometry(rect); }
+    QSize screenSize() const override;
+    int panelWidth(Panel panel) const override;
+    void setPanelWidth(Panel panel, int width) override;
+    int songListColumnWidth(int column) const override;
+    int playlistColumnWidth(int column) const override;
+    void showAllSongListColumns() override;
+    void hideChosenSongListColumns() override;
+
+    // SettingsBackupHost
+    void UlozNekteraNastaveni() override;
+    bool databaseHasUnsavedChanges() const override;
+    bool notebookModified() const override;
+    void skipStoringSettingsAtClose() override { m_skipSettingsAtClose = true; }
+    void closeMainWindow() override { close(); }
+
+    // Named controls
+    QMenuBar* ActionMainMenuBar1;
+    QWidget* Panel13;     // toolbar
+    QComboBox* ComboBox1; // delayed start
+    QComboBox* ComboBox2; // key
+    QComboBox* ComboBox6; // database
+    QComboBox* ComboBox7; // look
+    QWidget* Panel16;     // frame of the database selector
+    QSplitter* Splitter1;
+    QWidget* Panel22; // left area
+    QSplitter* Splitter3;
+    QWidget* Panel5; // song list panel
+    QWidget* Panel7; // playlist filter bar
+    QComboBox* ComboBox3;
+    QWidget* ToolBar2; // search bar
+    QLineEdit* Edit1;
+    QComboBox* ComboBox4;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QWidget* Panel9;
+    StringGrid* AdvStringGrid1;
+    QWidget* Panel8; // bottom bar
+    QLabel* Label3;
+    QPushButton* Button5; // "-"
+    QPushButton* Button6; // "+"
+    QComboBox* ComboBox5;
+    QProgressBar* ProgressBar1;
+    QCheckBox* CheckBox1; // "Výběr bez CTRL"
+    QPushButton* Button7; // "Přerušit"
+    QWidget* Panel21;     // playlist panel
+    QComboBox* ComboBox8;
+    StringGrid* AdvStringGrid2;
+    QWidget* Panel3; // right side
+    QStackedWidget* Notebook1;
+    QTabBar* TabSet1;
+    QStatusBar* StatusBar1;
+    QLabel* statusLabel;
+    QWidget* Panel18; // full-screen bar
+    QWidget* Panel15;
+    QuickPanel* Panel20;
+    // Pages
+    QPlainTextEdit* Memo1;
+    QListWidget* ListBox1;
+    QTextEdit* RxRichEdit1;
+    QWidget* Panel4;
+    QSlider* metronomeSlider;
+    QTextEdit* RxRichEdit2;
+    QTextEdit* RxRichEdit3;
+    QTableWidget* StringGrid1;
+    QTimer* Timer4; // automatic copy
+
+    QToolButton* speedButton(int number) const;
+    QAction* action(const QString& name) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Start-up and close
+    void FormCreate(const StartupHooks& hooks);
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void putControlsIntoIdleState();
+    // Applies the language texts to the window's controls.
+    void NactiVsechnyPopisky();
+    void loadNotebook();
+
+    // Building the window
+    void buildWindow();
+    void buildToolbar();
+    QWidget* buildLeftPanel();
+    QWidget* buildSongListPanel();
+    QWidget* buildPlaylistPanel();
+    QWidget* buildRightPanel();
+    QWidget* buildNotebookPage();
+    void wireActions();
+
+    void selectorChanged(int index);
+    void tabChanged(int index);
+    void automaticCopy();
+    void widenLeftPanel(int delta);
+    const StringTable& activeTable() const;
+
+    std::unique_ptr<LanguageTable> m_language;
+    std::unique_ptr<DatabaseSession> m_database;
+    MainActions* m_actions = nullptr;
+    StringTableModel* m_songModel = nullptr;
+    StringTableModel* m_playlistModel = nullptr;
+    QHash<int, QToolButton*> m_speedButtons;
+
+    QString m_settingsPath;
+    bool m_startupSucceeded = false;
+    bool m_firstActivationPending = true;
+    bool m_activationRunning = false;
+    ActiveList m_activeList = ActiveList::SongList;
+    bool m_bothPanels = false;
+    bool m_fullScreen = false;
+    bool m_toolbarOneRow = false;
+    bool m_refreshSuppressed = false;
+    bool m_skipSettingsAtClose = false;
+    bool m_closing = false;
+    bool m_selectorFilling = false;
+    int m_selectorIndex = 0;
+    int m_currentSongRow = 1;
+    int m_currentPlaylistRow = 1;
+    int m_renderCount = 0;
+    bool m_newSongSelected = false;
+    QColor m_programColour;
+    QColor m_gridColour;
+    QString m_notebookSnapshot;
+    bool m_notebookFormattingChanged = false;
+    QString m_statusText;
+    QString m_editorSnapshot;
+    int m_shownTab = Trenovani;
+};

@@ -1,0 +1,357 @@
+// Builds the controls of the main window.
+#include "app/ui/MainActions.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/QuickPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/StringTableModel.h"
+#include "platform/ui/StringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QWidget* panel(QWidget* parent, const char* name) {
+    return named(new QWidget(parent), name);
+}
+
+QBoxLayout* tight(QBoxLayout* layout) {
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
+    return layout;
+}
+
+// A toolbar button: its number, where it sits in the two-row layout, its icon and hint.
+struct ToolSpec {
+    int number;
+    int row; // 0 or 1
+    int x;
+    QStyle::StandardPixmap icon;
+    const char* hint;
+};
+
+} // namespace
+
+void TForm1::buildWindow() {
+    setMinimumSize(730, 680);
+    ActionMainMenuBar1 = named(new QMenuBar(this), "ActionMainMenuBar1");
+    setMenuBar(ActionMainMenuBar1);
+    m_actions = new MainActions(this, ActionMainMenuBar1);
+
+    auto* central = panel(this, "CentralPanel");
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(0);
+    buildToolbar();
+    centralLayout->addWidget(Panel13);
+    Splitter1 = named(new QSplitter(Qt::Horizontal, central), "Splitter1");
+    Splitter1->addWidget(buildLeftPanel());
+    Splitter1->addWidget(buildRightPanel());
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({350, 900});
+    centralLayout->addWidget(Splitter1, 1);
+    setCentralWidget(central);
+
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    statusLabel = named(new QLabel(StatusBar1), "StatusPanel");
+    StatusBar1->addWidget(statusLabel, 1);
+    setStatusBar(StatusBar1);
+
+    Timer4 = named(new QTimer(this), "Timer4");
+    connect(Timer4, &QTimer::timeout, this, &TForm1::automaticCopy);
+    wireActions();
+}
+
+void TForm1::buildToolbar() {
+    Panel13 = panel(this, "Panel13");
+    Panel13->setFixedHeight(70);
+    Panel13->setAutoFillBackground(true);
+    using SP = QStyle;
+    const ToolSpec tools[] = {
+        {21, 0, 4, SP::SP_DialogSaveButton, "Uložit databázi"},
+        {22, 0, 34, SP::SP_FileIcon, "Nová píseň"},
+        {23, 0, 64, SP::SP_FileDialogDetailedView, "Vlastnosti písně"},
+        {24, 0, 94, SP::SP_DriveFDIcon, "Tisk písně"},
+        {26, 0, 124, SP::SP_DirIcon, "Hromadný tisk"},
+        {27, 0, 160, SP::SP_ArrowDown, "Transpozice dolů"},
+        {28, 0, 190, SP::SP_ArrowUp, "Transpozice nahoru"},
+        {29, 0, 220, SP::SP_DialogResetButton, "Transpozice na originál"},
+        {35, 0, 250, SP::SP_DialogApplyButton, "Kapodastr"},
+        {30, 0, 286, SP::SP_BrowserReload, "Obnovit píseň"},
+        {31, 0, 316, SP::SP_FileDialogContentsView, "Hledat"},
+        {32, 0, 346, SP::SP_FileDialogListView, "Filtry"},
+        {64, 1, 4, SP::SP_MediaPlay, "Přehrát MP3"},
+        {65, 1, 34, SP::SP_MediaPause, "Pauza MP3"},
+        {66, 1, 64, SP::SP_MediaStop, "Zastavit MP3"},
+        {68, 1, 94, SP::SP_MediaVolume, "Efektový přehrávač"},
+        {69, 1, 130, SP::SP_MediaSeekForward, "Otevřít MP3 externě"},
+        {70, 1, 160, SP::SP_DirOpenIcon, "Otevřít soubor externě"},
+        {71, 1, 190, SP::SP_FileDialogNewFolder, "Otevřít v externím editoru"},
+        {72, 1, 226, SP::SP_FileDialogInfoView, "Zobrazit akordy"},
+        {73, 1, 256, SP::SP_ComputerIcon, "Hmatníky a stupnice"},
+        {78, 1, 286, SP::SP_MediaSkipForward, "Karaoke"},
+        {109, 1, 322, SP::SP_TitleBarShadeButton, "Plovoucí okno"},
+        {111, 1, 352, SP::SP_ArrowRight, "Přepnout seznam písní a playlist"},
+        {116, 1, 382, SP::SP_TitleBarNormalButton, "Zobrazit oba panely"},
+    };
+    for (const ToolSpec& t : tools) {
+        auto* button = new QToolButton(Panel13);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(t.number));
+        button->setIcon(style()->standardIcon(t.icon));
+        button->setToolTip(QString::fromUtf8(t.hint));
+        button->setAutoRaise(true);
+        button->setGeometry(t.x, t.row == 0 ? 3 : 37, 28, 28);
+        m_speedButtons.insert(t.number, button);
+    }
+    for (int n : {109, 111, 116})
+        m_speedButtons.value(n)->setCheckable(true);
+
+    auto combo = [this](const char* name, int x, int row, int width, const char* hint) {
+        auto* box = named(new QComboBox(Panel13), name);
+        box->setToolTip(QString::fromUtf8(hint));
+        box->setGeometry(x, row == 0 ? 8 : 42, width, 22);
+        return box;
+    };
+    ComboBox2 = combo("ComboBox2", 382, 0, 84, "Transpozice");
+    ComboBox7 = combo("ComboBox7", 472, 0, 104, "Výběr zpěvníku");
+    ComboBox1 = combo("ComboBox1", 418, 1, 60, "Odložený start (s)");
+    for (int s = 0; s <= 10; ++s)
+        ComboBox1->addItem(QString::number(s));
+    // The database selector sits in its frame, which signals unsaved changes in red.
+    Panel16 = panel(Panel13, "Panel16");
+    Panel16->setGeometry(582, 4, 116, 30);
+    Panel16->setAutoFillBackground(true);
+    auto* frameLayout = new QHBoxLayout(Panel16);
+    frameLayout->setContentsMargins(3, 3, 3, 3);
+    ComboBox6 = named(new QComboBox(Panel16), "ComboBox6");
+    ComboBox6->setToolTip(QStringLiteral("Výběr databáze"));
+    frameLayout->addWidget(ComboBox6);
+    connect(ComboBox6, &QComboBox::activated, this, &TForm1::selectorChanged);
+}
+
+QWidget* TForm1::buildLeftPanel() {
+    Panel22 = panel(this, "Panel22");
+    auto* layout = new QVBoxLayout(Panel22);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Splitter3 = named(new QSplitter(Qt::Horizontal, Panel22), "Splitter3");
+    Splitter3->addWidget(buildSongListPanel());
+    Splitter3->addWidget(buildPlaylistPanel());
+    layout->addWidget(Splitter3);
+    return Panel22;
+}
+
+QWidget* TForm1::buildSongListPanel() {
+    Panel5 = panel(this, "Panel5");
+    auto* layout = tight(new QVBoxLayout(Panel5));
+
+    Panel7 = panel(Panel5, "Panel7");
+    auto* filterLayout = tight(new QHBoxLayout(Panel7));
+    ComboBox3 = named(new QComboBox(Panel7), "ComboBox3");
+    filterLayout->addWidget(ComboBox3, 1);
+    layout->addWidget(Panel7);
+
+    ToolBar2 = panel(Panel5, "ToolBar2");
+    auto* searchLayout = tight(new QHBoxLayout(ToolBar2));
+    Edit1 = named(new QLineEdit(ToolBar2), "Edit1");
+    Edit1->setPlaceholderText(QStringLiteral("Hledaný text"));
+    ComboBox4 = named(new QComboBox(ToolBar2), "ComboBox4");
+    ComboBox4->setToolTip(QStringLiteral("Kde hledat"));
+    for (const char* item : {"Id", "Název", "Interpret", "Playlist", "Poznámka", "MP3", "Soubor",
+                             "Tempo", "Text písně", "Všechny sloupce", "Zápisník"})
+        ComboBox4->addItem(QString::fromUtf8(item));
+    BitBtn1 = named(new QPushButton(QStringLiteral("Hledat"), ToolBar2), "BitBtn1");
+    BitBtn2 = named(new QPushButton(QStringLiteral("Další"), ToolBar2), "BitBtn2");
+    BitBtn2->setEnabled(false);
+    BitBtn3 = named(new QPushButton(QStringLiteral("×"), ToolBar2), "BitBtn3");
+    BitBtn3->setFixedWidth(24);
+    searchLayout->addWidget(Edit1, 1);
+    searchLayout->addWidget(ComboBox4);
+    searchLayout->addWidget(BitBtn1);
+    searchLayout->addWidget(BitBtn2);
+    searchLayout->addWidget(BitBtn3);
+    layout->addWidget(ToolBar2);
+    Panel9 = panel(Panel5, "Panel9");
+    Panel9->setFixedHeight(2);
+    layout->addWidget(Panel9);
+
+    m_songModel = new StringTableModel(this);
+    AdvStringGrid1 = named(new StringGrid(Panel5), "AdvStringGrid1");
+    AdvStringGrid1->setStringModel(m_songModel);
+    layout->addWidget(AdvStringGrid1, 1);
+
+    Panel8 = panel(Panel5, "Panel8");
+    auto* bottom = tight(new QHBoxLayout(Panel8));
+    Label3 = named(new QLabel(Panel8), "Label3");
+    Button5 = named(new QPushButton(QStringLiteral("-"), Panel8), "Button5");
+    Button6 = named(new QPushButton(QStringLiteral("+"), Panel8), "Button6");
+    for (QPushButton* b : {Button5, Button6})
+        b->setFixedWidth(24);
+    ComboBox5 = named(new QComboBox(Panel8), "ComboBox5");
+    for (int size = 6; size <= 20; ++size)
+        ComboBox5->addItem(QString::number(size));
+    ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
+    ProgressBar1->setMaximumWidth(80);
+    ProgressBar1->hide();
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Výběr bez CTRL"), Panel8), "CheckBox1");
+    Button7 = named(new QPushButton(QStringLiteral("Přerušit"), Panel8), "Button7");
+    Button7->hide();
+    bottom->addWidget(Label3, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, ComboBox5, ProgressBar1,
+                                                      CheckBox1, Button7})
+        bottom->addWidget(w);
+    layout->addWidget(Panel8);
+    return Panel5;
+}
+
+QWidget* TForm1::buildPlaylistPanel() {
+    Panel21 = panel(this, "Panel21");
+    auto* layout = tight(new QVBoxLayout(Panel21));
+    ComboBox8 = named(new QComboBox(Panel21), "ComboBox8");
+    m_playlistModel = new StringTableModel(this);
+    m_playlistModel->setTable(StringTable(8, 1));
+    AdvStringGrid2 = named(new StringGrid(Panel21), "AdvStringGrid2");
+    AdvStringGrid2->setStringModel(m_playlistModel);
+    layout->addWidget(ComboBox8);
+    layout->addWidget(AdvStringGrid2, 1);
+    return Panel21;
+}
+
+QWidget* TForm1::buildRightPanel() {
+    Panel3 = panel(this, "Panel3");
+    auto* layout = new QVBoxLayout(Panel3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Panel18 = panel(Panel3, "Panel18");
+    Panel18->hide();
+    layout->addWidget(Panel18);
+    Notebook1 = named(new QStackedWidget(Panel3), "Notebook1");
+
+    Memo1 = named(new QPlainTextEdit(Notebook1), "Memo1");
+    Memo1->setFont(QFont("Liberation Mono", 10));
+    Notebook1->addWidget(Memo1);
+
+    auto* view = panel(Notebook1, "PageTrenovani");
+    auto* viewLayout = new QVBoxLayout(view);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    auto* viewRow = new QHBoxLayout;
+    ListBox1 = named(new QListWidget(view), "ListBox1");
+    ListBox1->setMaximumWidth(120);
+    RxRichEdit1 = named(new QTextEdit(view), "RxRichEdit1");
+    RxRichEdit1->setReadOnly(true);
+    viewRow->addWidget(ListBox1);
+    viewRow->addWidget(RxRichEdit1, 1);
+    viewLayout->addLayout(viewRow, 1);
+    Panel4 = panel(view, "Panel4");
+    auto* strip = tight(new QHBoxLayout(Panel4));
+    strip->addWidget(new QLabel(QStringLiteral("Metronom:"), Panel4));
+    metronomeSlider = named(new QSlider(Qt::Horizontal, Panel4), "TrackBar4");
+    metronomeSlider->setRange(20, 300);
+    strip->addWidget(metronomeSlider);
+    strip->addStretch(1);
+    viewLayout->addWidget(Panel4);
+    Panel20 = new QuickPanel(view);
+    connect(Panel20, &QuickPanel::timedOut, this, &TForm1::VypniRychlyPanel);
+    connect(Panel20, &QuickPanel::previousClicked, this, [this] {
+        PredchoziPisen(true);
+        RefreshViditelnostiPanelu();
+    });
+    connect(Panel20, &QuickPanel::nextClicked, this, [this] {
+        DalsiPisen(true);
+        RefreshViditelnostiPanelu();
+    });
+    Notebook1->addWidget(view);
+
+    Notebook1->addWidget(buildNotebookPage());
+
+    auto* preview = panel(Notebook1, "PageNahledTisku");
+    auto* previewLayout = new QHBoxLayout(preview);
+    previewLayout->addWidget(panel(preview, "ThumbnailPreview1"));
+    previewLayout->addWidget(panel(preview, "PrintPreview2"), 1);
+    Notebook1->addWidget(preview);
+
+    auto* karaoke = panel(Notebook1, "PageKaraoke");
+    auto* karaokeLayout = new QHBoxLayout(karaoke);
+    RxRichEdit3 = named(new QTextEdit(karaoke), "RxRichEdit3");
+    RxRichEdit3->setReadOnly(true);
+    StringGrid1 = named(new QTableWidget(0, 2, karaoke), "StringGrid1");
+    StringGrid1->setMaximumWidth(220);
+    Panel15 = panel(karaoke, "Panel15");
+    karaokeLayout->addWidget(RxRichEdit3, 1);
+    karaokeLayout->addWidget(StringGrid1);
+    karaokeLayout->addWidget(Panel15);
+    Notebook1->addWidget(karaoke);
+
+    layout->addWidget(Notebook1, 1);
+    TabSet1 = named(new QTabBar(Panel3), "TabSet1");
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    for (const char* tab : {"Editace", "Trénování", "Zápisník", "Náhled tisku", "Karaoke"})
+        TabSet1->addTab(QString::fromUtf8(tab));
+    connect(TabSet1, &QTabBar::currentChanged, this, &TForm1::tabChanged);
+    layout->addWidget(TabSet1);
+    return Panel3;
+}
+
+QWidget* TForm1::buildNotebookPage() {
+    auto* page = panel(Notebook1, "PageZapisnik");
+    auto* layout = new QVBoxLayout(page);
+    auto* buttons = new QHBoxLayout;
+    RxRichEdit2 = named(new QTextEdit(page), "RxRichEdit2");
+    struct Button {
+        const char* name;
+        const char* caption;
+        std::function<void()> run;
+    };
+    const Button list[] = {
+        {"NotebookUp", "Nahoru", [this] { RxRichEdit2->moveCursor(QTextCursor::Start); }},
+        {"NotebookDown", "Dolů", [this] { RxRichEdit2->moveCursor(QTextCursor::End); }},
+        {"NotebookUndo", "Krok zpět", [this] { RxRichEdit2->undo(); }},
+        {"NotebookSelectAll", "Označit vše", [this] { RxRichEdit2->selectAll(); }},
+        {"NotebookCopy", "Kopírovat do schránky", [this] { RxRichEdit2->copy(); }},
+        {"NotebookPaste", "Vložit ze schránky", [this] { RxRichEdit2->paste(); }},
+        {"NotebookFont", "Vybrat font",
+         [this] {
+             const auto font = Dialogs::instance().chooseFont(RxRichEdit2->currentFont());
+             if (!font)
+                 return;
+             QTextCharFormat format;
+             format.setFont(*font);
+             RxRichEdit2->mergeCurrentCharFormat(format);
+             m_notebookFormattingChanged = true;
+         }},
+        {"NotebookSave", "Uložit zápisník", [this] { saveNotebook(); }},
+    };
+    for (const Button& b : list) {
+        auto* button = named(new QPushButton(QString::fromUtf8(b.caption), page), b.name);
+        connect(button, &QPushButton::clicked, this, b.run);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addWidget(RxRichEdit2, 1);
+    return page;
+}

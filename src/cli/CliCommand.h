@@ -1,0 +1,30 @@
+#pragma once
+// The command-line tool's commands: "<group> <verb> [arguments]", each with its own --help.
+// A command returns 0 on success and 1 on a user error after printing a clear message.
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <functional>
+
+struct CliCommand {
+    QString group;
+    QString verb;
+    QString description;
+    QStringList arguments; // "NAME: description" pairs for the help text
+    QList<QCommandLineOption> options;
+    int minArguments = 0;
+    int maxArguments = 0;
+    std::function<int(const QStringList& arguments, const QCommandLineParser& parser)> run;
+};
+
+QList<CliCommand> dbCommands();
+QList<CliCommand> iniCommands();
+QList<CliCommand> langCommands();
+
+// Prints to stdout/stderr as UTF-8.
+void printOut(const QString& text);
+int printError(const QString& text);
+
+// Counts the message boxes that operations show while the tool runs (printed to stderr).
+int shownMessageCount();
+void installCliDialogs();

@@ -1,0 +1,104 @@
+// db dump|build|check: song database files (and any other grid file, such as a chord bank).
+#include "cli/CliCommand.h"
+#include "database/DatabaseUpgrade.h"
+#include "database/GridFile.h"
+#include "database/GridHeader.h"
+#include "database/SongDatabase.h"
+#include "database/TableJson.h"
+#include "platform/StringTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+int dump(const QStringList& args, const QCommandLineParser&) {
+    StringTable table;
+    GridHeader header;
+    QString error;
+    if (!GridFile::load(args[0], &table, &error, &header))
+        return printError(error);
+    printOut(QString::fromUtf8(TableJson::dump(table, header)));
+    return 0;
+}
+
+int build(const QStringList& args, const QCommandLineParser&) {
+    QByteArray json;
+    QString error;
+    if (!GridFile::readWholeFile(args[0], &json, &error))
+        return printError(error);
+    StringTable table;
+    GridHeader header;
+    if (!TableJson::build(json, &table, &header, &error))
+        return printError(args[0] + ": " + error);
+    if (!GridFile::save(args[1], table, &error, &header))
+        return printError(error);
+    return 0;
+}
+
+QString upgradeDescription(const QString& marker, const StringTable& table) {
+    StringTable copy = table;
+    const DatabaseUpgradeResult result = OpravVerziDatabaze(marker, copy);
+    if (result.upgraded) {
+        return QString("upgrade: %1 -> %2 columns, new IDPlayList values for songs without one")
+            .arg(table.columnCount())
+            .arg(copy.columnCount());
+    }
+    if (result.version != DatabaseVersion::Current)
+        return QString("upgrade: none (the marker names an older layout, but the table already "
+                       "has %1 columns)")
+            .arg(table.columnCount());
+    return QStringLiteral("upgrade: none (current layout)");
+}
+
+int check(const QStringList& args, const QCommandLineParser&) {
+    const QString path = QFileInfo(args[0]).absoluteFilePath();
+    if (!QFileInfo(path).isFile())
+        return printError("No such file: " + path);
+    if (!LoadDatabaseCheck(path))
+        return 1; // the check printed its message
+    StringTable table;
+    QString error;
+    if (!GridFile::load(path, &table, &error))
+        return printError(error);
+    const QString marker = table.rowCount() > 0 && table.columnCount() > 0 ? table.cell(0, 0) : "";
+    printOut(QString("file: %1\ncolumns: %2\nsongs: %3\nmarker: %4 (version number %5)\n%6\n")
+                 .arg(path)
+                 .arg(table.columnCount())
+                 .arg(qMax(0, table.rowCount() - 1))
+                 .arg(marker)
+                 .arg(databaseVersionNumber(marker))
+                 .arg(upgradeDescription(marker, table)));
+    return 0;
+}
+
+} // namespace
+
+QList<CliCommand> dbCommands() {
+    return {
+        {"db",
+         "dump",
+         "Prints a database (or any grid file) as JSON.",
+         {"FILE: the .db2 file"},
+         {},
+         1,
+         1,
+         dump},
+        {"db",
+         "build",
+         "Writes a database from JSON in the form that db dump prints.",
+         {"JSON: the JSON file", "OUT: the .db2 file to write"},
+         {},
+         2,
+         2,
+         build},
+        {"db",
+         "check",
+         "Runs the validity test and the reader, and tells what an upgrade would do.",
+         {"FILE: the .db2 file"},
+         {},
+         1,
+         1,
+         check},
+    };
+}

@@ -1,0 +1,59 @@
+// lyravox-cli: inspects and builds song databases, protected INI files and language tables.
+#include "cli/CliCommand.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QList<CliCommand> allCommands() {
+    return dbCommands() + iniCommands() + langCommands();
+}
+
+QString overview() {
+    QString text = "Usage: lyravox-cli <group> <command> [arguments]\n\nCommands:\n";
+    for (const CliCommand& c : allCommands())
+        text += QString("  %1 %2").arg(c.group, c.verb).leftJustified(16) + c.description + "\n";
+    text += "\nEvery command takes --help.\n";
+    return text;
+}
+
+int runCommand(const CliCommand& command, const QStringList& rest) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.description);
+    parser.addHelpOption();
+    parser.addOptions(command.options);
+    for (const QString& argument : command.arguments) {
+        const qsizetype colon = argument.indexOf(':');
+        parser.addPositionalArgument(argument.left(colon), argument.mid(colon + 1).trimmed());
+    }
+    // The parser sees "lyravox-cli <group> <verb>" as its program name.
+    QStringList args{QString("lyravox-cli %1 %2").arg(command.group, command.verb)};
+    args += rest;
+    if (!parser.parse(args))
+        return printError(parser.errorText() + "\n\n" + parser.helpText());
+    if (parser.isSet("help")) {
+        printOut(parser.helpText());
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < command.minArguments || positional.size() > command.maxArguments)
+        return printError("Wrong number of arguments.\n\n" + parser.helpText());
+    return command.run(positional, parser);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    installCliDialogs();
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
+        printOut(overview());
+        return args.size() < 2 ? 1 : 0;
+    }
+    for (const CliCommand& command : allCommands()) {
+        if (args.size() >= 3 && command.group == args[1] && command.verb == args[2])
+            return runCommand(command, args.mid(3));
+    }
+    return printError("Unknown command: " + args.mid(1, 2).join(' ') + "\n\n" + overview());
+}

@@ -1,0 +1,65 @@
+#include "database/DatabaseOperations.h"
+
+#include "platform/StringTable.h"
+
+#include <QCollator>
+#include <QDir>
+#include <algorithm>
+#include <numeric>
+
+bool KontrolaZadaniJmena(const QString& name) {
+    static const QString forbidden = QStringLiteral(" !#$%'()*+,-./:;<=>[\\]^{|}~\"@");
+    if (name.isEmpty())
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) { return forbidden.contains(c); });
+}
+
+QStringList databaseFiles(const QString& folder) {
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.db2")}, QDir::Files);
+    // Only names ending exactly in ".db2" (the pattern also matches case variants).
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QString& f) { return !f.endsWith(QLatin1String(".db2")); }),
+                files.end());
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(files.begin(), files.end(),
+              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    return files;
+}
+
+int GetNejvetsiID(const StringTable& table) {
+    int highest = 0;
+    for (int row = 1; row < table.rowCount(); ++row)
+        highest = qMax(highest, table.cell(0, row).trimmed().toInt());
+    return highest;
+}
+
+void SetridID(StringTable& table, bool sortFirst) {
+    if (table.rowCount() < 2 || table.columnCount() < 1)
+        return;
+    if (sortFirst) {
+        std::vector<int> order(size_t(table.rowCount() - 1));
+        std::iota(order.begin(), order.end(), 1);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return table.cell(0, a).trimmed().toLongLong() <
+                   table.cell(0, b).trimmed().toLongLong();
+        });
+        StringTable sorted(table.columnCount(), table.rowCount());
+        for (int c = 0; c < table.columnCount(); ++c) {
+            sorted.setCell(c, 0, table.cell(c, 0));
+            sorted.setColumnWidth(c, table.columnWidth(c));
+        }
+        for (size_t i = 0; i < order.size(); ++i)
+            for (int c = 0; c < table.columnCount(); ++c)
+                sorted.setCell(c, int(i) + 1, table.cell(c, order[i]));
+        table = std::move(sorted);
+    }
+    for (int row = 1; row < table.rowCount(); ++row)
+        table.setCell(0, row, QString::number(row));
+}
+
+StringTable tableForSave(const StringTable& songs, bool sortById) {
+    StringTable table = songs;
+    SetridID(table, sortById);
+    return table;
+}

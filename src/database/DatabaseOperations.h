@@ -1,0 +1,25 @@
+#pragma once
+// Whole-database helpers of the main window: names, the folder listing, song IDs and the table
+// that a save writes.
+
+#include <QString>
+#include <QStringList>
+
+class StringTable;
+
+// True when a user-typed database or look name is non-empty and holds none of the 29
+// forbidden characters.
+bool KontrolaZadaniJmena(const QString& name);
+
+// The "*.db2" files of a folder in alphabetical order (file names with extension).
+QStringList databaseFiles(const QString& folder);
+
+// The largest value of column 0 over the song rows, each read as an integer (0 when none).
+int GetNejvetsiID(const StringTable& table);
+
+// Renumbers column 0 of rows 1..N to 1..N, after a stable numeric sort by column 0 when asked.
+void SetridID(StringTable& table, bool sortFirst);
+
+// The songs as a database save writes them: every song row in the given order (sorted by ID
+// when asked) renumbered 1..N; the open table keeps its own order and IDs.
+StringTable tableForSave(const StringTable& songs, bool sortById);

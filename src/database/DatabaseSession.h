@@ -1,0 +1,80 @@
+#pragma once
+// The open song database of the main window: which file it is, whether it is saved, and the
+// operations that load, open, create from the template and save it. What the session needs of
+// the window (the song grid, the selector, the status bar) it asks through DatabaseView.
+
+#include <QString>
+#include <QStringList>
+
+class StringTable;
+
+// What a database session needs of the main window.
+class DatabaseView {
+public:
+    virtual ~DatabaseView() = default;
+    // The table behind the song grid (row 0 the header).
+    virtual const StringTable& songTable() const = 0;
+    // Replaces the whole table of the song grid.
+    virtual void setSongTable(StringTable table) = 0;
+    // Before a read: show all columns, switch the filter off, clear the selection.
+    virtual void prepareSongGridForLoad() = 0;
+    // After the table was replaced: headers, title, song count, row 1 selected, song rendered.
+    virtual void songTableLoaded() = 0;
+    // The song list columns go back to their default widths (after a version upgrade).
+    virtual void resetSongListColumnWidths() = 0;
+    virtual void showSavedState(bool saved) = 0;
+    virtual void refillDatabaseSelector() = 0;
+    enum class StatusColor { Black, Red, Green };
+    virtual void showStatus(const QString& text, StatusColor color) = 0;
+    // Stores the editor's text into the current song when the editor page is shown.
+    virtual void storeEditorText() = 0;
+    virtual void restartAutomaticCopy() = 0;
+    virtual void makeSongListActive() = 0;
+};
+
+class DatabaseSession {
+public:
+    DatabaseSession(const QString& settingsFile, DatabaseView& view);
+
+    QString currentFile() const { return m_currentFile; }
+    void setCurrentFile(const QString& file) { m_currentFile = file; }
+    bool isSaved() const { return m_saved; }
+    bool notYetLoaded() const { return m_notYetLoaded; }
+    int highestId() const { return m_highestId; }
+    void setHighestId(int id) { m_highestId = id; }
+
+    // Program folder + "/DATABASE" (+ "/" + file).
+    static QString folder();
+    static QString pathOf(const QString& fileName);
+    // The names the database selector lists: the "*.db2" files without extension.
+    static QStringList selectorNames();
+    // The file name of the template database.
+    static QString templateFileName();
+
+    // Reads the current database file into the song grid, or falls back when it is missing.
+    void LoadDatabase();
+    // By position (the first database of the folder) or by name (without extension).
+    void OtevritDatabazi(bool byName, const QString& name = QString());
+    void UdelejVzorovouDB();
+    // Writes the songs to DATABASE/fileName. A normal save makes it the current database and
+    // marks it saved; the automatic copy changes neither. False when the file was not written.
+    bool UlozitDatabazi(const QString& fileName, bool normalSave);
+
+    void ZalohovanaDB();
+    void NezalohovanaDB();
+
+    // Set while the current database is read again to drop its changes.
+    void setReloadingToDiscard(bool on) { m_reloadingToDiscard = on; }
+
+private:
+    bool readIntoGrid(const QString& path);
+    void makeCurrent(const QString& fileName);
+
+    QString m_settingsFile;
+    DatabaseView& m_view;
+    QString m_currentFile;
+    bool m_saved = true;
+    bool m_notYetLoaded = true;
+    bool m_reloadingToDiscard = false;
+    int m_highestId = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Grid files on disk: a table read whole from its file, or written whole to it. Failures come
+// back as an error text; showing it is the caller's business.
+
+#include <QByteArray>
+#include <QString>
+
+class StringTable;
+struct GridHeader;
+
+namespace GridFile {
+
+// Reads the file into memory and parses it; `table` is replaced only on success. `header`,
+// when given, receives the header record as read.
+bool load(const QString& path, StringTable* table, QString* error, GridHeader* header = nullptr);
+
+// Writes `table` with `header` (GridHeader::describe(table) when none is given). A table too
+// large for the format is refused before anything is written.
+bool save(const QString& path, const StringTable& table, QString* error,
+          const GridHeader* header = nullptr);
+
+bool readWholeFile(const QString& path, QByteArray* bytes, QString* error);
+// Replaces the file's content in one step: a failed or interrupted write leaves the old file.
+bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error);
+
+} // namespace GridFile

@@ -1,0 +1,307 @@
+#include "database/GridReader.h"
+
+#include "database/GridHeader.h"
+#include "database/GridRecords.h"
+#include "database/RecordReader.h"
+#include "database/RecordStream.h"
+#include "platform/StringTable.h"
+
+#include <QVector>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using RecordStream::sameBytes;
+
+struct CellRecord {
+    int col = 0;
+    int row = 0;
+    QString text;
+};
+
+// Reads records one by one, turning any fault into the reader's error.
+class GridParser {
+public:
+    GridParser(QByteArrayView data, const QString& sourceName)
+        : m_reader(data, sourceName), m_dataSize(data.size()) {}
+
+    bool parse(StringTable& table, GridHeader& header);
+    QString errorText() const { return m_reader.errorText(); }
+
+private:
+    bool readHeader(GridHeader& header);
+    bool readId(qint32* id);
+    bool readCell(CellRecord& cell);
+    bool readCellProperties(bool* hasGraphic);
+    bool skipProperties();
+    bool readGraphic();
+    bool beginRecordOf(QByteArrayView expected);
+    bool readNumber(QByteArrayView name, qint64 min, qint64 max, int* value);
+    bool unknownProperty(QByteArrayView className, QByteArrayView name);
+    bool checkCellCount(qint64 columns, qint64 rows);
+    bool readFullGrid(StringTable& table, const GridHeader& header);
+    bool readRelativeCells(StringTable& table);
+
+    RecordReader m_reader;
+    qsizetype m_dataSize;
+};
+
+QString latin1(QByteArrayView bytes) {
+    return QString::fromLatin1(bytes);
+}
+
+bool GridParser::unknownProperty(QByteArrayView className, QByteArrayView name) {
+    return m_reader.fail(m_reader.propertyOffset(),
+                         QStringLiteral("property \"%1\" does not belong to %2")
+                             .arg(latin1(name), latin1(className)));
+}
+
+bool GridParser::readNumber(QByteArrayView name, qint64 min, qint64 max, int* value) {
+    const qsizetype at = m_reader.offset();
+    qint64 number = 0;
+    if (!m_reader.readInteger(&number))
+        return false;
+    if (number < min || number > max) {
+        return m_reader.fail(at, QStringLiteral("%1 %2 is out of range %3..%4")
+                                     .arg(latin1(name))
+                                     .arg(number)
+                                     .arg(min)
+                                     .arg(max));
+    }
+    *value = int(number);
+    return true;
+}
+
+bool GridParser::beginRecordOf(QByteArrayView expected) {
+    const qsizetype at = m_reader.offset();
+    QByteArrayView className;
+    if (!m_reader.beginRecord(&className))
+        return false;
+    if (!sameBytes(className, expected)) {
+        return m_reader.fail(at, QStringLiteral("expected a %1 record, found \"%2\"")
+                                     .arg(latin1(expected), latin1(className)));
+    }
+    return true;
+}
+
+bool GridParser::readHeader(GridHeader& header) {
+    using namespace GridRecords;
+    // A property missing from the file keeps the zero value of its type.
+    header = GridHeader();
+    header.fullGrid = false;
+    if (!beginRecordOf(HeaderClass))
+        return false;
+    QByteArrayView name;
+    while (m_reader.nextProperty(&name)) {
+        bool ok = true;
+        if (sameBytes(name, ColCount))
+            ok = readNumber(name, 0, MaxGridColumns, &header.colCount);
+        else if (sameBytes(name, RowCount))
+            ok = readNumber(name, 0, MaxGridRows, &header.rowCount);
+        else if (sameBytes(name, ColWidths))
+            ok = m_reader.readText(&header.colWidths);
+        else if (sameBytes(name, RowHeights))
+            ok = m_reader.readText(&header.rowHeights);
+        else if (sameBytes(name, FullGrid))
+            ok = m_reader.readBool(&header.fullGrid);
+        else if (sameBytes(name, Id))
+            ok = readId(&header.id);
+        else
+            ok = unknownProperty(HeaderClass, name);
+        if (!ok)
+            return false;
+    }
+    return !m_reader.failed();
+}
+
+bool GridParser::readId(qint32* id) {
+    qint64 value = 0;
+    const bool ok = m_reader.readInteger(&value);
+    *id = qint32(value);
+    return ok;
+}
+
+bool GridParser::readCell(CellRecord& cell) {
+    using namespace GridRecords;
+    if (!beginRecordOf(CellClass))
+        return false;
+    constexpr int maxIndex = 65535;
+    bool hasProp = false;
+    QByteArrayView name;
+    while (m_reader.nextProperty(&name)) {
+        bool ok = true;
+        if (sameBytes(name, Col))
+            ok = readNumber(name, 0, maxIndex, &cell.col);
+        else if (sameBytes(name, Row))
+            ok = readNumber(name, 0, maxIndex, &cell.row);
+        else if (sameBytes(name, Cell))
+            ok = m_reader.readText(&cell.text);
+        else if (sameBytes(name, HasProp))
+            ok = m_reader.readBool(&hasProp);
+        else
+            ok = unknownProperty(CellClass, name);
+        if (!ok)
+            return false;
+    }
+    if (m_reader.failed())
+        return false;
+    bool hasGraphic = false;
+    if (hasProp && !readCellProperties(&hasGraphic))
+        return false;
+    return !hasGraphic || readGraphic();
+}
+
+// Cell formatting is not used by this program; its values are skipped whatever their type.
+bool GridParser::readCellProperties(bool* hasGraphic) {
+    using namespace GridRecords;
+    if (!beginRecordOf(CellPropertiesClass))
+        return false;
+    QByteArrayView name;
+    while (m_reader.nextProperty(&name)) {
+        bool ok = true;
+        if (sameBytes(name, HasGraphic)) {
+            ok = m_reader.readBool(hasGraphic);
+        } else if (name.startsWith(CellPropertiesPrefix) &&
+                   std::find(std::begin(CellPropertyFields), std::end(CellPropertyFields),
+                             name.sliced(CellPropertiesPrefix.size())) !=
+                       std::end(CellPropertyFields)) {
+            ok = m_reader.skipValue();
+        } else {
+            ok = unknownProperty(CellPropertiesClass, name);
+        }
+        if (!ok)
+            return false;
+    }
+    return !m_reader.failed();
+}
+
+// Picture records are skipped whole: their properties are not interpreted, so none is refused.
+bool GridParser::skipProperties() {
+    QByteArrayView name;
+    while (m_reader.nextProperty(&name)) {
+        if (!m_reader.skipValue())
+            return false;
+    }
+    return !m_reader.failed();
+}
+
+bool GridParser::readGraphic() {
+    using namespace GridRecords;
+    if (!beginRecordOf(GraphicClass) || !skipProperties())
+        return false;
+    const qsizetype at = m_reader.offset();
+    QByteArrayView className;
+    if (!m_reader.beginRecord(&className))
+        return false;
+    if (std::find(std::begin(GraphicDataClasses), std::end(GraphicDataClasses), className) ==
+        std::end(GraphicDataClasses)) {
+        return m_reader.fail(
+            at, QStringLiteral("\"%1\" is not a picture data record").arg(latin1(className)));
+    }
+    return skipProperties();
+}
+
+// Every cell of a table has a record of its own, so a table larger than the file could describe
+// is damaged; refusing it keeps a bad header from allocating gigabytes.
+bool GridParser::checkCellCount(qint64 columns, qint64 rows) {
+    if (columns * rows > m_dataSize / GridRecords::MinCellRecordSize) {
+        return m_reader.fail(m_reader.offset(),
+                             QStringLiteral("a table of %1 columns and %2 rows cannot fit in %3 "
+                                            "bytes")
+                                 .arg(columns)
+                                 .arg(rows)
+                                 .arg(m_dataSize));
+    }
+    return true;
+}
+
+bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
+    if (!checkCellCount(header.colCount, header.rowCount))
+        return false;
+    table.resize(header.colCount, header.rowCount);
+    header.applySizesTo(table);
+    CellRecord cell;
+    while (m_reader.remaining() >= 2) {
+        const qsizetype at = m_reader.offset();
+        cell = CellRecord();
+        if (!readCell(cell))
+            return false;
+        if (!table.contains(cell.col, cell.row)) {
+            return m_reader.fail(at, QStringLiteral("cell (%1, %2) lies outside the table of %3 "
+                                                    "columns and %4 rows")
+                                         .arg(cell.col)
+                                         .arg(cell.row)
+                                         .arg(table.columnCount())
+                                         .arg(table.rowCount()));
+        }
+        table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    }
+    return true;
+}
+
+// Without FullGrid the cells form a block placed at the first cell read; the table grows to it.
+bool GridParser::readRelativeCells(StringTable& table) {
+    QVector<CellRecord> cells;
+    int originCol = 0;
+    int originRow = 0;
+    int columns = 0;
+    int rows = 0;
+    while (m_reader.remaining() >= 2) {
+        const qsizetype at = m_reader.offset();
+        CellRecord cell;
+        if (!readCell(cell))
+            return false;
+        if (cells.isEmpty()) {
+            originCol = cell.col;
+            originRow = cell.row;
+        }
+        if (cell.col < originCol || cell.row < originRow) {
+            return m_reader.fail(at, QStringLiteral("cell (%1, %2) lies before the first cell "
+                                                    "(%3, %4)")
+                                         .arg(cell.col)
+                                         .arg(cell.row)
+                                         .arg(originCol)
+                                         .arg(originRow));
+        }
+        cell.col -= originCol;
+        cell.row -= originRow;
+        columns = qMax(columns, cell.col + 1);
+        rows = qMax(rows, cell.row + 1);
+        if (!checkCellCount(columns, rows))
+            return false;
+        cells.append(std::move(cell));
+    }
+    table.resize(columns, rows);
+    for (CellRecord& cell : cells)
+        table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    return true;
+}
+
+bool GridParser::parse(StringTable& table, GridHeader& header) {
+    if (!readHeader(header))
+        return false;
+    return header.fullGrid ? readFullGrid(table, header) : readRelativeCells(table);
+}
+
+} // namespace
+
+namespace GridReader {
+
+bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
+          GridHeader* header) {
+    GridParser parser(data, sourceName);
+    StringTable result;
+    GridHeader readHeader;
+    if (!parser.parse(result, readHeader)) {
+        if (error)
+            *error = parser.errorText();
+        return false;
+    }
+    *table = std::move(result);
+    if (header)
+        *header = std::move(readHeader);
+    return true;
+}
+
+} // namespace GridReader

@@ -1,0 +1,63 @@
+#pragma once
+// Appends records of the "TPF0" stream to one growing in-memory buffer.
+
+#include "database/RecordStream.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+#include <cstring>
+
+class RecordWriter {
+public:
+    // `expectedSize` pre-reserves the buffer so that a large table is written without regrowth.
+    explicit RecordWriter(qsizetype expectedSize = 0);
+
+    // Signature, class name and the (always empty) object name.
+    void beginRecord(QByteArrayView className);
+    // Int8, Int16 or Int32, whichever is the smallest that holds the value.
+    void writeInteger(QByteArrayView name, qint32 value);
+    // WString, UTF8String, String or LString by the encoded form; empty text is left out.
+    void writeText(QByteArrayView name, QStringView text);
+    void writeBool(QByteArrayView name, bool value) {
+        putShortString(name);
+        put(char(value ? RecordStream::ValueType::True : RecordStream::ValueType::False));
+    }
+    // End of the properties and end of the (never present) children.
+    void endRecord() {
+        char* out = room(2);
+        out[0] = 0;
+        out[1] = 0;
+        m_size += 2;
+    }
+
+    qsizetype size() const { return m_size; }
+    // Hands the written bytes over and leaves the writer empty.
+    QByteArray take();
+
+private:
+    // The helpers below run several times per cell, so they are inline.
+    // Makes room for `count` more bytes and returns where they go; `m_size` is not advanced.
+    char* room(qsizetype count) {
+        if (m_size + count > m_buffer.size())
+            grow(m_size + count);
+        return m_buffer.data() + m_size;
+    }
+    void grow(qsizetype needed);
+    void put(char byte) {
+        *room(1) = byte;
+        ++m_size;
+    }
+    void putShortString(QByteArrayView text) {
+        Q_ASSERT(text.size() < 256);
+        char* out = room(1 + text.size());
+        out[0] = char(text.size());
+        if (!text.isEmpty()) // an empty view may hold no pointer at all
+            std::memcpy(out + 1, text.data(), size_t(text.size()));
+        m_size += 1 + text.size();
+    }
+    void putInt32(char* at, qint32 value);
+
+    QByteArray m_buffer; // its size is the capacity in use; the written bytes are [0, m_size)
+    qsizetype m_size = 0;
+};

@@ -1,0 +1,104 @@
+#include "database/SongDatabase.h"
+
+#include "database/GridFile.h"
+#include "database/GridHeader.h"
+#include "database/GridWriter.h"
+#include "platform/Messages.h"
+#include "platform/StringTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+
+namespace SongDatabase {
+
+namespace {
+
+const std::array<QString, SongColumnCount>& headerNames() {
+    static const std::array<QString, SongColumnCount> names = {
+        QStringLiteral("Id"),         QStringLiteral("Name"),        QStringLiteral("Artist"),
+        QStringLiteral("List"),       QStringLiteral("Note"),        QStringLiteral("MP3"),
+        QStringLiteral("File"),       QStringLiteral("Tempo"),       QStringLiteral("DB"),
+        QStringLiteral("Capo"),       QStringLiteral("TonalityMP3"), QStringLiteral("Evaluation"),
+        QStringLiteral("Column1"),    QStringLiteral("Column2"),     QStringLiteral("Column3"),
+        QStringLiteral("Sloupce"),    QStringLiteral("Vzhled"),      QStringLiteral("Karaoke"),
+        QStringLiteral("IDPlayList"),
+    };
+    return names;
+}
+
+// The long-text columns (song text, karaoke timing, playlist identity) are stored hidden.
+constexpr std::array<int, SongColumnCount> ColumnWidths = {64, 64, 64, 64, 64, 64, 64, 64, 0, 64,
+                                                           64, 64, 64, 64, 64, 64, 64, 0,  0};
+
+GridHeader databaseHeader(int rowCount) {
+    GridHeader header;
+    header.colCount = SongColumnCount;
+    header.rowCount = rowCount;
+    for (int width : ColumnWidths) {
+        if (!header.colWidths.isEmpty())
+            header.colWidths += u',';
+        header.colWidths += QString::number(width);
+    }
+    const QString height = QString::number(StringTable::DefaultRowHeight);
+    header.rowHeights.reserve(rowCount * (height.size() + 1));
+    for (int row = 0; row < rowCount; ++row) {
+        if (row > 0)
+            header.rowHeights += u',';
+        header.rowHeights += height;
+    }
+    return header;
+}
+
+GridWriter::CellSource databaseCells(const StringTable& songs, const QString& marker) {
+    return [&songs, &marker](int col, int row) -> QStringView {
+        if (row == 0)
+            return col == 0 ? QStringView(marker) : QStringView(headerNames()[col]);
+        return songs.contains(col, row) ? QStringView(songs.cell(col, row)) : QStringView();
+    };
+}
+
+// The song rows of `songs` plus the header row.
+int databaseRowCount(const StringTable& songs) {
+    return qMax(1, songs.rowCount());
+}
+
+} // namespace
+
+QString headerName(SongColumn c) {
+    return headerNames()[column(c)];
+}
+
+QString versionMarker() {
+    return headerNames()[0] + QLatin1StringView(ProgramVersion);
+}
+
+QByteArray encode(const StringTable& songs) {
+    const QString marker = versionMarker();
+    return GridWriter::encode(databaseHeader(databaseRowCount(songs)),
+                              databaseCells(songs, marker));
+}
+
+bool save(const QString& path, const StringTable& songs, QString* error) {
+    if (!GridWriter::checkSize(databaseHeader(databaseRowCount(songs)), error))
+        return false;
+    return GridFile::writeWholeFile(path, encode(songs), error);
+}
+
+} // namespace SongDatabase
+
+bool LoadDatabaseCheck(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return false;
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    static constexpr QByteArrayView required[] = {"TPF0", "TGridPropIO", "ColCount", "RowCount",
+                                                  "ColWidths"};
+    for (QByteArrayView text : required) {
+        if (!bytes.contains(text)) {
+            SMS(QStringLiteral("Corrupted database file ") + QFileInfo(path).absoluteFilePath());
+            return false;
+        }
+    }
+    return true;
+}

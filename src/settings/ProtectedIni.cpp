@@ -1,0 +1,127 @@
+#include "settings/ProtectedIni.h"
+
+#include "platform/Messages.h"
+#include "settings/BuiltinResources.h"
+#include "settings/Cipher.h"
+#include "settings/IniDocument.h"
+#include "settings/LanguageTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+std::optional<IniDocument> readIni(const QString& file) {
+    const auto text = DeCryptFile(Cipher::settingsPassword(), file);
+    if (!text)
+        return std::nullopt;
+    return IniDocument::parse(*text);
+}
+
+} // namespace
+
+void ShowFileNotFound(const QString& file) {
+    SMS(NMOr(100001187, QStringLiteral("File not found:")) + u' ' + file);
+}
+
+void ShowFileNotWritten(const QString& file) {
+    SMS(NMOr(100001600, QStringLiteral("The file could not be written:")) + u' ' + file);
+}
+
+bool WriteWholeFile(const QString& file, const QByteArray& bytes) {
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+QString ReadStringC(const QString& file, const QString& section, const QString& key,
+                    const QString& def) {
+    const auto ini = readIni(file);
+    return ini ? ini->readString(section, key, def) : def;
+}
+
+int ReadIntegerC(const QString& file, const QString& section, const QString& key, int def) {
+    const auto ini = readIni(file);
+    return ini ? ini->readInteger(section, key, def) : def;
+}
+
+bool ReadBoolC(const QString& file, const QString& section, const QString& key, bool def) {
+    const auto ini = readIni(file);
+    return ini ? ini->readBool(section, key, def) : def;
+}
+
+bool WriteStringC(const QString& file, const QString& section, const QString& key,
+                  const QString& value) {
+    return CryptINIFileToFile(file, section, key, value, u'S');
+}
+
+bool WriteIntegerC(const QString& file, const QString& section, const QString& key, int value) {
+    return CryptINIFileToFile(file, section, key, QString::number(value), u'I');
+}
+
+bool WriteBoolC(const QString& file, const QString& section, const QString& key, bool value) {
+    return CryptINIFileToFile(file, section, key, value ? "True" : "False", u'B');
+}
+
+bool CryptINIFileToFile(const QString& file, const QString& section, const QString& key,
+                        const QString& value, QChar kind) {
+    QString stored;
+    if (kind == u'S') {
+        stored = value;
+    } else if (kind == u'I') {
+        const auto number = IniDocument::parseInteger(value.trimmed());
+        if (!number)
+            return false;
+        stored = QString::number(*number);
+    } else if (kind == u'B') {
+        if (value == QLatin1String("True"))
+            stored = QStringLiteral("1");
+        else if (value == QLatin1String("False"))
+            stored = QStringLiteral("0");
+        else
+            return false;
+    } else {
+        return false;
+    }
+    // A missing file is reported and never created here.
+    auto ini = readIni(file);
+    if (!ini)
+        return false;
+    ini->setValue(section, key, stored);
+    return CryptFile(Cipher::settingsPassword(), file, ini->render());
+}
+
+bool CryptFile(const QString& password, const QString& file, const QString& text) {
+    if (!WriteWholeFile(file, Cipher::apply(password, Cipher::utf16le(text)))) {
+        ShowFileNotWritten(file);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> DeCryptFile(const QString& password, const QString& file) {
+    QFile in(file);
+    if (!QFileInfo::exists(file) || !in.open(QIODevice::ReadOnly)) {
+        ShowFileNotFound(file);
+        return std::nullopt;
+    }
+    return Cipher::fromUtf16le(Cipher::apply(password, in.readAll()));
+}
+
+std::optional<QString> DeCryptStream(const QString& password, const QString& resourceName) {
+    const auto bytes = BuiltinResources::bytes(resourceName);
+    if (!bytes)
+        return std::nullopt;
+    return Cipher::fromUtf16le(Cipher::apply(password, *bytes));
+}
+
+bool SaveResourceAsFile(const QString& resourceName, const QString& file) {
+    const auto bytes = BuiltinResources::bytes(resourceName);
+    return bytes && WriteWholeFile(file, *bytes);
+}

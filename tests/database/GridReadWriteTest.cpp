@@ -1,0 +1,173 @@
+#include "database/GridFixtures.h"
+#include "database/GridHeader.h"
+#include "database/GridReader.h"
+#include "database/GridWriter.h"
+#include "database/SampleTables.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool readGrid(const QByteArray& bytes, StringTable* table, QString* error,
+              GridHeader* header = nullptr) {
+    return GridReader::read(bytes, QStringLiteral("fixture.db2"), table, error, header);
+}
+
+} // namespace
+
+TEST(GridWriter, WritesTheHeaderThenEveryCellRowByRow) {
+    StringTable table(2, 2);
+    table.setCell(0, 0, "a");
+    table.setCell(0, 1, "c");
+    table.setCell(1, 1, "d");
+    table.setColumnWidth(1, 0);
+    table.setRowHeight(1, 300);
+
+    StreamBytes expected;
+    expected.record("TGridPropIO")
+        .int8("ColCount", 2)
+        .int8("RowCount", 2)
+        .text("ColWidths", "64,0")
+        .text("RowHeights", "22,300")
+        .boolean("FullGrid", true)
+        .int8("ID", 0)
+        .end();
+    gridCell(expected, 0, 0, "a");
+    gridCell(expected, 1, 0, ""); // an empty cell has no "Cell" property
+    gridCell(expected, 0, 1, "c");
+    gridCell(expected, 1, 1, "d");
+    EXPECT_EQ(GridWriter::encode(table).toHex(' '), expected.bytes().toHex(' '));
+}
+
+TEST(GridReader, RoundTripKeepsCellsSizesAndHeader) {
+    StringTable table(3, 5);
+    const QStringList texts = awkwardTexts();
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            table.setCell(c, r, texts[(r * 3 + c) % texts.size()]);
+    table.setColumnWidth(2, 0);
+    table.setRowHeight(4, 40);
+
+    StringTable read;
+    GridHeader readHeader;
+    QString error;
+    ASSERT_TRUE(readGrid(GridWriter::encode(table), &read, &error, &readHeader))
+        << qPrintable(error);
+    EXPECT_EQ(read, table);
+    EXPECT_EQ(read.columnWidth(2), 0);
+    EXPECT_EQ(read.rowHeight(4), 40);
+    EXPECT_EQ(readHeader, GridHeader::describe(table));
+}
+
+TEST(GridReader, SkipsCellPropertiesAndPictures) {
+    StringTable table;
+    QString error;
+    ASSERT_TRUE(readGrid(formattedGrid(), &table, &error)) << qPrintable(error);
+    EXPECT_EQ(table.row(0), QStringList({"A", "B"}));
+}
+
+TEST(GridReader, PlacesCellsRelativeToTheFirstWithoutFullGrid) {
+    StreamBytes bytes = gridHeader(0, 0, false);
+    gridCell(bytes, 5, 10, "a");
+    gridCell(bytes, 6, 10, "b");
+    gridCell(bytes, 5, 12, "c");
+    StringTable table;
+    QString error;
+    ASSERT_TRUE(readGrid(bytes, &table, &error)) << qPrintable(error);
+    ASSERT_EQ(table.columnCount(), 2);
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.row(0), QStringList({"a", "b"}));
+    EXPECT_EQ(table.row(1), QStringList({"", ""}));
+    EXPECT_EQ(table.row(2), QStringList({"c", ""}));
+}
+
+TEST(GridReader, RefusesRecordsThatDoNotFitTheGrid) {
+    const auto withCell = [](StreamBytes bytes, int col, int row) {
+        gridCell(bytes, col, row, "x");
+        return QByteArray(bytes);
+    };
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        QString expected;
+    } cases[] = {
+        {"unknown header property", StreamBytes().record("TGridPropIO").int8("Colour", 1).end(),
+         "at offset 17: property \"Colour\" does not belong to TGridPropIO"},
+        {"unknown cell property",
+         StreamBytes(gridHeader(1, 1)).record("TGridCellIO").int8("Size", 1).end(),
+         "property \"Size\" does not belong to TGridCellIO"},
+        {"unknown formatting field",
+         [] {
+             StreamBytes b = gridHeader(1, 1);
+             gridCell(b, 0, 0, "x", true);
+             return QByteArray(b.record("TGridCellPropIO").int8("CellProperties.Shadow", 1).end());
+         }(),
+         "property \"CellProperties.Shadow\" does not belong to TGridCellPropIO"},
+        {"cell outside the table", withCell(gridHeader(2, 1), 2, 0),
+         "cell (2, 0) lies outside the table of 2 columns and 1 rows"},
+        {"second header in place of a cell",
+         QByteArray(gridHeader(1, 1)) + gridHeader(1, 1).bytes(),
+         "expected a TGridCellIO record, found \"TGridPropIO\""},
+        {"picture data of an unknown class",
+         [] {
+             StreamBytes b = gridHeader(1, 1);
+             gridCell(b, 0, 0, "x", true);
+             b.record("TGridCellPropIO").boolean("HasGraphic", true).end();
+             b.record("TGridGraphicIO").end().record("TGridWavIO").end();
+             return QByteArray(b);
+         }(),
+         "\"TGridWavIO\" is not a picture data record"},
+        {"row count beyond 16 bits",
+         StreamBytes().record("TGridPropIO").int32("RowCount", 70000).end(),
+         "RowCount 70000 is out of range 0..65536"},
+        {"table larger than the file",
+         StreamBytes()
+             .record("TGridPropIO")
+             .int32("ColCount", 60000)
+             .int32("RowCount", 60000)
+             .boolean("FullGrid", true)
+             .end(),
+         "a table of 60000 columns and 60000 rows cannot fit in"},
+        {"negative row", withCell(gridHeader(1, 1), 0, -1), "Row -1 is out of range 0..65535"},
+        {"header of another class", StreamBytes().record("TGridCellIO").end(),
+         "at offset 0: expected a TGridPropIO record, found \"TGridCellIO\""},
+        {"text where a Boolean belongs",
+         StreamBytes().record("TGridPropIO").text("FullGrid", "yes").end(),
+         "expected a Boolean value, found value type 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        StringTable table(1, 1);
+        table.setCell(0, 0, "kept");
+        QString error;
+        EXPECT_FALSE(readGrid(c.bytes, &table, &error));
+        EXPECT_TRUE(error.startsWith("Error reading file fixture.db2 at offset "))
+            << qPrintable(error);
+        EXPECT_TRUE(error.contains(c.expected)) << qPrintable(error);
+        EXPECT_EQ(table.row(0), QStringList({"kept"}));
+    }
+}
+
+// Cutting the file anywhere inside a record is an error. A cut at a record boundary (or one
+// byte past it, too little for another record) may read as a shorter table.
+TEST(GridReader, TruncationInsideARecordIsAnErrorAtEveryOffset) {
+    const QByteArray bytes = GridWriter::encode(sampleSongs());
+    QList<qsizetype> boundaries;
+    for (qsizetype at = bytes.indexOf("TPF0", 1); at >= 0; at = bytes.indexOf("TPF0", at + 1))
+        boundaries << at;
+    StringTable table;
+    QString error;
+    ASSERT_TRUE(readGrid(bytes, &table, &error)) << qPrintable(error);
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        const bool atBoundary = boundaries.contains(size) || boundaries.contains(size - 1);
+        error.clear();
+        const bool ok = readGrid(bytes.left(size), &table, &error);
+        if (!atBoundary) {
+            ASSERT_FALSE(ok) << "size " << size;
+        }
+        if (!ok) {
+            ASSERT_TRUE(error.startsWith("Error reading file fixture.db2 at offset "))
+                << qPrintable(error);
+        }
+    }
+}

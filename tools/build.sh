@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up the machine (Debian packages) and builds the program into build/ (or $BUILD_DIR).
+# With CI=true the build uses AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+bash tools/setup.sh
+
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+SANITIZE=OFF
+BUILD_DIR="${BUILD_DIR:-build}"
+if [ "${CI:-}" = "true" ]; then
+  SANITIZE=ON
+  BUILD_DIR="${BUILD_DIR}-ci"
+fi
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLYRAVOX_SANITIZE="$SANITIZE" >/dev/null
+cmake --build "$BUILD_DIR" -- -j"$(nproc)"
+echo "$BUILD_DIR"
