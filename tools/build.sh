@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 
-bash tools/setup.sh
+bash tools/setup.sh >&2
 
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
@@ -16,6 +16,6 @@ if [ "${CI:-}" = "true" ]; then
   BUILD_DIR="${BUILD_DIR}-ci"
 fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLYRAVOX_SANITIZE="$SANITIZE" >/dev/null
-cmake --build "$BUILD_DIR" -- -j"$(nproc)"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLYRAVOX_SANITIZE="$SANITIZE" >&2
+cmake --build "$BUILD_DIR" -- -j"$(nproc)" >&2
 echo "$BUILD_DIR"

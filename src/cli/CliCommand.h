@@ -23,6 +23,8 @@ QList<CliCommand> langCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);
+// Prints a CR LF text with plain line feeds.
+void printText(QString text);
 int printError(const QString& text);
 
 // Counts the message boxes that operations show while the tool runs (printed to stderr).

@@ -20,9 +20,7 @@ int dump(const QStringList& args, const QCommandLineParser&) {
     const auto text = DeCryptFile(Cipher::settingsPassword(), args[0]);
     if (!text)
         return 1;
-    QString out = *text;
-    out.replace("\r\n", "\n");
-    printOut(out);
+    printText(*text);
     return 0;
 }
 

@@ -27,35 +27,23 @@ MsgResult resultOf(MsgButton button) {
     return MsgResult::None;
 }
 
-namespace {
+void HeadlessDialogs::message(const QString& caption, const QString& text, MsgType) {
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
+}
 
-// Used where no window system is wanted (command-line tool, headless tests).
-class ConsoleDialogs final : public Dialogs {
-public:
-    void message(const QString& caption, const QString& text, MsgType) override {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
-    }
-    MsgResult question(const MessageRequest& request) override {
-        message(request.caption, request.message, request.type);
-        return request.defaultResult;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QString openFileName(const FileDialogRequest&) override { return {}; }
-    QStringList openFileNames(const FileDialogRequest&) override { return {}; }
-    QString saveFileName(const FileDialogRequest&) override { return {}; }
-    QString existingDirectory(const QString&, const QString&) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
-};
+MsgResult HeadlessDialogs::question(const MessageRequest& request) {
+    message(request.caption, request.message, request.type);
+    return request.defaultResult;
+}
+
+namespace {
 
 Dialogs* installed = nullptr;
 
 } // namespace
 
 Dialogs& Dialogs::instance() {
-    static ConsoleDialogs console;
+    static HeadlessDialogs console;
     return installed ? *installed : console;
 }
 

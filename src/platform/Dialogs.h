@@ -77,5 +77,22 @@ public:
     static void install(Dialogs* dialogs);
 };
 
+// Used where no window system is wanted (command-line tool, before start-up): messages go to
+// stderr, questions get their default result, choosers are cancelled.
+class HeadlessDialogs : public Dialogs {
+public:
+    void message(const QString& caption, const QString& text, MsgType type) override;
+    MsgResult question(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString openFileName(const FileDialogRequest&) override { return {}; }
+    QStringList openFileNames(const FileDialogRequest&) override { return {}; }
+    QString saveFileName(const FileDialogRequest&) override { return {}; }
+    QString existingDirectory(const QString&, const QString&) override { return {}; }
+    std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+};
+
 // Translates a Delphi-style filter ("Text|*.txt|All|*.*") into a Qt name filter list.
 QString qtNameFilter(const QString& delphiFilter);

@@ -84,7 +84,7 @@ TEST(GridReader, PlacesCellsRelativeToTheFirstWithoutFullGrid) {
 TEST(GridReader, RefusesRecordsThatDoNotFitTheGrid) {
     const auto withCell = [](StreamBytes bytes, int col, int row) {
         gridCell(bytes, col, row, "x");
-        return QByteArray(bytes);
+        return bytes;
     };
     const struct {
         const char* label;
@@ -129,6 +129,9 @@ TEST(GridReader, RefusesRecordsThatDoNotFitTheGrid) {
              .end(),
          "a table of 60000 columns and 60000 rows cannot fit in"},
         {"negative row", withCell(gridHeader(1, 1), 0, -1), "Row -1 is out of range 0..65535"},
+        {"cell before the first without FullGrid",
+         withCell(withCell(gridHeader(0, 0, false), 5, 5), 4, 5),
+         "cell (4, 5) lies before the first cell (5, 5)"},
         {"header of another class", StreamBytes().record("TGridCellIO").end(),
          "at offset 0: expected a TGridPropIO record, found \"TGridCellIO\""},
         {"text where a Boolean belongs",

@@ -230,7 +230,7 @@ private:
 
     std::unique_ptr<LanguageTable> m_language;
     std::unique_ptr<DatabaseSession> m_database;
-    MainActions* m_actions = nullptr;
+    std::unique_ptr<MainActions> m_actions;
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;

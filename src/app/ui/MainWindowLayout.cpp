@@ -60,7 +60,7 @@ void TForm1::buildWindow() {
     setMinimumSize(730, 680);
     ActionMainMenuBar1 = named(new QMenuBar(this), "ActionMainMenuBar1");
     setMenuBar(ActionMainMenuBar1);
-    m_actions = new MainActions(this, ActionMainMenuBar1);
+    m_actions = std::make_unique<MainActions>(this, ActionMainMenuBar1);
 
     auto* central = panel(this, "CentralPanel");
     auto* centralLayout = new QVBoxLayout(central);
