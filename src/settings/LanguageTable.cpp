@@ -111,7 +111,11 @@ std::unique_ptr<LanguageTable> ZvolJazyk(const QString& settingsFile) {
         return nullptr;
     }
     const QString language = ReadStringC(settingsFile, "Nastaveni", "Jazyk", "Czech");
-    const auto text = DeCryptStream(Cipher::settingsPassword(), language);
+    return installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+}
+
+std::unique_ptr<LanguageTable> installLanguageTable(const QString& language,
+                                                    const std::optional<QString>& text) {
     auto table = std::make_unique<LanguageTable>(language, text.value_or(QString()));
     // A language without a built-in table stops start-up like a damaged table.
     if (!text || !table->hasValidFirstLine()) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class LanguageTable {
 public:
@@ -47,6 +48,11 @@ private:
     // changes, so this returns exactly what a fresh search would.
     mutable QHash<qint64, Lookup> m_found;
 };
+
+// Checks a deciphered table (empty when the program has no table of that name) and installs it;
+// on a fault it shows the fixed English message and returns nullptr.
+std::unique_ptr<LanguageTable> installLanguageTable(const QString& language,
+                                                    const std::optional<QString>& text);
 
 // Loads the language named by the setting "Jazyk" from the built-in tables and installs it;
 // the caller owns it for the life of the program. On failure it has shown its fixed English

@@ -117,3 +117,26 @@ TEST(LanguageTable, BuiltInTablesPassTheChecksAndHoldTheSameNumbers) {
     }
     EXPECT_EQ(numbers[0], numbers[1]);
 }
+
+TEST(LanguageTable, DamagedTablesStopStartUpWithTheirMessage) {
+    ScriptedDialogs dialogs;
+    struct Case {
+        std::optional<QString> text;
+        const char* message;
+    } cases[] = {
+        {std::nullopt, "Error in language file. Application will be terminated."},
+        {"LanguageFile \r\n000000000\r\n", "Error in language file. Application will be terminated."},
+        {"LanguageFile\r\n000000000\r\n100000001  A|\r\n100000001  B|\r\n",
+         "Duplicate entries in the language file. Application will be terminated."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(installLanguageTable("Czech", c.text), nullptr) << c.message;
+        EXPECT_EQ(dialogs.lastText(), c.message);
+        EXPECT_EQ(LanguageTable::current(), nullptr);
+    }
+    auto fine = installLanguageTable("Czech", QString("LanguageFile\r\n000000000\r\n100000001  A|"));
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(NM(100000001), "A");
+    fine.reset();
+    EXPECT_EQ(LanguageTable::current(), nullptr); // a destroyed table uninstalls itself
+}
