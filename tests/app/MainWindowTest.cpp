@@ -2,6 +2,8 @@
 // toolbar folding and the close sequence.
 #include "MainWindowFixture.h"
 #include "app/ui/QuickPanel.h"
+#include "app/ui/SplashScreen.h"
+#include <QDir>
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"
@@ -222,4 +224,17 @@ TEST_F(MainWindowTest, NotebookIsSavedAsRtfAndOfferedAtClose) {
     start();
     EXPECT_EQ(window->RxRichEdit2->toPlainText(), "Zkouška sboru v úterý");
     EXPECT_FALSE(window->notebookModified());
+}
+
+TEST_F(MainWindowTest, SplashAndNotebookPageLookRight) {
+    TSplashScreen splash;
+    splash.showAndPaint();
+    EXPECT_EQ(splash.size(), QSize(534, 291));
+    QDir().mkpath("screenshots");
+    splash.grab().save("screenshots/splash.png");
+    start();
+    window->TabSet_Zapisnik();
+    window->RxRichEdit2->setHtml("<h2>Zkouška v úterý</h2><p>Přinést <b>kapodastr</b> a noty.</p>");
+    screenshot("notebook-page");
+    EXPECT_EQ(window->currentPage(), TForm1::Zapisnik);
 }

@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -100,6 +101,11 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     m_gridColour =
         storedColour(ReadIntegerC(m_settingsPath, S, "BarvaCelkovehoVzhleduGrid", 0), Qt::white);
     putControlsIntoIdleState();
+    QPalette statusPalette = StatusBar1->palette();
+    statusPalette.setColor(QPalette::Window, m_programColour);
+    StatusBar1->setPalette(statusPalette);
+    StatusBar1->setAutoFillBackground(true);
+    showSavedState(true);
     TabSet_Trenovani();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
@@ -189,6 +195,12 @@ void TForm1::FormActivate() {
     metronomeSlider->setValue(ReadIntegerC(m_settingsPath, S, "MSP1", 120));
     ComboBox1->setCurrentIndex(qBound(0, ReadIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", 0),
                                       ComboBox1->count() - 1));
+    // Selection colours of the song list (default money green) and the playlist.
+    AdvStringGrid1->setSelectionColor(
+        storedColour(ReadIntegerC(m_settingsPath, S, "Barva1", 0xC0DCC0), QColor(0xC0, 0xDC, 0xC0)),
+        Qt::black);
+    AdvStringGrid2->setSelectionColor(storedColour(
+        ReadIntegerC(m_settingsPath, S, "BarvaPlayList", 0), palette().color(QPalette::Highlight)));
     ListDatabazi();
     Logovani("Start program");
     SpravnyFocus();

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -319,7 +320,7 @@ QWidget* TForm1::buildRightPanel() {
 QWidget* TForm1::buildNotebookPage() {
     auto* page = panel(Notebook1, "PageZapisnik");
     auto* layout = new QVBoxLayout(page);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout; // two rows, so the captions fit a narrow page
     RxRichEdit2 = named(new QTextEdit(page), "RxRichEdit2");
     struct Button {
         const char* name;
@@ -345,12 +346,13 @@ QWidget* TForm1::buildNotebookPage() {
          }},
         {"NotebookSave", "Uložit zápisník", [this] { saveNotebook(); }},
     };
+    int index = 0;
     for (const Button& b : list) {
         auto* button = named(new QPushButton(QString::fromUtf8(b.caption), page), b.name);
         connect(button, &QPushButton::clicked, this, b.run);
-        buttons->addWidget(button);
+        buttons->addWidget(button, index / 4, index % 4);
+        ++index;
     }
-    buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addWidget(RxRichEdit2, 1);
     return page;
