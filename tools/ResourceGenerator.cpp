@@ -1,5 +1,6 @@
 // lyravox-resgen: turns the readable sources in resources/ into the built-in resources.
-//   lyravox-resgen encipher IN.txt OUT   UTF-8 text -> CR LF, UTF-16LE, enciphered
+//   lyravox-resgen encipher OUT IN.txt...  UTF-8 texts, joined in order -> CR LF, UTF-16LE,
+//                                          enciphered
 //   lyravox-resgen database IN.json OUT  JSON table -> song database file
 #include "database/GridFile.h"
 #include "database/GridHeader.h"
@@ -31,11 +32,16 @@ bool writeAll(const QString& path, const QByteArray& bytes) {
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 
-int encipher(const QString& in, const QString& out) {
-    const auto bytes = readAll(in);
-    if (!bytes)
-        return fail("cannot read " + in);
-    QString text = QString::fromUtf8(*bytes);
+int encipher(const QString& out, const QStringList& inputs) {
+    QString text;
+    for (const QString& in : inputs) {
+        const auto bytes = readAll(in);
+        if (!bytes)
+            return fail("cannot read " + in);
+        text += QString::fromUtf8(*bytes);
+        if (!text.isEmpty() && !text.endsWith(u'\n'))
+            text += u'\n';
+    }
     text.replace("\r\n", "\n");
     text.replace('\n', "\r\n");
     const QByteArray cipher = Cipher::apply(Cipher::settingsPassword(), Cipher::utf16le(text));
@@ -61,9 +67,9 @@ int database(const QString& in, const QString& out) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "encipher")
-        return encipher(args[2], args[3]);
+    if (args.size() >= 4 && args[1] == "encipher")
+        return encipher(args[2], args.mid(3));
     if (args.size() == 4 && args[1] == "database")
         return database(args[2], args[3]);
-    return fail("usage: lyravox-resgen encipher|database IN OUT");
+    return fail("usage: lyravox-resgen encipher OUT IN... | database IN OUT");
 }
