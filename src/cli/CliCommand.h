@@ -20,6 +20,8 @@ struct CliCommand {
 QList<CliCommand> dbCommands();
 QList<CliCommand> iniCommands();
 QList<CliCommand> langCommands();
+// Single-word commands: group "transpose", "key", "check" with an empty verb.
+QList<CliCommand> songTextCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

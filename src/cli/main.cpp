@@ -6,7 +6,7 @@
 namespace {
 
 QList<CliCommand> allCommands() {
-    return dbCommands() + iniCommands() + langCommands();
+    return dbCommands() + iniCommands() + langCommands() + songTextCommands();
 }
 
 QString overview() {
@@ -27,7 +27,7 @@ int runCommand(const CliCommand& command, const QStringList& rest) {
         parser.addPositionalArgument(argument.left(colon), argument.mid(colon + 1).trimmed());
     }
     // The parser sees "lyravox-cli <group> <verb>" as its program name.
-    QStringList args{QString("lyravox-cli %1 %2").arg(command.group, command.verb)};
+    QStringList args{QString("lyravox-cli %1 %2").arg(command.group, command.verb).trimmed()};
     args += rest;
     if (!parser.parse(args))
         return printError(parser.errorText() + "\n\n" + parser.helpText());
@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     for (const CliCommand& command : allCommands()) {
         if (args.size() >= 3 && command.group == args[1] && command.verb == args[2])
             return runCommand(command, args.mid(3));
+        // A command with an empty verb is the group word alone.
+        if (command.verb.isEmpty() && command.group == args[1])
+            return runCommand(command, args.mid(2));
     }
     return printError("Unknown command: " + args.mid(1, 2).join(' ') + "\n\n" + overview());
 }

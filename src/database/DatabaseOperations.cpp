@@ -7,13 +7,6 @@
 #include <algorithm>
 #include <numeric>
 
-bool KontrolaZadaniJmena(const QString& name) {
-    static const QString forbidden = QStringLiteral(" !#$%'()*+,-./:;<=>[\\]^{|}~\"@");
-    if (name.isEmpty())
-        return false;
-    return std::none_of(name.cbegin(), name.cend(), [](QChar c) { return forbidden.contains(c); });
-}
-
 QStringList databaseFiles(const QString& folder) {
     QStringList files = QDir(folder).entryList({QStringLiteral("*.db2")}, QDir::Files);
     // Only names ending exactly in ".db2" (the pattern also matches case variants).

@@ -2,14 +2,12 @@
 // Whole-database helpers of the main window: names, the folder listing, song IDs and the table
 // that a save writes.
 
+#include "settings/NameCheck.h"
+
 #include <QString>
 #include <QStringList>
 
 class StringTable;
-
-// True when a user-typed database or look name is non-empty and holds none of the 29
-// forbidden characters.
-bool KontrolaZadaniJmena(const QString& name);
 
 // The "*.db2" files of a folder in alphabetical order (file names with extension).
 QStringList databaseFiles(const QString& folder);

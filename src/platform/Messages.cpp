@@ -1,5 +1,11 @@
 #include "platform/Messages.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+
 namespace {
 
 MessageTextSource textSource;
@@ -86,4 +92,44 @@ MsgResult MujMessageDlg4(const QString& caption, const QString& message, MsgType
 
 void FatalMessage(const QString& message) {
     Dialogs::instance().message(title, message, MsgType::Error);
+}
+
+QString VratChybovouHlasku(int code) {
+    static const QHash<int, const char*> texts = {
+        {0, "The operating system is out of memory or resources."},
+        {2, "The specified file was not found."},
+        {3, "The specified path was not found."},
+        {5, "Windows 95 only: The operating system denied access to the specified file."},
+        {8, "Windows 95 only: There was not enough memory to complete the operation."},
+        {10, "Wrong Windows version."},
+        {11, "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."},
+        {12, "Application was designed for a different operating system."},
+        {13, "Application was designed for MS-DOS 4.0."},
+        {15, "Attempt to load a real-mode program."},
+        {16, "Attempt to load a second instance of an application with non-readonly data "
+             "segments."},
+        {19, "Attempt to load a compressed application file."},
+        {20, "Dynamic-link library (DLL) file failure."},
+        {26, "A sharing violation occurred."},
+        {27, "The filename association is incomplete or invalid."},
+        {28, "The DDE transaction could not be completed because the request timed out."},
+        {29, "The DDE transaction failed."},
+        {30, "The DDE transaction could not be completed because other DDE transactions were "
+             "being processed."},
+        {31, "There is no application associated with the given filename extension."},
+        {32, "Windows 95 only: The specified dynamic-link library was not found."},
+    };
+    return QString::fromLatin1(texts.value(code, "Unknown error during executing file."));
+}
+
+int OtevriVychozimProgramem(const QString& fileOrUrl) {
+    const QUrl url = QUrl::fromUserInput(fileOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
+    if (url.isLocalFile()) {
+        const QFileInfo info(url.toLocalFile());
+        if (!info.dir().exists())
+            return 3;
+        if (!info.exists())
+            return 2;
+    }
+    return QDesktopServices::openUrl(url) ? 33 : 31;
 }

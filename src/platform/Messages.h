@@ -36,3 +36,12 @@ MsgResult MujMessageDlg4(const QString& caption, const QString& message, MsgType
 // The fixed English messages of start-up and of a damaged language table: shown before (or
 // instead of) any language text.
 void FatalMessage(const QString& text);
+
+// The error text for a failed opening of a file with its associated program, by the code
+// that the opening reported (0 to 32; any other code gives the unknown-error text).
+QString VratChybovouHlasku(int code);
+
+// Opens a file or a web address with the desktop's default program. Returns 33 on success,
+// otherwise the code of the failure (2: file missing, 3: its folder missing, 31: no program
+// could open it), for VratChybovouHlasku.
+int OtevriVychozimProgramem(const QString& fileOrUrl);

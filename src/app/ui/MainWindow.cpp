@@ -64,6 +64,7 @@ TForm1::TForm1(const StartupHooks& hooks) {
     m_database = std::make_unique<DatabaseSession>(m_settingsPath, *this);
     buildWindow();
     FormCreate(hooks);
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -114,13 +115,6 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
                                                                          : ActiveList::SongList;
     m_bothPanels = ReadBoolC(m_settingsPath, S, "ZobrazitObaPanely", false);
     JakyPanelSeUkazuje(true);
-}
-
-void TForm1::NactiVsechnyPopisky() {
-    // The tab order is the order of the notebook pages.
-    const int tabs[] = {100001111, 100001112, 100001113, 100001110, 100001594};
-    for (int i = 0; i < 5; ++i)
-        TabSet1->setTabText(i, NM(tabs[i]));
 }
 
 void TForm1::putControlsIntoIdleState() {

@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -190,7 +191,17 @@ public:
     QTextEdit* RxRichEdit2;
     QTextEdit* RxRichEdit3;
     QTableWidget* StringGrid1;
-    QTimer* Timer4; // automatic copy
+    QTimer* Timer4;    // automatic copy
+    QMenu* PopupMenu1; // variables
+    QMenu* PopupMenu2; // rating
+
+    // Commands of subsystems that the window's keys run.
+    struct PlayerCommands {
+        std::function<void()> play, pause, stop;
+    };
+    // Transposes the current song by the given semitones (F5 -1, F6 +1 and their actions).
+    void setTranspositionCommand(std::function<void(int semitones)> command);
+    void setPlayerCommands(PlayerCommands commands);
 
     QToolButton* speedButton(int number) const;
     QAction* action(const QString& name) const;
@@ -200,6 +211,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Start-up and close
@@ -210,6 +222,10 @@ private:
     void putControlsIntoIdleState();
     // Applies the language texts to the window's controls.
     void NactiVsechnyPopisky();
+    void buildPopupMenus();
+    // The space-bar rule and the F5/F6 fallback; true when the key was used.
+    bool FormKeyDown(QKeyEvent* event);
+    void transpose(int semitones);
     void loadNotebook();
 
     // Building the window
@@ -229,6 +245,8 @@ private:
     const StringTable& activeTable() const;
 
     std::unique_ptr<LanguageTable> m_language;
+    std::function<void(int)> m_transpose;
+    PlayerCommands m_player;
     std::unique_ptr<DatabaseSession> m_database;
     std::unique_ptr<MainActions> m_actions;
     StringTableModel* m_songModel = nullptr;

@@ -62,6 +62,7 @@ void TForm1::buildWindow() {
     ActionMainMenuBar1 = named(new QMenuBar(this), "ActionMainMenuBar1");
     setMenuBar(ActionMainMenuBar1);
     m_actions = std::make_unique<MainActions>(this, ActionMainMenuBar1);
+    buildPopupMenus();
 
     auto* central = panel(this, "CentralPanel");
     auto* centralLayout = new QVBoxLayout(central);
@@ -269,7 +270,7 @@ QWidget* TForm1::buildRightPanel() {
     viewLayout->addLayout(viewRow, 1);
     Panel4 = panel(view, "Panel4");
     auto* strip = tight(new QHBoxLayout(Panel4));
-    strip->addWidget(new QLabel(QStringLiteral("Metronom:"), Panel4));
+    strip->addWidget(named(new QLabel(QStringLiteral("Metronom:"), Panel4), "Label8"));
     metronomeSlider = named(new QSlider(Qt::Horizontal, Panel4), "TrackBar4");
     metronomeSlider->setRange(20, 300);
     strip->addWidget(metronomeSlider);

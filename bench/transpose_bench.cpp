@@ -1,0 +1,67 @@
+// Transposing every song of a 10,000-song database by one semitone step (chords, bass notes
+// and tones), on plain text as the editor and lyravox-cli do, and on the song view's document
+// for a sample.
+#include "SongDatabaseGenerator.h"
+#include "database/SongDatabase.h"
+#include "platform/StringTable.h"
+#include "songtext/Transposer.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const StringTable& songs() {
+    static const StringTable table = generatedSongDatabase(10'000);
+    return table;
+}
+
+void TransposeDatabasePlainText(benchmark::State& state) {
+    const StringTable& table = songs();
+    const StepNames names(1);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        for (int row = 1; row < table.rowCount(); ++row) {
+            const QString& text = table.cell(column(SongColumn::DB), row);
+            bytes += text.size() * 2;
+            benchmark::DoNotOptimize(transposeStep(text, TransposeDirection::Up, names, true));
+        }
+    }
+    state.counters["songs_per_s"] = benchmark::Counter(
+        double(table.rowCount() - 1) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(TransposeDatabasePlainText)->Unit(benchmark::kMillisecond);
+
+// The song view: the text is already in the document; the step finds, selects and replaces.
+void TransposeSongViewDocument(benchmark::State& state) {
+    const StringTable& table = songs();
+    const StepNames names(1);
+    const int sample = 500;
+    QTextDocument document;
+    int row = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        document.setPlainText(table.cell(column(SongColumn::DB), row));
+        row = row % sample + 1;
+        state.ResumeTiming();
+        transposeStep(document, TransposeDirection::Up, names, true);
+    }
+    state.counters["songs_per_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TransposeSongViewDocument)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The document needs a GUI application for its fonts; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+// The main window's own key handling: the space bar for the MP3 player and the F5/F6
+// transposition fallback; the window sees these keys before its controls.
+#include "app/ui/MainActions.h"
+#include "app/ui/MainWindow.h"
+#include "settings/ProtectedIni.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QToolButton>
+
+void TForm1::setTranspositionCommand(std::function<void(int semitones)> command) {
+    m_transpose = std::move(command);
+    m_actions->connectCommand(QStringLiteral("Transpozice_Dolu"), this, [this] { transpose(-1); });
+    m_actions->connectCommand(QStringLiteral("Transpozice_Nahoru"), this, [this] { transpose(1); });
+}
+
+void TForm1::setPlayerCommands(PlayerCommands commands) {
+    m_player = std::move(commands);
+}
+
+void TForm1::transpose(int semitones) {
+    if (m_transpose)
+        m_transpose(semitones);
+}
+
+bool TForm1::FormKeyDown(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_F5:
+        transpose(-1);
+        return true;
+    case Qt::Key_F6:
+        transpose(1);
+        return true;
+    case Qt::Key_Space:
+        break;
+    default:
+        return false;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    if (currentPage() != Trenovani || focus == RxRichEdit1 || focus == Edit1 ||
+        (focus && focus->parentWidget() == RxRichEdit1))
+        return false;
+    const bool startEnabled = speedButton(64)->isEnabled();
+    const bool pauseEnabled = speedButton(65)->isEnabled();
+    if (startEnabled && !pauseEnabled) {
+        if (m_player.play)
+            m_player.play();
+    } else if (startEnabled && pauseEnabled) {
+        const bool useStop = ReadBoolC(m_settingsPath, "Nastaveni", "PouzijStop", false);
+        const auto& command = useStop ? m_player.stop : m_player.pause;
+        if (command)
+            command();
+    }
+    return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && isActiveWindow() &&
+        FormKeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,155 @@
+// lyravox-cli transpose, key and check: the song text subsystem on files or standard input.
+#include "cli/CliCommand.h"
+#include "settings/Cipher.h"
+#include "settings/LanguageTable.h"
+#include "settings/ProtectedIni.h"
+#include "songtext/SongTextOperations.h"
+#include "songtext/Transposer.h"
+
+#include <QFile>
+#include <memory>
+
+namespace {
+
+// Reads a song text from a file or, for "-", standard input; UTF-8, a byte-order mark dropped.
+std::optional<QString> readSongText(const QString& name) {
+    QFile file;
+    bool opened = false;
+    if (name == "-")
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(name);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        printError("Cannot read " + name + ": " + file.errorString());
+        return std::nullopt;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+QCommandLineOption systemOption() {
+    return {"system", "Naming system 0 to 4 (default 1).", "N", "1"};
+}
+
+// The settings a command's options describe; an error message when they are not valid.
+std::optional<TranspositionSettings> settingsOf(const QCommandLineParser& parser) {
+    TranspositionSettings settings;
+    bool ok = false;
+    settings.system = parser.value("system").toInt(&ok);
+    if (!ok || settings.system < 0 || settings.system > 4) {
+        printError("--system must be 0 to 4.");
+        return std::nullopt;
+    }
+    if (parser.optionNames().contains("names")) {
+        if (!parser.isSet("system"))
+            settings.system = 4;
+        const QStringList names = parser.value("names").split(',');
+        if (names.size() != 6) {
+            printError("--names takes six names (for 1, 3, 6, 8, 10 and 11), separated by commas.");
+            return std::nullopt;
+        }
+        for (int i = 0; i < 6; ++i) {
+            const int choice = int(ChordNames::ownChoiceNames(i).indexOf(names[i].trimmed()));
+            if (choice < 0) {
+                printError(QString("Name %1 must be one of: %2.")
+                               .arg(i + 1)
+                               .arg(ChordNames::ownChoiceNames(i).join(", ")));
+                return std::nullopt;
+            }
+            settings.ownChoice[std::size_t(i)] = choice;
+        }
+        if (names[4].trimmed() == "B" && names[5].trimmed() == "B") {
+            printError("\"B\" cannot name both 10 and 11.");
+            return std::nullopt;
+        }
+    }
+    settings.transpotony = parser.optionNames().contains("tones");
+    return settings;
+}
+
+int transpose(const QStringList& arguments, const QCommandLineParser& parser) {
+    bool ok = false;
+    const int steps = parser.value("steps").toInt(&ok);
+    if (!ok)
+        return printError("--steps needs a whole number of semitones (negative: down).");
+    const auto settings = settingsOf(parser);
+    if (!settings)
+        return 1;
+    const auto text = readSongText(arguments[0]);
+    if (!text)
+        return 1;
+    printText(transposeSteps(*text, steps, StepNames(*settings), settings->transpotony));
+    return 0;
+}
+
+int key(const QStringList& arguments, const QCommandLineParser& parser) {
+    const auto settings = settingsOf(parser);
+    if (!settings)
+        return 1;
+    const auto text = readSongText(arguments[0]);
+    if (!text)
+        return 1;
+    const QString found = Najdi1(*text);
+    if (parser.isSet("number"))
+        printOut(QString::number(keyNumber(found, *settings)) + "\n");
+    else
+        printOut(found + "\n");
+    return 0;
+}
+
+int check(const QStringList& arguments, const QCommandLineParser& parser) {
+    const QString language = parser.value("language").toUpper();
+    const std::unique_ptr<LanguageTable> table =
+        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    if (!table)
+        return printError("Unknown language: " + parser.value("language"));
+    const auto text = readSongText(arguments[0]);
+    if (!text)
+        return 1;
+    const SongTextCheck result = checkSongText(*text);
+    if (!result.bracketsBalanced)
+        printOut(
+            QString("%1 %2\n").arg(SongTextNotice::Brackets).arg(NM(SongTextNotice::Brackets)));
+    for (int notice : result.notices)
+        printOut(QString("%1 %2\n").arg(notice).arg(NM(notice)));
+    return 0;
+}
+
+} // namespace
+
+QList<CliCommand> songTextCommands() {
+    const QString file = "FILE: the song text (UTF-8), or - for standard input";
+    return {
+        {"transpose",
+         "",
+         "Transposes a song text by semitones as the song view does.",
+         {file},
+         {{"steps", "Semitones, negative for down.", "N"},
+          systemOption(),
+          {"names", "System 4: six names for 1, 3, 6, 8, 10, 11, e.g. C#,Es,F#,As,B,H.", "LIST"},
+          {"tones", "Transpose tone tags <$ $> too (\"Transpotony\")."}},
+         1,
+         1,
+         transpose},
+        {"key",
+         "",
+         "Prints the key of a song text (the first chord).",
+         {file},
+         {systemOption(), {"number", "Print the key's note number (-1: unknown)."}},
+         1,
+         1,
+         key},
+        {"check",
+         "",
+         "Prints the notices of the checks made on a shown song (the last stays).",
+         {file},
+         {{"language", "Language of the notices: czech or english.", "NAME", "english"}},
+         1,
+         1,
+         check},
+    };
+}

@@ -1,0 +1,94 @@
+#include "settings/ui/HeaderFooterWindow.h"
+
+#include "settings/LanguageTable.h"
+#include "settings/LookEdits.h"
+#include "settings/LookOwner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TForm12::TForm12(QWidget* parent)
+    : LookDialog(QString::fromUtf8("Záhlaví a zápatí"), LookKeys::ResetBy::None, parent) {
+    setObjectName("Form12");
+    QStringList items;
+    for (int n = 100000563; n <= 100000579; ++n)
+        items << NM(n);
+    auto* grid = new QGridLayout;
+    const char* columns[] = {"Vlevo", "Uprostřed", "Vpravo"};
+    for (int c = 0; c < 3; ++c)
+        grid->addWidget(new QLabel(QString::fromUtf8(columns[c])), 0, c + 1);
+    grid->addWidget(new QLabel(QString::fromUtf8("Záhlaví:")), 1, 0);
+    grid->addWidget(new QLabel(QString::fromUtf8("Zápatí:")), 3, 0);
+    for (int i = 0; i < 6; ++i) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
+        box->addItems(items);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edit->setMaxLength(30);
+        ComboBox[i] = box;
+        Edit[i] = edit;
+        m_bindings.add(box, QStringLiteral("zahlavizapati%1").arg(i + 1));
+        m_bindings.add(edit, QStringLiteral("zahlavizapatitext%1").arg(i + 1));
+        // Positions 4..6 (the header) are shown above the footer.
+        const int row = i >= 3 ? 1 : 3;
+        grid->addWidget(box, row, i % 3 + 1);
+        grid->addWidget(edit, row + 1, i % 3 + 1);
+    }
+    CheckBox1 = new QCheckBox(QString::fromUtf8("Povolit vkládání záhlaví"), this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox2 = new QCheckBox(QString::fromUtf8("Povolit vkládání zápatí"), this);
+    CheckBox2->setObjectName("CheckBox2");
+    m_bindings.add(CheckBox1, "Tiskzahlavi");
+    m_bindings.add(CheckBox2, "Tiskzahlavi2");
+
+    auto button = [this](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    ButtonFontZahlavi = button("ButtonFontZahlavi", "Font záhlaví");
+    ButtonFontZapati = button("ButtonFontZapati", "Font zápatí");
+    ButtonVymazat = button("ButtonVymazat", "Vymazat vše");
+    connect(ButtonFontZahlavi, &QPushButton::clicked, this, [this] { editFont("Font12"); });
+    connect(ButtonFontZapati, &QPushButton::clicked, this, [this] { editFont("Font13"); });
+    connect(ButtonVymazat, &QPushButton::clicked, this, [this] { clearAll(); });
+
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(CheckBox1);
+    tools->addWidget(CheckBox2);
+    tools->addStretch();
+    tools->addWidget(ButtonFontZahlavi);
+    tools->addWidget(ButtonFontZapati);
+    tools->addWidget(ButtonVymazat);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(tools);
+    layout->addLayout(buttonRow());
+}
+
+void TForm12::editFont(const QString& key) {
+    // The fonts are saved at once, independently of "Uložit" and "Storno".
+    if (owner() && LookEdits::chooseFont(owner()->look(), key))
+        saveLookAndRender(*owner());
+}
+
+void TForm12::clearAll() {
+    for (int i = 0; i < 6; ++i) {
+        ComboBox[i]->setCurrentIndex(0);
+        Edit[i]->clear();
+    }
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+}
+
+void OtevritZahlaviZapati(LookOwner& owner, QWidget* parent) {
+    TForm12 form(parent);
+    form.edit(owner);
+}
