@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include <QApplication>
-#include <QDir>
+#include "support/Screenshot.h"
 
 void MainWindowTest::start(const StartupHooks& hooks) {
     window = std::make_unique<TForm1>(hooks);
@@ -12,8 +12,4 @@ void MainWindowTest::start(const StartupHooks& hooks) {
     }
 }
 
-void MainWindowTest::screenshot(const QString& name) {
-    QApplication::processEvents();
-    QDir().mkpath(QDir::currentPath() + "/screenshots");
-    window->grab().save(QDir::currentPath() + "/screenshots/" + name + ".png");
-}
+void MainWindowTest::screenshot(const QString& name) { saveScreenshot(window.get(), name); }

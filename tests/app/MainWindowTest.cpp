@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/SplashScreen.h"
+#include "support/Screenshot.h"
 #include <QDir>
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
@@ -230,11 +231,30 @@ TEST_F(MainWindowTest, SplashAndNotebookPageLookRight) {
     TSplashScreen splash;
     splash.showAndPaint();
     EXPECT_EQ(splash.size(), QSize(534, 291));
-    QDir().mkpath("screenshots");
-    splash.grab().save("screenshots/splash.png");
+    saveScreenshot(&splash, "splash");
     start();
     window->TabSet_Zapisnik();
     window->RxRichEdit2->setHtml("<h2>Zkouška v úterý</h2><p>Přinést <b>kapodastr</b> a noty.</p>");
     screenshot("notebook-page");
     EXPECT_EQ(window->currentPage(), TForm1::Zapisnik);
+}
+
+TEST_F(MainWindowTest, F5AndF6TransposeTheShownSongAndTheKeyBox) {
+    start();
+    ASSERT_EQ(window->ComboBox2->count(), 12);
+    const QString original = window->RxRichEdit1->toPlainText();
+    const int key = window->ComboBox2->currentIndex();
+    ASSERT_TRUE(original.contains("[C] [Ami] [F] [G]"));
+
+    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F6);
+    EXPECT_EQ(window->ComboBox2->currentIndex(), (key + 1) % 12);
+    EXPECT_FALSE(window->RxRichEdit1->toPlainText().contains("[C] [Ami] [F] [G]"));
+
+    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F5);
+    EXPECT_EQ(window->ComboBox2->currentIndex(), key);
+    EXPECT_EQ(window->RxRichEdit1->toPlainText(), original);
+
+    window->action("Transpozice_Nahoru")->trigger();
+    window->action("Transpozice_Original")->trigger();
+    EXPECT_EQ(window->RxRichEdit1->toPlainText(), original);
 }

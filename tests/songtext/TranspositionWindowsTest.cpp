@@ -1,3 +1,4 @@
+#include "support/Screenshot.h"
 #include "FakeTranspositionHost.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -31,8 +32,7 @@ protected:
         ASSERT_NE(table, nullptr);
     }
     static void screenshot(QWidget* window, const QString& name) {
-        QDir().mkpath("screenshots");
-        window->grab().save("screenshots/" + name + ".png");
+        saveScreenshot(window, name);
     }
     // Runs `action` once the modal window is open.
     static void whenShown(const std::function<void(QWidget*)>& action) {

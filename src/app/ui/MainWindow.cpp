@@ -62,6 +62,7 @@ TForm1::TForm1(const StartupHooks& hooks) {
     setObjectName("Form1");
     m_settingsPath = SettingsFile::path();
     m_database = std::make_unique<DatabaseSession>(m_settingsPath, *this);
+    m_transposition = std::make_unique<TranspositionController>(*this);
     buildWindow();
     FormCreate(hooks);
     qApp->installEventFilter(this);
@@ -108,6 +109,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     StatusBar1->setAutoFillBackground(true);
     showSavedState(true);
     TabSet_Trenovani();
+    wireTransposition();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -5,6 +5,7 @@
 #include "database/DatabaseSession.h"
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
+#include "songtext/TranspositionController.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -45,7 +46,8 @@ struct StartupHooks {
 class TForm1 : public QMainWindow,
                public DatabaseView,
                public WindowLayoutHost,
-               public SettingsBackupHost {
+               public SettingsBackupHost,
+               public TranspositionHost {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -140,6 +142,14 @@ public:
     bool notebookModified() const override;
     void skipStoringSettingsAtClose() override { m_skipSettingsAtClose = true; }
     void closeMainWindow() override { close(); }
+
+    // TranspositionHost
+    void setKeyBoxNames(const QStringList& names) override;
+    int keyBoxIndex() const override;
+    void setKeyBoxIndex(int index) override;
+    void setKeyBoxCapoColour(bool red) override;
+    void render() override { Refresh(); }
+    TranspositionController& transposition() { return *m_transposition; }
 
     // Named controls
     QMenuBar* ActionMainMenuBar1;
@@ -237,6 +247,7 @@ private:
     QWidget* buildRightPanel();
     QWidget* buildNotebookPage();
     void wireActions();
+    void wireTransposition();
 
     void selectorChanged(int index);
     void tabChanged(int index);
@@ -248,6 +259,7 @@ private:
     std::function<void(int)> m_transpose;
     PlayerCommands m_player;
     std::unique_ptr<DatabaseSession> m_database;
+    std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<MainActions> m_actions;
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;

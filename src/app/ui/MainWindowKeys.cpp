@@ -12,8 +12,6 @@
 
 void TForm1::setTranspositionCommand(std::function<void(int semitones)> command) {
     m_transpose = std::move(command);
-    m_actions->connectCommand(QStringLiteral("Transpozice_Dolu"), this, [this] { transpose(-1); });
-    m_actions->connectCommand(QStringLiteral("Transpozice_Nahoru"), this, [this] { transpose(1); });
 }
 
 void TForm1::setPlayerCommands(PlayerCommands commands) {

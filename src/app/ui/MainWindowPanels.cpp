@@ -295,6 +295,7 @@ void TForm1::DalsiPisen(bool showQuickPanel) {
 
 void TForm1::ZmenitRadek(int newRow) {
     m_currentSongRow = newRow;
+    m_transposition->rowChanged();
     m_newSongSelected = true;
     if (!m_refreshSuppressed)
         Refresh();
@@ -307,6 +308,11 @@ void TForm1::Refresh() {
     if (m_currentSongRow >= 1 && m_currentSongRow < songs.rowCount()) {
         const QString text = songs.cell(column(SongColumn::DB), m_currentSongRow);
         RxRichEdit1->setPlainText(text);
+        // The capo switch only makes sense for a song played with a capo.
+        const int capo =
+            TranspositionController::capoOf(songs.cell(column(SongColumn::Capo), m_currentSongRow));
+        speedButton(35)->setEnabled(capo > 0);
+        m_transposition->showSong(*RxRichEdit1->document(), capo, speedButton(35)->isChecked());
         Memo1->setPlainText(text);
         m_editorSnapshot = Memo1->toPlainText();
     } else {

@@ -1,0 +1,76 @@
+// The main window's side of transposition: the key box, the transposition actions and
+// toolbar buttons, and the two transposition windows.
+#include "app/ui/MainActions.h"
+#include "app/ui/MainWindow.h"
+#include "database/SongDatabase.h"
+#include "platform/StringTableModel.h"
+#include "songtext/ui/TranspositionCommands.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+
+void TForm1::wireTransposition() {
+    m_transposition->NactiPrvniCombo(m_settingsPath);
+    setTranspositionCommand([this](int semitones) {
+        if (semitones > 0)
+            m_transposition->TranspozuceNahoru();
+        else
+            m_transposition->TranspoziceDolu();
+    });
+    // F5 and F6 reach the same command through these actions and through FormKeyDown.
+    m_actions->connectCommand("Transpozice_Dolu", this, [this] { transpose(-1); });
+    m_actions->connectCommand("Transpozice_Nahoru", this, [this] { transpose(1); });
+    m_actions->connectCommand("Transpozice_Original", this,
+                              [this] { m_transposition->TranspoziceZaklad(); });
+    m_actions->connectCommand("Transpozice_Nastaveni_Transpozice", this, [this] {
+        TranspoziceOtevrit(*m_transposition, m_settingsPath, this);
+    });
+    m_actions->connectCommand("Transpozice_Kapodastr", this, [this] {
+        const StringTable& songs = songTable();
+        const QString capo = m_currentSongRow < songs.rowCount()
+                                 ? songs.cell(column(SongColumn::Capo), m_currentSongRow)
+                                 : QString();
+        KapodastrOtevrit(*m_transposition, TranspositionController::capoOf(capo), m_programColour,
+                         QColor(0xC0, 0xDC, 0xC0), this);
+    });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { m_transposition->RunTranspozice(); });
+
+    // Toolbar: down, up, back to the song's key (with the twelve keys on its context menu).
+    const std::pair<int, const char*> buttons[] = {
+        {27, "Transpozice_Dolu"}, {28, "Transpozice_Nahoru"}, {29, "Transpozice_Original"}};
+    for (const auto& [number, name] : buttons)
+        connect(speedButton(number), &QToolButton::clicked, action(name), &QAction::trigger);
+    auto* keys = new QMenu(speedButton(29));
+    keys->setObjectName("PopupMenuKeys");
+    fillOriginalKeyMenu(keys, *m_transposition);
+    speedButton(29)->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(speedButton(29), &QToolButton::customContextMenuRequested, this,
+            [this, keys](const QPoint& at) { keys->popup(speedButton(29)->mapToGlobal(at)); });
+    speedButton(35)->setCheckable(true);
+    speedButton(35)->setChecked(true);
+    connect(speedButton(35), &QToolButton::toggled, this, [this] { Refresh(); });
+}
+
+void TForm1::setKeyBoxNames(const QStringList& names) {
+    const QSignalBlocker blocker(ComboBox2);
+    const int index = ComboBox2->currentIndex();
+    ComboBox2->clear();
+    ComboBox2->addItems(names);
+    ComboBox2->setCurrentIndex(qMax(0, index));
+}
+
+int TForm1::keyBoxIndex() const {
+    return ComboBox2->currentIndex();
+}
+
+void TForm1::setKeyBoxIndex(int index) {
+    const QSignalBlocker blocker(ComboBox2);
+    ComboBox2->setCurrentIndex(index);
+}
+
+void TForm1::setKeyBoxCapoColour(bool red) {
+    ComboBox2->setStyleSheet(
+        red ? QStringLiteral("QComboBox { background: #ff0000; color: white; }") : QString());
+}
