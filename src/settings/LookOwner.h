@@ -15,6 +15,10 @@ public:
     virtual void lookChanged() = 0;
     // Called after the variables changed: rebuilds the menu captions that show them.
     virtual void lookVariablesChanged() {}
+    // Called after the highlight colour names changed (Prejmenuj4Barvy).
+    virtual void lookColorNamesChanged() {}
+    // Called after the background colour changed (NastavBarvu).
+    virtual void lookBackgroundChanged() {}
 };
 
 // Writes the look in force to its file and lets the owner render again.

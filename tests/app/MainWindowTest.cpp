@@ -258,3 +258,24 @@ TEST_F(MainWindowTest, F5AndF6TransposeTheShownSongAndTheKeyBox) {
     window->action("Transpozice_Original")->trigger();
     EXPECT_EQ(window->RxRichEdit1->toPlainText(), original);
 }
+
+TEST_F(MainWindowTest, LooksAreCreatedListedAndChosen) {
+    start();
+    const QStringList looks = QDir(folder.path("LYRAVOX")).entryList({"*.zp"}, QDir::Files);
+    ASSERT_EQ(looks.size(), 6);
+    ASSERT_EQ(window->ComboBox7->count(), 6);
+    EXPECT_EQ(window->ComboBox7->currentText() + ".zp", window->lookFile());
+
+    // Choosing another look makes it current and shows the song in it.
+    const int other = (window->ComboBox7->currentIndex() + 1) % 6;
+    const int renders = window->renderCount();
+    window->ComboBox7->activated(other);
+    EXPECT_EQ(window->lookFile(), window->ComboBox7->itemText(other) + ".zp");
+    EXPECT_EQ(window->ComboBox7->currentIndex(), other);
+    EXPECT_GT(window->renderCount(), renders);
+
+    // A size step changes the look in force and writes it to its file at once.
+    const QByteArray before = hashOf(folder.path("LYRAVOX", window->lookFile()));
+    window->action("Vzhled_Fonty_1Nahoru")->trigger();
+    EXPECT_NE(hashOf(folder.path("LYRAVOX", window->lookFile())), before);
+}

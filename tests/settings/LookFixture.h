@@ -16,7 +16,9 @@
 #include <memory>
 
 // Readable failure output for texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
 
 class LookFixture : public ::testing::Test {
 protected:

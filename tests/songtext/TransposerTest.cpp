@@ -40,7 +40,7 @@ void runCases(const std::vector<StepCase>& cases,
 
 } // namespace
 
-TEST(Transposer, EdgeCasesOfThePart) {
+TEST(Transposer, EdgeCases) {
     EXPECT_EQ(up("[C]la [G]la [Ami]la", 1), "[Db]la [Ab]la [Bbmi]la");
     EXPECT_EQ(up(up("[C]la [G]la [Ami]la", 1), 1), "[D]la [A]la [Hmi]la");
     EXPECT_EQ(up("[Hmi]", 0), "[Cmi]");

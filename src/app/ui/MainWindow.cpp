@@ -12,6 +12,7 @@
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
+#include "settings/Look.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 
@@ -110,6 +111,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     showSavedState(true);
     TabSet_Trenovani();
     wireTransposition();
+    wireLooks();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -198,6 +200,7 @@ void TForm1::FormActivate() {
     AdvStringGrid2->setSelectionColor(storedColour(
         ReadIntegerC(m_settingsPath, S, "BarvaPlayList", 0), palette().color(QPalette::Highlight)));
     ListDatabazi();
+    ListVzhledu7();
     Logovani("Start program");
     SpravnyFocus();
     m_activationRunning = false;

@@ -3,6 +3,7 @@
 // bar; it owns the open song database and wires the subsystems together.
 
 #include "database/DatabaseSession.h"
+#include "settings/LookOwner.h"
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
@@ -12,6 +13,7 @@
 #include <memory>
 
 class LanguageTable;
+class Look;
 class MainActions;
 class QuickPanel;
 class StringGrid;
@@ -47,7 +49,8 @@ class TForm1 : public QMainWindow,
                public DatabaseView,
                public WindowLayoutHost,
                public SettingsBackupHost,
-               public TranspositionHost {
+               public TranspositionHost,
+               public LookOwner {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -151,6 +154,14 @@ public:
     void render() override { Refresh(); }
     TranspositionController& transposition() { return *m_transposition; }
 
+    // LookOwner
+    Look& look() override;
+    QString lookFile() const override { return m_lookFile; }
+    void lookChanged() override;
+    void lookBackgroundChanged() override;
+    // Refills the look selector ComboBox7.
+    void ListVzhledu7();
+
     // Named controls
     QMenuBar* ActionMainMenuBar1;
     QWidget* Panel13;     // toolbar
@@ -248,6 +259,9 @@ private:
     QWidget* buildNotebookPage();
     void wireActions();
     void wireTransposition();
+    void wireLooks();
+    // Loads the song's own look or the current look before the song is shown.
+    void loadLookForSong(const QString& songLookColumn);
 
     void selectorChanged(int index);
     void tabChanged(int index);
@@ -260,6 +274,8 @@ private:
     PlayerCommands m_player;
     std::unique_ptr<DatabaseSession> m_database;
     std::unique_ptr<TranspositionController> m_transposition;
+    std::unique_ptr<Look> m_look;
+    QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;

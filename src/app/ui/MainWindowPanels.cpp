@@ -307,6 +307,7 @@ void TForm1::Refresh() {
     const StringTable& songs = m_songModel->table();
     if (m_currentSongRow >= 1 && m_currentSongRow < songs.rowCount()) {
         const QString text = songs.cell(column(SongColumn::DB), m_currentSongRow);
+        loadLookForSong(songs.cell(column(SongColumn::Vzhled), m_currentSongRow));
         RxRichEdit1->setPlainText(text);
         // The capo switch only makes sense for a song played with a capo.
         const int capo =
