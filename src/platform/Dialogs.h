@@ -66,9 +66,9 @@ public:
     virtual QStringList openFileNames(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
     virtual QString existingDirectory(const QString& caption, const QString& directory) = 0;
-    // Font and colour choosers: empty when cancelled.
-    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
-    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    // Font and colour choosers with their window titles: empty when cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont& initial, const QString& title) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title) = 0;
 
     // The installed implementation. Until one is installed, a headless implementation
     // writes messages to stderr and answers every question with its default result.
@@ -90,8 +90,10 @@ public:
     QStringList openFileNames(const FileDialogRequest&) override { return {}; }
     QString saveFileName(const FileDialogRequest&) override { return {}; }
     QString existingDirectory(const QString&, const QString&) override { return {}; }
-    std::optional<QFont> chooseFont(const QFont&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    std::optional<QFont> chooseFont(const QFont&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 // Translates a Delphi-style filter ("Text|*.txt|All|*.*") into a Qt name filter list.

@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
+#include "settings/LookKeys.h"
 
 namespace LookEdits {
 
@@ -32,9 +33,30 @@ const QVector<ColorAction>& colorActions() {
     return actions;
 }
 
+namespace {
+
+// The chooser's title: the text of the action that edits this key.
+QString fontTitle(const QString& key) {
+    for (const FontAction& a : fontActions())
+        if (LookKeys::font(a.font) == key)
+            return NM(a.titleText);
+    return QString();
+}
+
+QString colorTitle(const Look& look, const QString& key) {
+    for (const ColorAction& a : colorActions()) {
+        if (key != QLatin1String(a.key))
+            continue;
+        return a.highlight ? highlightTitle(look, a.highlight) : NM(a.titleText);
+    }
+    return QString();
+}
+
+} // namespace
+
 bool chooseFont(Look& look, const QString& key) {
     LookFont font = look.font(key);
-    const auto chosen = Dialogs::instance().chooseFont(toQFont(font));
+    const auto chosen = Dialogs::instance().chooseFont(toQFont(font), fontTitle(key));
     if (!chosen)
         return false;
     takeQFont(font, *chosen);
@@ -43,7 +65,8 @@ bool chooseFont(Look& look, const QString& key) {
 }
 
 bool chooseColor(Look& look, const QString& key) {
-    const auto chosen = Dialogs::instance().chooseColor(toQColor(look.color(key)));
+    const auto chosen =
+        Dialogs::instance().chooseColor(toQColor(look.color(key)), colorTitle(look, key));
     if (!chosen)
         return false;
     look.setColor(key, fromQColor(*chosen));

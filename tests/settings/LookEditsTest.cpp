@@ -71,4 +71,9 @@ TEST_F(LookEditsTest, ChoosersChangeTheLookOnlyWhenConfirmed) {
     EXPECT_TRUE(LookEdits::chooseColor(look, "ColorBackAkord"));
     EXPECT_EQ(look.font("Font2"), (LookFont{"Georgia", 1, 0, 15, LookFont::Italic}));
     EXPECT_EQ(look.value("ColorBackAkord"), "$00332211");
+    // Each chooser carries the title of the action that edits its key.
+    ASSERT_EQ(dialogs.chooserTitles.size(), 4);
+    EXPECT_FALSE(dialogs.chooserTitles[0].isEmpty());
+    EXPECT_EQ(dialogs.chooserTitles[1], NM(100001582));
+    EXPECT_EQ(dialogs.chooserTitles[2], dialogs.chooserTitles[0]);
 }

@@ -43,10 +43,12 @@ QString ScriptedDialogs::existingDirectory(const QString& caption, const QString
     return openFileName(request);
 }
 
-std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&, const QString& title) {
+    chooserTitles << title;
     return fonts.isEmpty() ? std::nullopt : std::optional<QFont>(fonts.dequeue());
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&) {
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&, const QString& title) {
+    chooserTitles << title;
     return colors.isEmpty() ? std::nullopt : std::optional<QColor>(colors.dequeue());
 }

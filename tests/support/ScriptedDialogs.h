@@ -27,8 +27,9 @@ public:
     QQueue<QString> fileNames; // open, save and folder choosers take from one queue
     QVector<Shown> shown;
     QVector<FileDialogRequest> fileRequests;
-    QQueue<QFont> fonts;   // font choosers; empty queue cancels
-    QQueue<QColor> colors; // colour choosers; empty queue cancels
+    QQueue<QFont> fonts;       // font choosers; empty queue cancels
+    QQueue<QColor> colors;     // colour choosers; empty queue cancels
+    QStringList chooserTitles; // titles of the font and colour choosers shown
 
     // Texts of every box shown, in order.
     QStringList texts() const;
@@ -42,6 +43,6 @@ public:
     QStringList openFileNames(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
     QString existingDirectory(const QString& caption, const QString& directory) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
 };

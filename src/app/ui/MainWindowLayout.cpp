@@ -337,7 +337,8 @@ QWidget* TForm1::buildNotebookPage() {
         {"NotebookPaste", "Vložit ze schránky", [this] { RxRichEdit2->paste(); }},
         {"NotebookFont", "Vybrat font",
          [this] {
-             const auto font = Dialogs::instance().chooseFont(RxRichEdit2->currentFont());
+             const auto font =
+                 Dialogs::instance().chooseFont(RxRichEdit2->currentFont(), QString());
              if (!font)
                  return;
              QTextCharFormat format;

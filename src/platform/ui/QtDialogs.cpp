@@ -132,13 +132,13 @@ QString QtDialogs::existingDirectory(const QString& caption, const QString& dire
     return QFileDialog::getExistingDirectory(parentWindow(), caption, directory);
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial, const QString& title) {
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parentWindow());
+    const QFont font = QFontDialog::getFont(&ok, initial, parentWindow(), title);
     return ok ? std::optional<QFont>(font) : std::nullopt;
 }
 
-std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor color = QColorDialog::getColor(initial, parentWindow());
+std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title) {
+    const QColor color = QColorDialog::getColor(initial, parentWindow(), title);
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

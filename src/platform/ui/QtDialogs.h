@@ -13,6 +13,6 @@ public:
     QStringList openFileNames(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
     QString existingDirectory(const QString& caption, const QString& directory) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
+    std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
 };
