@@ -1,5 +1,6 @@
 #include "database/DatabaseOperations.h"
 
+#include "platform/FolderListing.h"
 #include "platform/StringTable.h"
 
 #include <QCollator>
@@ -8,16 +9,7 @@
 #include <numeric>
 
 QStringList databaseFiles(const QString& folder) {
-    QStringList files = QDir(folder).entryList({QStringLiteral("*.db2")}, QDir::Files);
-    // Only names ending exactly in ".db2" (the pattern also matches case variants).
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const QString& f) { return !f.endsWith(QLatin1String(".db2")); }),
-                files.end());
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(),
-              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    return files;
+    return filesWithExtension(folder, QStringLiteral(".db2"), Qt::CaseSensitive);
 }
 
 int GetNejvetsiID(const StringTable& table) {

@@ -1,6 +1,7 @@
 #include "settings/LookCatalog.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FolderListing.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "settings/LanguageTable.h"
@@ -33,17 +34,8 @@ void LookCatalog::setCurrentLook(const QString& fileName) {
 }
 
 QStringList LookCatalog::lookFiles() {
-    QStringList files = QDir(ProgramFolder::path(QStringLiteral("LYRAVOX")))
-                            .entryList({QStringLiteral("*.zp")}, QDir::Files);
-    files.erase(std::remove_if(
-                    files.begin(), files.end(),
-                    [](const QString& f) { return !f.endsWith(extension, Qt::CaseInsensitive); }),
-                files.end());
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(files.begin(), files.end(),
-              [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    return files;
+    return filesWithExtension(ProgramFolder::path(QStringLiteral("LYRAVOX")), extension,
+                              Qt::CaseInsensitive);
 }
 
 bool LookCatalog::exists(const QString& fileName) {
