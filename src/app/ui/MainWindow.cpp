@@ -112,6 +112,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     TabSet_Trenovani();
     wireTransposition();
     wireLooks();
+    wireProgramActions();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -260,6 +260,8 @@ private:
     void wireActions();
     void wireTransposition();
     void wireLooks();
+    // The "Program" menu's windows, web pages and program colours.
+    void wireProgramActions();
     // Loads the song's own look or the current look before the song is shown.
     void loadLookForSong(const QString& songLookColumn);
 

@@ -1,0 +1,62 @@
+// The main window's "Program" actions: the about, shortcut and update-check windows, the
+// program colours and the web pages.
+#include "app/ui/AboutWindow.h"
+#include "app/ui/MainActions.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/ShortcutsWindow.h"
+#include "app/ui/UpdateCheckWindow.h"
+#include "platform/Messages.h"
+#include "settings/ProgramColors.h"
+#include "settings/ui/ApplyProgramColors.h"
+#include "settings/ui/ProgramColorsWindow.h"
+
+namespace {
+
+struct WebLink {
+    const char* action;
+    const char* address;
+};
+
+// The program's pages on the web.
+constexpr WebLink webLinks[] = {
+    {"Program_FaceBook", "https://kobez-lyravox.example.org/facebook"},
+    {"Program_GooglePlay", "https://kobez-lyravox.example.org/android"},
+    {"Program_YouTube", "https://kobez-lyravox.example.org/youtube"},
+    {"Program_Navody", "https://kobez-lyravox.example.org/navody"},
+    {"Program_Novinky", "https://kobez-lyravox.example.org/novinky"},
+};
+
+// The window of that class owned by `owner`, created at the first use; shown modally.
+template <typename Window> void showModal(QWidget* owner) {
+    auto* window = owner->findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        window = new Window(owner);
+    window->setModal(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void TForm1::wireProgramActions() {
+    m_actions->connectCommand("Program_O_Programu", this, [this] { showModal<TForm2>(this); });
+    m_actions->connectCommand("Program_Klavesove_Zkratky", this,
+                              [this] { showModal<TForm33>(this); });
+    m_actions->connectCommand("Program_Kontrola_Aktualizaci", this,
+                              [this] { showModal<TForm34>(this); });
+    for (const WebLink& link : webLinks)
+        m_actions->connectCommand(QString::fromLatin1(link.action), this, [address = link.address] {
+            const int code = OtevriVychozimProgramem(QString::fromLatin1(address));
+            if (code <= 32)
+                SMS(VratChybovouHlasku(code));
+        });
+    m_actions->connectCommand("Program_Nastaveni_Barev", this, [this] {
+        ProgramColors colors = ProgramColors::load(m_settingsPath);
+        if (!ProgramNastaveniBarev(colors, m_database->isSaved(), this))
+            return;
+        colors.save(m_settingsPath);
+        NastavitBarvyVzhledu(colors, {this});
+        close();
+    });
+}

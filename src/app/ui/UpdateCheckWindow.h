@@ -1,0 +1,45 @@
+#pragma once
+// TForm34: the update check, which loads the update server's page and shows it.
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTextBrowser;
+class QVBoxLayout;
+
+class TForm34 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm34(QWidget* parent = nullptr);
+
+    QLabel* Label1; // program version
+    QLabel* Label2; // progress, then the failure text
+    // The embedded browser; exists from an activation until a failure or the close.
+    QTextBrowser* WebBrowser1 = nullptr;
+
+    // True when `html` is the update server's page: it offers the update form.
+    static bool isUpdatePage(const QString& html);
+    static constexpr int TimeoutMs = 15000;
+
+signals:
+    // Loading has finished: the update page is shown (true) or the failure text (false).
+    void checkFinished(bool updatePage);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void FormActivate();
+    void loaded(QNetworkReply* reply);
+    void fail();
+    void removeBrowser();
+    void stopLoading();
+
+    QVBoxLayout* m_layout;
+    QNetworkAccessManager* m_network;
+    QPointer<QNetworkReply> m_reply;
+};
