@@ -8,7 +8,7 @@ ROOT=$PWD
 bash tools/setup.sh >&2
 
 export CCACHE_BASEDIR="$ROOT"
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/root}/.cache/ccache}"
 SANITIZE=OFF
 BUILD_DIR="${BUILD_DIR:-build}"
 if [ "${CI:-}" = "true" ]; then
