@@ -23,13 +23,17 @@ bool Startup::IsPosibleToWriteOnDisk(const QString& folder) {
     return probe.remove();
 }
 
-bool Startup::createDataFolders(const QString& programFolder) {
+bool Startup::makeFolder(const QString& programFolder, const QString& name) {
+    return QDir(programFolder).mkdir(name);
+}
+
+bool Startup::createDataFolders(const QString& programFolder, const MakeFolder& make) {
     bool allCreated = true;
     const QDir root(programFolder);
     for (const QString& name : dataFolders()) {
         if (root.exists(name))
             continue;
-        if (!root.mkdir(name)) {
+        if (!make(programFolder, name)) {
             SMS(NM(100001185) + u' ' + name + QStringLiteral(". ") + NM(100001186));
             allCreated = false;
         }

@@ -3,6 +3,7 @@
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 #include "richtext/DocumentRuns.h"
+#include "support/Mutations.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -198,33 +199,12 @@ TEST(RtfDamage, RandomBytesNeverCrash) {
 
 TEST(RtfDamage, MutatedDocumentsRewriteUnchanged) {
     QRandomGenerator random(20261212);
-    const QByteArray tokens[] = {"{",        "}",       "\\",     "\\par ", "\\u",
-                                 "\\'",      "\\bin3 ", "\\*",    "\\uc2 ", "\\f1 ",
-                                 "\\plain ", "\\pard ", "\\cf1 ", "\\line "};
+    const QList<QByteArray> tokens = {"{",        "}",       "\\",     "\\par ", "\\u",
+                                      "\\'",      "\\bin3 ", "\\*",    "\\uc2 ", "\\f1 ",
+                                      "\\plain ", "\\pard ", "\\cf1 ", "\\line "};
     const int header = 6; // "{\rtf1" stays, so every mutation is still meant as RTF
     for (int i = 0; i < 3000; ++i) {
-        QByteArray bytes = FuzzSeed;
-        const int edits = 1 + random.bounded(8);
-        for (int e = 0; e < edits && bytes.size() > header; ++e) {
-            const int at = header + random.bounded(int(bytes.size()) - header);
-            switch (random.bounded(5)) {
-            case 0:
-                bytes[at] = char(bytes[at] ^ (1 << random.bounded(8)));
-                break;
-            case 1:
-                bytes.truncate(at);
-                break;
-            case 2:
-                bytes.insert(at, char(random.bounded(256)));
-                break;
-            case 3:
-                bytes.remove(at, 1 + random.bounded(4));
-                break;
-            case 4:
-                bytes.insert(at, tokens[random.bounded(int(std::size(tokens)))]);
-                break;
-            }
-        }
+        const QByteArray bytes = mutated(random, FuzzSeed, header, tokens);
         SCOPED_TRACE(bytes.toStdString());
         QTextDocument direct;
         ASSERT_TRUE(fromRtf(bytes, direct).ok);

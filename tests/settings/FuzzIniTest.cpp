@@ -3,6 +3,7 @@
 #include "settings/Cipher.h"
 #include "settings/IniDocument.h"
 #include "settings/ProtectedIni.h"
+#include "support/Mutations.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -18,25 +19,7 @@ TEST(FuzzIni, MutatedFilesNeverCrashTheReader) {
                                              "Cislo=0x1F\r\n[Druha]\r\nText=Žluť=kůň\r\n");
     QRandomGenerator random(20261212);
     for (int i = 0; i < 3000; ++i) {
-        QByteArray bytes = plain;
-        const int edits = 1 + random.bounded(8);
-        for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
-            const int at = random.bounded(int(bytes.size()));
-            switch (random.bounded(4)) {
-            case 0:
-                bytes[at] = char(bytes[at] ^ (1 << random.bounded(8)));
-                break;
-            case 1:
-                bytes.truncate(at);
-                break;
-            case 2:
-                bytes.insert(at, char(random.bounded(256)));
-                break;
-            case 3:
-                bytes.remove(at, 1 + random.bounded(4));
-                break;
-            }
-        }
+        const QByteArray bytes = mutated(random, plain);
         const IniDocument direct = IniDocument::parse(Cipher::fromUtf16le(bytes));
         // A rendered document parses back to the same values.
         const IniDocument again = IniDocument::parse(direct.render());

@@ -2,6 +2,7 @@
 #include "settings/LookActions.h"
 
 #include "LookFixture.h"
+#include "RecordingLookOwner.h"
 #include "settings/IniDocument.h"
 #include "settings/Look.h"
 #include "settings/LookCatalog.h"
@@ -9,18 +10,7 @@
 
 namespace {
 
-class Owner : public LookOwner {
-public:
-    Look& look() override { return current; }
-    QString lookFile() const override { return QStringLiteral("Test.zp"); }
-    void lookChanged() override { ++renders; }
-    void lookColorNamesChanged() override { ++names; }
-    void lookBackgroundChanged() override { ++backgrounds; }
-    Look current;
-    int renders = 0;
-    int names = 0;
-    int backgrounds = 0;
-};
+using Owner = RecordingLookOwner;
 
 class LookActionsTest : public LookFixture {
 protected:

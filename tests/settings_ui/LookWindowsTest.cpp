@@ -7,6 +7,7 @@
 #include "settings/LookFile.h"
 #include "settings/LookOwner.h"
 #include "settings/ProtectedIni.h"
+#include "settings/RecordingLookOwner.h"
 #include "settings/SettingsFile.h"
 #include "settings/ui/AlignmentWindow.h"
 #include "settings/ui/ContentsSettingsWindow.h"
@@ -36,16 +37,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-class Owner : public LookOwner {
-public:
-    Look& look() override { return current; }
-    QString lookFile() const override { return QStringLiteral("Test.zp"); }
-    void lookChanged() override { ++renders; }
-    void lookVariablesChanged() override { ++variableMenus; }
-    Look current;
-    int renders = 0;
-    int variableMenus = 0;
-};
+using Owner = RecordingLookOwner;
 
 class LookWindowsTest : public ::testing::Test {
 protected:

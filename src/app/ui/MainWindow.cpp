@@ -30,9 +30,9 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -53,9 +53,7 @@ StartupHooks StartupHooks::real() {
     StartupHooks hooks;
     hooks.canWrite = Startup::IsPosibleToWriteOnDisk;
     hooks.makeWritable = SettingsFile::defaultMakeWritable;
-    hooks.makeFolder = [](const QString& root, const QString& name) {
-        return QDir(root).mkdir(name);
-    };
+    hooks.makeFolder = Startup::makeFolder;
     return hooks;
 }
 
@@ -90,14 +88,10 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     setWindowTitle(applicationTitle());
     NactiVsechnyPopisky();
 
-    for (const QString& name : Startup::dataFolders()) {
-        if (QDir(root).exists(name) || hooks.makeFolder(root, name))
-            continue;
-        SMS(NM(100001185) + u' ' + name + QStringLiteral(". ") + NM(100001186));
+    if (!Startup::createDataFolders(root, hooks.makeFolder)) {
         m_startupSucceeded = false;
-    }
-    if (!m_startupSucceeded)
         return;
+    }
 
     m_programColour = storedColour(ReadIntegerC(m_settingsPath, S, "BarvaCelkovehoVzhledu", 0),
                                    palette().color(QPalette::Button));
