@@ -3,8 +3,6 @@
 #include "MainWindowFixture.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/SplashScreen.h"
-#include "support/Screenshot.h"
-#include <QDir>
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"
@@ -13,11 +11,13 @@
 #include "platform/ui/StringGrid.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
+#include "support/Screenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -278,4 +278,32 @@ TEST_F(MainWindowTest, LooksAreCreatedListedAndChosen) {
     const QByteArray before = hashOf(folder.path("LYRAVOX", window->lookFile()));
     window->action("Vzhled_Fonty_1Nahoru")->trigger();
     EXPECT_NE(hashOf(folder.path("LYRAVOX", window->lookFile())), before);
+}
+
+TEST_F(MainWindowTest, DatabaseSelectorSwitchesAndRefusesAVanishedFile) {
+    ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
+    QDir(folder.root()).mkdir("DATABASE");
+    for (const char* name : {"Alfa.db2", "Beta.db2", "Gama.db2"})
+        ASSERT_TRUE(SaveResourceAsFile("VZOROVADB", folder.path("DATABASE", name)));
+    start();
+    ASSERT_EQ(window->database().currentFile(), "Alfa.db2");
+    ASSERT_EQ(window->ComboBox6->count(), 3);
+
+    // Switching with unsaved changes asks first; No switches without saving.
+    window->database().NezalohovanaDB();
+    dialogs.answers.enqueue(MsgResult::No);
+    window->ComboBox6->setCurrentIndex(1);
+    window->ComboBox6->activated(1);
+    EXPECT_EQ(window->database().currentFile(), "Beta.db2");
+    EXPECT_TRUE(window->database().isSaved());
+    EXPECT_TRUE(dialogs.shown.last().isQuestion);
+
+    // A file that vanished is reported and the selector goes back.
+    QFile::remove(folder.path("DATABASE", "Gama.db2"));
+    window->ComboBox6->setCurrentIndex(2);
+    window->ComboBox6->activated(2);
+    EXPECT_EQ(window->database().currentFile(), "Beta.db2");
+    EXPECT_EQ(window->ComboBox6->currentText(), "Beta");
+    EXPECT_TRUE(dialogs.lastText().contains("Gama.db2"));
+    EXPECT_EQ(window->songTable().rowCount(), 16);
 }

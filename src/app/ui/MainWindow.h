@@ -231,7 +231,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -299,7 +298,6 @@ private:
     int m_currentSongRow = 1;
     int m_currentPlaylistRow = 1;
     int m_renderCount = 0;
-    bool m_newSongSelected = false;
     QColor m_programColour;
     QColor m_gridColour;
     QString m_notebookSnapshot;

@@ -39,7 +39,6 @@ void TForm1::songTableLoaded() {
     m_currentSongRow = 1;
     if (songs > 0)
         AdvStringGrid1->selectGridRow(1, true);
-    m_newSongSelected = true;
     Refresh();
 }
 
@@ -84,8 +83,7 @@ void TForm1::selectorChanged(int index) {
     const QString entry = ComboBox6->itemText(index);
     const QString fileName = entry + QStringLiteral(".db2");
     if (QFileInfo(DatabaseSession::pathOf(fileName)).isFile()) {
-        m_newSongSelected = true;
-        if (!m_database->isSaved() &&
+            if (!m_database->isSaved() &&
             MujMessageDlg(NM(100001148),
                           NM(100001141) + u' ' + m_database->currentFile() + u' ' + NM(100001241),
                           MsgType::Warning, MsgButton::Yes | MsgButton::No,

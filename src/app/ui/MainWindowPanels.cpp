@@ -296,7 +296,6 @@ void TForm1::DalsiPisen(bool showQuickPanel) {
 void TForm1::ZmenitRadek(int newRow) {
     m_currentSongRow = newRow;
     m_transposition->rowChanged();
-    m_newSongSelected = true;
     if (!m_refreshSuppressed)
         Refresh();
 }
@@ -333,8 +332,3 @@ void TForm1::storeEditorText() {
     m_songModel->setCell(column(SongColumn::DB), m_currentSongRow, text);
 }
 
-// --- Keys ----------------------------------------------------------------------------------
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    QMainWindow::keyPressEvent(event);
-}
