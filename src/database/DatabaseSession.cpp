@@ -50,10 +50,13 @@ void DatabaseSession::makeCurrent(const QString& fileName) {
     WriteStringC(m_settingsFile, Section, "Databaze", fileName);
 }
 
-bool DatabaseSession::readIntoGrid(const QString& path) {
+bool DatabaseSession::loadFile(const QString& fileName) {
+    const QString path = pathOf(fileName);
+    LoadDatabaseCheck(path); // only reports; the reader decides
     StringTable table;
     QString error;
-    // A damaged file never reaches the grid: the table is read aside and handed over whole.
+    // A damaged file never reaches the grid, and it never becomes the current file: a later
+    // save would otherwise write the songs still in the grid over it.
     if (!GridFile::load(path, &table, &error)) {
         SMS(error);
         return false;
@@ -65,6 +68,8 @@ bool DatabaseSession::readIntoGrid(const QString& path) {
         table.resize(SongColumnCount, qMax(1, table.rowCount()));
     writeHeaderTexts(table);
     m_view.setSongTable(std::move(table));
+    if (fileName != m_currentFile)
+        makeCurrent(fileName);
     if (upgrade.upgraded)
         m_view.resetSongListColumnWidths();
     m_highestId = GetNejvetsiID(m_view.songTable());
@@ -78,10 +83,8 @@ bool DatabaseSession::readIntoGrid(const QString& path) {
 }
 
 void DatabaseSession::LoadDatabase() {
-    const QString path = pathOf(m_currentFile);
-    if (!m_currentFile.isEmpty() && QFileInfo(path).isFile()) {
-        LoadDatabaseCheck(path); // only reports; the reader decides
-        if (readIntoGrid(path))
+    if (!m_currentFile.isEmpty() && QFileInfo(pathOf(m_currentFile)).isFile()) {
+        if (loadFile(m_currentFile))
             return;
         // At start-up a damaged current database must not leave the program without one;
         // the damaged file itself is left untouched for the user to inspect.
@@ -99,39 +102,41 @@ void DatabaseSession::LoadDatabase() {
     OtevritDatabazi(false);
 }
 
-void DatabaseSession::OtevritDatabazi(bool byName, const QString& name) {
+bool DatabaseSession::OtevritDatabazi(bool byName, const QString& name) {
     if (!byName) {
         const QStringList files = databaseFiles(folder());
-        if (!files.isEmpty()) {
-            makeCurrent(files.first());
-            LoadDatabase();
-        } else if (m_notYetLoaded) {
+        if (!files.isEmpty() && loadFile(files.first()))
+            return true;
+        if (m_notYetLoaded)
             UdelejVzorovouDB();
-        }
-        return;
+        return !m_notYetLoaded;
     }
     m_view.makeSongListActive();
     const QString fileName = name + QStringLiteral(".db2");
-    if (QFileInfo(pathOf(fileName)).isFile()) {
-        makeCurrent(fileName);
-        LoadDatabase();
-        m_view.refillDatabaseSelector();
-    } else {
+    if (!QFileInfo(pathOf(fileName)).isFile()) {
         SMS(NM(100001254) + u' ' + fileName + u' ' + NM(100000826));
+        return false;
     }
+    if (!loadFile(fileName))
+        return false;
+    m_view.refillDatabaseSelector();
+    return true;
 }
 
 void DatabaseSession::UdelejVzorovouDB() {
-    makeCurrent(templateFileName());
-    const QString path = pathOf(m_currentFile);
+    const QString fileName = templateFileName();
+    const QString path = pathOf(fileName);
     if (!QFileInfo::exists(path))
         SaveResourceAsFile("VZOROVADB", path);
     const QString mp3 = ProgramFolder::path("MP3", "ExampleKobez.mp3");
     if (!QFileInfo::exists(mp3))
         SaveResourceAsFile("VZORMP3", mp3);
-    if (QFileInfo(path).isFile() && readIntoGrid(path))
+    if (QFileInfo(path).isFile() && loadFile(fileName))
         return;
-    m_notYetLoaded = false; // the template could not be written: the window may still close
+    // The template could not be written or read: the window may still close, and a save goes
+    // to the template's name rather than over a damaged database of the user's.
+    makeCurrent(fileName);
+    m_notYetLoaded = false;
 }
 
 bool DatabaseSession::UlozitDatabazi(const QString& fileName, bool normalSave) {

@@ -53,8 +53,9 @@ public:
 
     // Reads the current database file into the song grid, or falls back when it is missing.
     void LoadDatabase();
-    // By position (the first database of the folder) or by name (without extension).
-    void OtevritDatabazi(bool byName, const QString& name = QString());
+    // By position (the first database of the folder) or by name (without extension). False
+    // when nothing was opened; the current file, its setting and the grid are then unchanged.
+    bool OtevritDatabazi(bool byName, const QString& name = QString());
     void UdelejVzorovouDB();
     // Writes the songs to DATABASE/fileName. A normal save makes it the current database and
     // marks it saved; the automatic copy changes neither. False when the file was not written.
@@ -67,7 +68,9 @@ public:
     void setReloadingToDiscard(bool on) { m_reloadingToDiscard = on; }
 
 private:
-    bool readIntoGrid(const QString& path);
+    // Reads DATABASE/fileName aside and, only when that succeeded, puts it into the grid and
+    // makes it the current database.
+    bool loadFile(const QString& fileName);
     void makeCurrent(const QString& fileName);
 
     QString m_settingsFile;

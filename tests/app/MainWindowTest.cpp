@@ -138,7 +138,11 @@ TEST_F(MainWindowTest, QuickPanelShowsNeighboursAndRatingStars) {
 TEST_F(MainWindowTest, ToolbarFoldsIntoOneRowAbove1270PixelsAndBack) {
     start();
     window->showNormal();
-    window->resize(1270, 800);
+    // The second row moves just past the database selector, at least 700 pixels; the fold
+    // width grows by what the selector's width adds to that.
+    const int shift = qMax(700, window->Panel16->geometry().right() + 5);
+    const int foldWidth = 1270 + shift - 700;
+    window->resize(foldWidth, 800);
     QApplication::processEvents();
     ASSERT_FALSE(window->toolbarInOneRow());
     QHash<QWidget*, QPoint> designed;
@@ -147,18 +151,18 @@ TEST_F(MainWindowTest, ToolbarFoldsIntoOneRowAbove1270PixelsAndBack) {
         designed.insert(w, w->pos());
     const int twoRowHeight = window->Panel13->height();
 
-    window->resize(1271, 800);
+    window->resize(foldWidth + 1, 800);
     QApplication::processEvents();
     ASSERT_TRUE(window->toolbarInOneRow());
     EXPECT_EQ(window->Panel13->height(), twoRowHeight - 32);
     QToolButton* play = window->speedButton(64);
-    EXPECT_EQ(play->pos(), designed.value(play) + QPoint(700, 0) - QPoint(0, 34));
+    EXPECT_EQ(play->pos(), designed.value(play) + QPoint(shift, 0) - QPoint(0, 34));
     EXPECT_EQ(play->property("tag").toInt(), 5555);
     EXPECT_EQ(window->ComboBox1->y(), 8);
     EXPECT_EQ(window->speedButton(21)->pos(), designed.value(window->speedButton(21)));
     screenshot("main-window-one-row");
 
-    window->resize(1270, 800);
+    window->resize(foldWidth, 800);
     QApplication::processEvents();
     EXPECT_FALSE(window->toolbarInOneRow());
     EXPECT_EQ(window->Panel13->height(), twoRowHeight);

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -83,8 +84,8 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     if (!m_language)
         return;
     m_startupSucceeded = true;
+    // No application display name: Qt would append it to every window title.
     setApplicationTitle(NM(100000001));
-    QApplication::setApplicationDisplayName(applicationTitle());
     setWindowTitle(applicationTitle());
     NactiVsechnyPopisky();
 
@@ -123,6 +124,13 @@ void TForm1::putControlsIntoIdleState() {
     for (int n : {64, 65, 66, 68, 69, 70, 35})
         if (QToolButton* b = speedButton(n))
             b->setEnabled(false);
+    // The delayed start belongs to the player, which is not there yet.
+    ComboBox1->setEnabled(false);
+    // Checkable buttons start in the state of their setting.
+    {
+        const QSignalBlocker blocker(speedButton(109));
+        speedButton(109)->setChecked(ReadBoolC(m_settingsPath, S, "ZobrazovatPlovouciOkno", true));
+    }
     const int fontIndex = ReadIntegerC(m_settingsPath, S, "VelikostFontuGridu", 5);
     ComboBox5->setCurrentIndex(qBound(0, fontIndex, ComboBox5->count() - 1));
     const bool chordList = ReadBoolC(m_settingsPath, S, "PamatujZobrazeneAkordyOkno", false);
@@ -170,6 +178,7 @@ void TForm1::FormActivate() {
         return;
     m_firstActivationPending = false;
     m_activationRunning = true;
+    applyProgramColours();
     NactiRozmeryOkna(m_settingsPath, *this);
     m_database->LoadDatabase();
 
@@ -220,6 +229,7 @@ bool TForm1::FormCloseQuery() {
     if (m_database->notYetLoaded())
         return false;
     SpravnyFocus();
+    flushEditor();
     if (m_database->isSaved())
         return true;
     switch (MujMessageDlg(NM(100001139), NM(100001140), MsgType::Warning,
@@ -270,6 +280,7 @@ bool TForm1::databaseHasUnsavedChanges() const {
 }
 
 void TForm1::automaticCopy() {
+    flushEditor();
     if (!m_database->isSaved())
         m_database->UlozitDatabazi(QStringLiteral("$$$TEMP.db"), false);
 }

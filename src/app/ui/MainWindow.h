@@ -4,13 +4,16 @@
 
 #include "database/DatabaseSession.h"
 #include "settings/LookOwner.h"
+#include "settings/ProgramColors.h"
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LanguageTable;
 class Look;
@@ -20,6 +23,7 @@ class StringGrid;
 class StringTableModel;
 class QCheckBox;
 class QComboBox;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -100,6 +104,9 @@ public:
     // Renders the current song; the song view comes later, so it only counts renders.
     void Refresh();
     int renderCount() const { return m_renderCount; }
+    // Stores an edit of the editor page into the song it was loaded from and marks the
+    // database unsaved; true when there was an edit to store.
+    bool flushEditor();
 
     // Status bar: black, red (warnings) or green (song view notices).
     void showStatusText(const QString& text, StatusColor color);
@@ -226,6 +233,8 @@ public:
 
     QToolButton* speedButton(int number) const;
     QAction* action(const QString& name) const;
+    // Whether a key of the shortcut overview does something now.
+    bool isKeyActive(const QKeySequence& key) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -247,6 +256,8 @@ private:
     bool FormKeyDown(QKeyEvent* event);
     void transpose(int semitones);
     void loadNotebook();
+    // Shows a song's text on the editor page and remembers which song it is.
+    void loadEditor(int gridRow);
 
     // Building the window
     void buildWindow();
@@ -261,10 +272,21 @@ private:
     void wireLooks();
     // The "Program" menu's windows, web pages and program colours.
     void wireProgramActions();
+    // Colours the main window and every program window with the stored program colours.
+    void applyProgramColours();
+    void colourProgramWindow(QWidget* window);
     // Loads the song's own look or the current look before the song is shown.
     void loadLookForSong(const QString& songLookColumn);
 
     void selectorChanged(int index);
+    void restoreDatabaseSelector();
+    // Sizes the database selector to its names and shows the full name as its tooltip.
+    void fitDatabaseSelector();
+    // How far the second toolbar row moves right when the toolbar folds into one row.
+    int foldShift() const;
+    // Before another database replaces the open one: stores the editor's edit and, when the
+    // database is unsaved, asks to save it. False when the switch must not go on.
+    bool askToSaveBeforeLeaving();
     void tabChanged(int index);
     void automaticCopy();
     void widenLeftPanel(int delta);
@@ -281,6 +303,7 @@ private:
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;
+    QHash<int, QString> m_speedButtonActions; // toolbar button -> the action it runs
 
     QString m_settingsPath;
     bool m_startupSucceeded = false;
@@ -290,6 +313,7 @@ private:
     bool m_bothPanels = false;
     bool m_fullScreen = false;
     bool m_toolbarOneRow = false;
+    int m_appliedFoldShift = 0;
     bool m_refreshSuppressed = false;
     bool m_skipSettingsAtClose = false;
     bool m_closing = false;
@@ -299,10 +323,12 @@ private:
     int m_currentPlaylistRow = 1;
     int m_renderCount = 0;
     QColor m_programColour;
+    std::optional<ProgramColors> m_programColours; // set at the first activation
     QColor m_gridColour;
     QString m_notebookSnapshot;
     bool m_notebookFormattingChanged = false;
     QString m_statusText;
     QString m_editorSnapshot;
+    QPersistentModelIndex m_editorSource;
     int m_shownTab = Trenovani;
 };

@@ -74,30 +74,64 @@ void TForm1::ListDatabazi() {
     ComboBox6->setCurrentIndex(current >= 0 ? current : 0);
     m_selectorIndex = ComboBox6->currentIndex();
     m_selectorFilling = false;
+    fitDatabaseSelector();
+}
+
+void TForm1::fitDatabaseSelector() {
+    // Wide enough for the longest name within reason; the tooltip always gives the full name.
+    int longest = 0;
+    for (int i = 0; i < ComboBox6->count(); ++i)
+        longest = qMax(longest, ComboBox6->fontMetrics().horizontalAdvance(ComboBox6->itemText(i)));
+    const int width = qBound(116, longest + 48, 260);
+    const bool folded = m_toolbarOneRow;
+    if (folded)
+        MenuDvaRadky();
+    Panel16->setGeometry(Panel16->x(), Panel16->y(), width, Panel16->height());
+    if (folded)
+        MenuJedenRadek();
+    ComboBox6->setToolTip(NM(100000031) + QStringLiteral(": ") + ComboBox6->currentText());
 }
 
 void TForm1::selectorChanged(int index) {
     if (m_selectorFilling || index < 0)
         return;
-    Panel13->setEnabled(false);
     const QString entry = ComboBox6->itemText(index);
     const QString fileName = entry + QStringLiteral(".db2");
-    if (QFileInfo(DatabaseSession::pathOf(fileName)).isFile()) {
-            if (!m_database->isSaved() &&
-            MujMessageDlg(NM(100001148),
-                          NM(100001141) + u' ' + m_database->currentFile() + u' ' + NM(100001241),
-                          MsgType::Warning, MsgButton::Yes | MsgButton::No,
-                          MsgResult::Yes) == MsgResult::Yes)
-            m_database->UlozitDatabazi(m_database->currentFile(), true);
-        m_database->OtevritDatabazi(true, entry);
-    } else {
+    if (!QFileInfo(DatabaseSession::pathOf(fileName)).isFile()) {
         SMS(NM(100001141) + u' ' + fileName + u' ' + NM(100000826) + u'.');
-        m_selectorFilling = true;
-        ComboBox6->setCurrentIndex(m_selectorIndex);
-        m_selectorFilling = false;
+        restoreDatabaseSelector();
+        return;
     }
-    m_selectorIndex = ComboBox6->currentIndex();
+    Panel13->setEnabled(false);
+    const bool opened = askToSaveBeforeLeaving() && m_database->OtevritDatabazi(true, entry);
     Panel13->setEnabled(true);
+    if (!opened)
+        restoreDatabaseSelector();
+    m_selectorIndex = ComboBox6->currentIndex();
+    fitDatabaseSelector();
+}
+
+bool TForm1::askToSaveBeforeLeaving() {
+    flushEditor();
+    if (m_database->isSaved())
+        return true;
+    // Only Yes with a successful save, or No, lets the other database replace this one.
+    switch (MujMessageDlg(NM(100001148),
+                          NM(100001141) + u' ' + m_database->currentFile() + u' ' + NM(100001241),
+                          MsgType::Warning, MsgButton::Yes | MsgButton::No, MsgResult::Yes)) {
+    case MsgResult::Yes:
+        return m_database->UlozitDatabazi(m_database->currentFile(), true);
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::restoreDatabaseSelector() {
+    m_selectorFilling = true;
+    ComboBox6->setCurrentIndex(m_selectorIndex);
+    m_selectorFilling = false;
 }
 
 // --- Widths remembered in the settings ------------------------------------------------------

@@ -57,6 +57,8 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType())
+        colourProgramWindow(static_cast<QWidget*>(watched));
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this && isActiveWindow() &&
         FormKeyDown(static_cast<QKeyEvent*>(event)))

@@ -51,8 +51,9 @@ struct ToolSpec {
     int number;
     int row; // 0 or 1
     int x;
-    QStyle::StandardPixmap icon;
-    const char* hint;
+    const char* icon;   // file name below ":/icons/" (freedesktop icon names where one exists)
+    const char* hint;   // designed Czech hint, replaced by its language text
+    const char* action; // the action the button runs and whose enabled state it shows
 };
 
 } // namespace
@@ -93,43 +94,49 @@ void TForm1::buildToolbar() {
     Panel13 = panel(this, "Panel13");
     Panel13->setFixedHeight(70);
     Panel13->setAutoFillBackground(true);
-    using SP = QStyle;
+    // Buttons without an action are wired by their feature; until then they stay disabled.
     const ToolSpec tools[] = {
-        {21, 0, 4, SP::SP_DialogSaveButton, "Uložit databázi"},
-        {22, 0, 34, SP::SP_FileIcon, "Nová píseň"},
-        {23, 0, 64, SP::SP_FileDialogDetailedView, "Vlastnosti písně"},
-        {24, 0, 94, SP::SP_DriveFDIcon, "Tisk písně"},
-        {26, 0, 124, SP::SP_DirIcon, "Hromadný tisk"},
-        {27, 0, 160, SP::SP_ArrowDown, "Transpozice dolů"},
-        {28, 0, 190, SP::SP_ArrowUp, "Transpozice nahoru"},
-        {29, 0, 220, SP::SP_DialogResetButton, "Transpozice na originál"},
-        {35, 0, 250, SP::SP_DialogApplyButton, "Kapodastr"},
-        {30, 0, 286, SP::SP_BrowserReload, "Obnovit píseň"},
-        {31, 0, 316, SP::SP_FileDialogContentsView, "Hledat"},
-        {32, 0, 346, SP::SP_FileDialogListView, "Filtry"},
-        {64, 1, 4, SP::SP_MediaPlay, "Přehrát MP3"},
-        {65, 1, 34, SP::SP_MediaPause, "Pauza MP3"},
-        {66, 1, 64, SP::SP_MediaStop, "Zastavit MP3"},
-        {68, 1, 94, SP::SP_MediaVolume, "Efektový přehrávač"},
-        {69, 1, 130, SP::SP_MediaSeekForward, "Otevřít MP3 externě"},
-        {70, 1, 160, SP::SP_DirOpenIcon, "Otevřít soubor externě"},
-        {71, 1, 190, SP::SP_FileDialogNewFolder, "Otevřít v externím editoru"},
-        {72, 1, 226, SP::SP_FileDialogInfoView, "Zobrazit akordy"},
-        {73, 1, 256, SP::SP_ComputerIcon, "Hmatníky a stupnice"},
-        {78, 1, 286, SP::SP_MediaSkipForward, "Karaoke"},
-        {109, 1, 322, SP::SP_TitleBarShadeButton, "Plovoucí okno"},
-        {111, 1, 352, SP::SP_ArrowRight, "Přepnout seznam písní a playlist"},
-        {116, 1, 382, SP::SP_TitleBarNormalButton, "Zobrazit oba panely"},
+        {21, 0, 4, "document-save.png", "Uložit databázi", "Database_Ulozit"},
+        {22, 0, 34, "document-new.png", "Nová píseň", "Pisne_Nova_Pisen"},
+        {23, 0, 64, "document-properties.png", "Vlastnosti písně", "Pisne_Upravit_Pisen"},
+        {24, 0, 94, "document-print.png", "Tisk písně", "Pisne_Tisk_Pisne"},
+        {26, 0, 124, "document-print-preview.png", "Hromadný tisk", "Pisne_HromadnyTisk"},
+        {27, 0, 160, "go-down.png", "Transpozice dolů", "Transpozice_Dolu"},
+        {28, 0, 190, "go-up.png", "Transpozice nahoru", "Transpozice_Nahoru"},
+        {29, 0, 220, "edit-undo.png", "Transpozice na originál", "Transpozice_Original"},
+        {35, 0, 250, "capo.svg", "Kapodastr", nullptr},
+        {30, 0, 286, "view-refresh.png", "Obnovit píseň", "Ovladani_Refresh"},
+        {31, 0, 316, "edit-find.png", "Hledat", "Ovladani_Hledej"},
+        {32, 0, 346, "view-filter.svg", "Filtry", "Ovladani_Filtry"},
+        {64, 1, 4, "media-playback-start.png", "Přehrát MP3", nullptr},
+        {65, 1, 34, "media-playback-pause.png", "Pauza MP3", nullptr},
+        {66, 1, 64, "media-playback-stop.png", "Zastavit MP3", nullptr},
+        {68, 1, 94, "audio-card.png", "Efektový přehrávač", nullptr},
+        {69, 1, 130, "audio-x-generic.png", "Otevřít MP3 externě", nullptr},
+        {70, 1, 160, "document-open.png", "Otevřít soubor externě", nullptr},
+        {71, 1, 190, "accessories-text-editor.png", "Otevřít v externím editoru",
+         "Ovladani_Otevrit_Editor"},
+        {72, 1, 226, "chord-list.svg", "Zobrazit akordy", "Ovladani_Seznam_Akordu"},
+        {73, 1, 256, "fretboard.svg", "Hmatníky a stupnice", "Transpozice_Hmatniky_Stupnice"},
+        {78, 1, 286, "audio-input-microphone.png", "Karaoke", nullptr},
+        {109, 1, 322, "preferences-system-windows.png", "Plovoucí okno", nullptr},
+        {111, 1, 352, "view-switch-list.svg", "Přepnout seznam písní a playlist", nullptr},
+        {116, 1, 382, "view-dual.svg", "Zobrazit oba panely", nullptr},
     };
     for (const ToolSpec& t : tools) {
         auto* button = new QToolButton(Panel13);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(t.number));
-        button->setIcon(style()->standardIcon(t.icon));
+        button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(t.icon)));
+        button->setIconSize(QSize(22, 22));
         button->setToolTip(QString::fromUtf8(t.hint));
         button->setAutoRaise(true);
         button->setGeometry(t.x, t.row == 0 ? 3 : 37, 28, 28);
         m_speedButtons.insert(t.number, button);
+        if (t.action)
+            m_speedButtonActions.insert(t.number, QString::fromLatin1(t.action));
     }
+    // Karaoke has no command yet.
+    m_speedButtons.value(78)->setEnabled(false);
     for (int n : {109, 111, 116})
         m_speedButtons.value(n)->setCheckable(true);
 

@@ -5,6 +5,7 @@
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
+#include "settings/LanguageTable.h"
 #include "settings/ColorText.h"
 #include "settings/Look.h"
 #include "settings/LookActions.h"
@@ -68,8 +69,11 @@ void TForm1::wireLooks() {
                               [this] { OtevritZahlaviZapati(*this, this); });
     m_actions->connectCommand("Vzhled_Obsah", this, [this] { OtevritObsah(*this, this); });
     m_actions->connectCommand("Vzhled_ObnovitSeznam", this, [this] {
-        if (canRefreshLookList(m_lookFile))
-            ListVzhledu7();
+        if (!canRefreshLookList(m_lookFile))
+            return;
+        ListVzhledu7();
+        showStatusText(NM(100002001) + u' ' + QString::number(ComboBox7->count()),
+                       StatusColor::Black);
     });
     m_actions->connectCommand("Vzhled_Odstranit_Vzhledy", this, [this] {
         TForm27 window(this);

@@ -29,6 +29,8 @@ namespace {
 
 constexpr char S[] = "Nastaveni";
 constexpr int FoldTag = 5555;
+// The toolbar folds into one row above this window width; the second row's controls then move
+// right by the fold shift, just past the database selector (the width grows with the shift).
 constexpr int FoldWidth = 1270;
 constexpr int FoldShift = 700;
 const char* const TagProperty = "tag";
@@ -49,8 +51,17 @@ void TForm1::wireActions() {
     wire("Ovladani_Editace", [this] { TabSet1->setCurrentIndex(Editace); });
     wire("PredchoziPisen_KEY", [this] { PredchoziPisen(false); });
     wire("DalsiPisen_KEY", [this] { DalsiPisen(false); });
+    wire("Ovladani_Refresh", [this] { Refresh(); });
 
-    connect(speedButton(21), &QToolButton::clicked, action("Database_Ulozit"), &QAction::trigger);
+    // A toolbar button runs its action and is enabled exactly when the action is.
+    for (auto it = m_speedButtonActions.cbegin(); it != m_speedButtonActions.cend(); ++it) {
+        QToolButton* button = speedButton(it.key());
+        QAction* command = action(it.value());
+        connect(button, &QToolButton::clicked, command, &QAction::trigger);
+        connect(command, &QAction::changed, button,
+                [button, command] { button->setEnabled(command->isEnabled()); });
+        button->setEnabled(command->isEnabled());
+    }
     connect(speedButton(109), &QToolButton::toggled, this, [this](bool on) {
         WriteBoolC(m_settingsPath, S, "ZobrazovatPlovouciOkno", on);
         if (!on)
@@ -72,6 +83,9 @@ void TForm1::wireActions() {
     connect(Button5, &QPushButton::clicked, this, [this] { widenLeftPanel(-10); });
     connect(Button6, &QPushButton::clicked, this, [this] { widenLeftPanel(10); });
     connect(AdvStringGrid1, &StringGrid::rowChanging, this, &TForm1::ZmenitRadek);
+    // A sort moves rows; the edit is stored first so the song list shows what was typed.
+    connect(m_songModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this] { flushEditor(); });
     connect(AdvStringGrid1, &StringGrid::clicked, this,
             [this] { setActiveList(ActiveList::SongList); });
     connect(CheckBox1, &QCheckBox::toggled, AdvStringGrid1, &StringGrid::setSelectWithoutCtrl);
@@ -117,8 +131,8 @@ void TForm1::tabChanged(int index) {
 }
 
 bool TForm1::TabSet1Change(int) {
-    // Leaving the editor with changed text shows the song as edited.
-    if (currentPage() == Editace && Memo1->toPlainText() != m_editorSnapshot)
+    // Leaving the editor with changed text stores it and shows the song as edited.
+    if (flushEditor())
         Refresh();
     return true;
 }
@@ -227,10 +241,14 @@ void TForm1::RefreshViditelnostiPanelu() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (width() > FoldWidth)
+    if (width() > FoldWidth + foldShift() - FoldShift)
         MenuJedenRadek();
     else
         MenuDvaRadky();
+}
+
+int TForm1::foldShift() const {
+    return qMax(FoldShift, Panel16->geometry().right() + 5);
 }
 
 void TForm1::MenuJedenRadek() {
@@ -242,9 +260,10 @@ void TForm1::MenuJedenRadek() {
         if (!movable || w->y() <= 10)
             continue;
         w->setProperty(TagProperty, FoldTag);
-        w->move(w->x() + FoldShift, qobject_cast<QComboBox*>(w) ? 8 : 3);
+        w->move(w->x() + foldShift(), qobject_cast<QComboBox*>(w) ? 8 : 3);
     }
     Panel13->setFixedHeight(Panel13->height() - 32);
+    m_appliedFoldShift = foldShift();
     m_toolbarOneRow = true;
 }
 
@@ -256,7 +275,7 @@ void TForm1::MenuDvaRadky() {
         if (w->property(TagProperty).toInt() != FoldTag)
             continue;
         w->setProperty(TagProperty, 0);
-        w->move(w->x() - FoldShift, qobject_cast<QComboBox*>(w) ? 42 : 37);
+        w->move(w->x() - m_appliedFoldShift, qobject_cast<QComboBox*>(w) ? 42 : 37);
     }
     m_toolbarOneRow = false;
 }
@@ -294,6 +313,7 @@ void TForm1::DalsiPisen(bool showQuickPanel) {
 }
 
 void TForm1::ZmenitRadek(int newRow) {
+    flushEditor();
     m_currentSongRow = newRow;
     m_transposition->rowChanged();
     if (!m_refreshSuppressed)
@@ -302,6 +322,7 @@ void TForm1::ZmenitRadek(int newRow) {
 
 void TForm1::Refresh() {
     // The song view is not built yet: show the song text as plain text so the page is useful.
+    flushEditor();
     ++m_renderCount;
     const StringTable& songs = m_songModel->table();
     if (m_currentSongRow >= 1 && m_currentSongRow < songs.rowCount()) {
@@ -313,22 +334,8 @@ void TForm1::Refresh() {
             TranspositionController::capoOf(songs.cell(column(SongColumn::Capo), m_currentSongRow));
         speedButton(35)->setEnabled(capo > 0);
         m_transposition->showSong(*RxRichEdit1->document(), capo, speedButton(35)->isChecked());
-        Memo1->setPlainText(text);
-        m_editorSnapshot = Memo1->toPlainText();
     } else {
         RxRichEdit1->clear();
-        Memo1->clear();
-        m_editorSnapshot.clear();
     }
+    loadEditor(m_currentSongRow);
 }
-
-void TForm1::storeEditorText() {
-    if (currentPage() != Editace || m_currentSongRow < 1 ||
-        m_currentSongRow >= m_songModel->table().rowCount())
-        return;
-    // Song texts keep CR LF line breaks; the editor shows plain line feeds.
-    QString text = Memo1->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    m_songModel->setCell(column(SongColumn::DB), m_currentSongRow, text);
-}
-

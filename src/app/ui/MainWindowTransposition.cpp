@@ -37,11 +37,7 @@ void TForm1::wireTransposition() {
     });
     connect(ComboBox2, &QComboBox::activated, this, [this] { m_transposition->RunTranspozice(); });
 
-    // Toolbar: down, up, back to the song's key (with the twelve keys on its context menu).
-    const std::pair<int, const char*> buttons[] = {
-        {27, "Transpozice_Dolu"}, {28, "Transpozice_Nahoru"}, {29, "Transpozice_Original"}};
-    for (const auto& [number, name] : buttons)
-        connect(speedButton(number), &QToolButton::clicked, action(name), &QAction::trigger);
+    // The toolbar's "back to the song's key" offers the twelve keys on its context menu.
     auto* keys = new QMenu(speedButton(29));
     keys->setObjectName("PopupMenuKeys");
     fillOriginalKeyMenu(keys, *m_transposition);

@@ -3,6 +3,9 @@
 #include "settings/LanguageTable.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -56,4 +59,36 @@ void TForm33::NactiPopisky() {
     Memo1->setPlainText(lines(100000226));
     Memo2->setPlainText(lines(100000227));
     Memo3->setPlainText(lines(100001595));
+    greyInactiveKeys();
+}
+
+void TForm33::setKeyActive(std::function<bool(const QKeySequence&)> isActive) {
+    m_isActive = std::move(isActive);
+    NactiPopisky();
+}
+
+void TForm33::greyInactiveKeys() {
+    if (!m_isActive)
+        return;
+    // A line reads "KEY - meaning" (or "KEY to KEY - meaning"); its first word is the key, and
+    // a word that is no key sequence is the space bar.
+    QTextCharFormat grey;
+    grey.setForeground(QColor(0xA0, 0xA0, 0xA0));
+    for (QPlainTextEdit* memo : {Memo1, Memo2}) {
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            if (!text.contains(QLatin1String(" - ")))
+                continue;
+            const QString word = text.section(u' ', 0, 0);
+            QKeySequence key = QKeySequence::fromString(word, QKeySequence::PortableText);
+            if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
+                key = QKeySequence(Qt::Key_Space);
+            if (m_isActive(key))
+                continue;
+            QTextCursor cursor(block);
+            cursor.select(QTextCursor::BlockUnderCursor);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(grey);
+        }
+    }
 }

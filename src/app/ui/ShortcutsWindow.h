@@ -2,7 +2,9 @@
 // TForm33: the overview of the program's keyboard shortcuts in three read-only columns.
 
 #include <QDialog>
+#include <functional>
 
+class QKeySequence;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,4 +20,11 @@ public:
 
     // Fills the title and the columns from the language table.
     void NactiPopisky();
+
+    // Tells which keys of the main window work now; the lines of the other keys are greyed.
+    void setKeyActive(std::function<bool(const QKeySequence&)> isActive);
+
+private:
+    void greyInactiveKeys();
+    std::function<bool(const QKeySequence&)> m_isActive;
 };
