@@ -113,18 +113,21 @@ TEST_F(MainWindowTest, ShortcutOverviewGreysKeysThatDoNothingYet) {
     overview->close();
 }
 
-TEST_F(MainWindowTest, DraggingAColumnBorderDoesNotRewriteTheSettings) {
+TEST_F(MainWindowTest, ADraggedColumnBorderIsStoredOnceTheDragRests) {
     start();
-    const QByteArray before = bytesOf(SettingsFile::path());
+    const QString settings = SettingsFile::path();
     QHeaderView* header = window->AdvStringGrid1->horizontalHeader();
     const int width = header->sectionSize(1);
+    const QByteArray before = bytesOf(settings);
     for (int step = 1; step <= 23; ++step)
         header->resizeSection(1, width + step);
-    QTest::qWait(400);
-    EXPECT_EQ(bytesOf(SettingsFile::path()), before);
-    // The width is kept and written when the window closes.
-    EXPECT_TRUE(window->close());
-    EXPECT_EQ(ReadIntegerC(SettingsFile::path(), "Nastaveni", "UlozeniSirkySloupcu01", -1), width + 23);
+    EXPECT_EQ(bytesOf(settings), before) << "written during the drag";
+    QTest::qWait(450);
+    EXPECT_EQ(ReadIntegerC(settings, "Nastaveni", "UlozeniSirkySloupcu01", -1), width + 23);
+    // Storing shows and hides columns, which must not start another write.
+    const QByteArray stored = bytesOf(settings);
+    QTest::qWait(450);
+    EXPECT_EQ(bytesOf(settings), stored);
 }
 
 } // namespace

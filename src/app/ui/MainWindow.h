@@ -313,6 +313,8 @@ private:
     bool m_bothPanels = false;
     bool m_fullScreen = false;
     bool m_toolbarOneRow = false;
+    QTimer* m_columnWidthTimer = nullptr;
+    bool m_storingColumnWidths = false;
     int m_appliedFoldShift = 0;
     bool m_refreshSuppressed = false;
     bool m_skipSettingsAtClose = false;

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
+#include "settings/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,21 @@ void TForm1::buildWindow() {
     setStatusBar(StatusBar1);
 
     Timer4 = named(new QTimer(this), "Timer4");
+    // Column widths are stored once a drag of a column border has rested for 300 ms: each
+    // write re-enciphers the whole settings file.
+    m_columnWidthTimer = new QTimer(this);
+    m_columnWidthTimer->setSingleShot(true);
+    m_columnWidthTimer->setInterval(300);
+    connect(m_columnWidthTimer, &QTimer::timeout, this, [this] {
+        m_storingColumnWidths = true;
+        UlozNastaveniSloupcu(m_settingsPath, *this);
+        m_storingColumnWidths = false;
+    });
+    for (StringGrid* grid : {AdvStringGrid1, AdvStringGrid2})
+        connect(grid, &StringGrid::columnResized, this, [this] {
+            if (!m_storingColumnWidths && !m_firstActivationPending)
+                m_columnWidthTimer->start();
+        });
     connect(Timer4, &QTimer::timeout, this, &TForm1::automaticCopy);
     wireActions();
 }
