@@ -36,7 +36,7 @@ bool isOneLetterName(QChar letter) {
 }
 
 // A readable note at the start of a span: the length of its root as written, the root in its
-// canonical spelling, and how many characters after it a "maj" in another case takes.
+// canonical spelling, and whether a "maj" in another case ("Maj", "MAJ") follows it.
 struct Note {
     qsizetype rootLength = 0;
     QString root;
