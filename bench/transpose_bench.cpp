@@ -1,6 +1,7 @@
 // Transposing every song of a 10,000-song database by one semitone step (chords, bass notes
 // and tones), on plain text as the editor and lyravox-cli do, and on the song view's document
-// for a sample.
+// for a sample; and one long text of 256 KB to 2 MB, to show that the time grows linearly with
+// the length of the text.
 #include "SongDatabaseGenerator.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -33,6 +34,28 @@ void TransposeDatabasePlainText(benchmark::State& state) {
     state.SetBytesProcessed(bytes);
 }
 BENCHMARK(TransposeDatabasePlainText)->Unit(benchmark::kMillisecond);
+
+// One text of at least `kilobytes` KB of UTF-8: the generated songs one after another.
+QString longText(qint64 kilobytes) {
+    const StringTable& table = songs();
+    QString text;
+    qint64 bytes = 0;
+    for (int row = 1; bytes < kilobytes * 1024; row = row % (table.rowCount() - 1) + 1) {
+        const QString& song = table.cell(column(SongColumn::DB), row);
+        text += song;
+        bytes += song.toUtf8().size();
+    }
+    return text;
+}
+
+void TransposeLongText(benchmark::State& state) {
+    const QString text = longText(state.range(0));
+    const StepNames names(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(transposeStep(text, TransposeDirection::Up, names, true));
+    state.SetBytesProcessed(qint64(state.iterations()) * text.toUtf8().size());
+}
+BENCHMARK(TransposeLongText)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
 
 // The song view: the text is already in the document; the step finds, selects and replaces.
 void TransposeSongViewDocument(benchmark::State& state) {

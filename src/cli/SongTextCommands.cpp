@@ -82,7 +82,8 @@ int transpose(const QStringList& arguments, const QCommandLineParser& parser) {
     const auto text = readSongText(arguments[0]);
     if (!text)
         return 1;
-    printText(transposeSteps(*text, steps, StepNames(*settings), settings->transpotony));
+    // The song text comes out with its own line breaks (CR LF stays CR LF).
+    printOut(transposeSteps(*text, steps, StepNames(*settings), settings->transpotony));
     return 0;
 }
 

@@ -2,113 +2,166 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
-bool keepsCase(QChar c) {
-    return c == u' ' || c == u':' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
-           c == QChar::LineSeparator;
-}
-
-// Plain text as a transposition target.
-class TextTarget {
-public:
-    explicit TextTarget(QString& text) : m_text(text) {}
-    qsizetype find(const QString& s, qsizetype from) const {
-        return m_text.indexOf(s, from, Qt::CaseSensitive);
-    }
-    QString mid(qsizetype pos, qsizetype length) const { return m_text.mid(pos, length); }
-    void replace(qsizetype pos, qsizetype length, const QString& with) {
-        m_text.replace(pos, length, with);
-    }
-
-private:
-    QString& m_text;
+// One rewritten stretch of the text: `length` characters at `position` become `with`.
+struct NoteEdit {
+    qsizetype position;
+    qsizetype length;
+    QString with;
 };
 
-// The song view's document as a transposition target: find, select, replace.
-class DocumentTarget {
-public:
-    explicit DocumentTarget(QTextDocument& document) : m_document(document) {}
-    qsizetype find(const QString& s, qsizetype from) const {
-        const QTextCursor found = m_document.find(s, int(from), QTextDocument::FindCaseSensitively);
-        return found.isNull() ? -1 : found.selectionStart();
+// The note names a chord root or a bass note may start with, as read after the first letter
+// is upper-cased and the next three are lower-cased (that normalisation only recognises a
+// spelling; it is never written back).
+bool isTwoLetterName(QChar first, QChar second) {
+    switch (second.unicode()) {
+    case '#':
+        return QStringView(u"CDFGA").contains(first);
+    case 'b':
+        return QStringView(u"DEGAB").contains(first);
+    case 's':
+        return first == u'E' || first == u'A';
+    default:
+        return false;
     }
-    QString mid(qsizetype pos, qsizetype length) const {
-        QString result;
-        const int end = m_document.characterCount() - 1;
-        for (qsizetype i = pos; i < pos + length && i < end; ++i)
-            result += m_document.characterAt(int(i));
-        return result;
-    }
-    void replace(qsizetype pos, qsizetype length, const QString& with) {
-        // The replaced note keeps the format of its first character.
-        QTextCursor cursor(&m_document);
-        cursor.setPosition(int(pos + 1));
-        const QTextCharFormat format = cursor.charFormat();
-        cursor.setPosition(int(pos));
-        cursor.setPosition(int(pos + length), QTextCursor::KeepAnchor);
-        cursor.insertText(with, format);
-    }
-
-private:
-    QTextDocument& m_document;
-};
-
-// Rewrites `length` characters at `pos` when they differ; returns the change of length.
-template <class Target>
-qsizetype rewrite(Target& target, qsizetype pos, const QString& old, const QString& with) {
-    if (old != with)
-        target.replace(pos, old.size(), with);
-    return with.size() - old.size();
 }
 
-template <class Target>
-void transposeSpans(Target& target, const QString& opening, const QString& closing,
-                    TransposeDirection direction, const StepNames& names) {
-    qsizetype found = target.find(opening, 0);
-    while (found >= 0) {
-        const qsizetype start = found + opening.size();
-        qsizetype close = target.find(closing, start);
-        if (close < 0)
-            break; // a span without its closing string changes nothing
-        const qsizetype length = close - start;
-        bool done = false;
-        if (length >= 4) {
-            const QString old = target.mid(start, 4);
-            QString four = old;
-            if (!keepsCase(four[0]))
-                four = four.left(1).toUpper() + four.mid(1).toLower();
-            const QString special = names.special(four, direction);
-            if (!special.isEmpty()) {
-                close += rewrite(target, start, old, special);
-                done = true;
-            } else {
-                close += rewrite(target, start, old, four);
+bool isOneLetterName(QChar letter) {
+    return QStringView(u"CDEFGAHB").contains(letter);
+}
+
+// A readable note at the start of a span: the length of its root as written, the root in its
+// canonical spelling, and whether a "maj" in another case ("Maj", "MAJ") follows it.
+struct Note {
+    qsizetype rootLength = 0;
+    QString root;
+    bool majInOtherCase = false;
+};
+
+// Reads the note at the start of `span` (up to the end of its mark). No root length when the
+// span does not start with a name the naming systems read: an unknown letter, or a name followed
+// by another accidental ("Cb", "Fb", "C##", "Fis", "Des", "Ases" ...).
+Note readNote(QStringView span) {
+    Note note;
+    if (span.isEmpty())
+        return note;
+    QChar norm[4];
+    const qsizetype known = std::min<qsizetype>(span.size(), 4);
+    for (qsizetype i = 0; i < known; ++i)
+        norm[i] = i == 0 ? span[i].toUpper() : span[i].toLower();
+    const QStringView normalised(norm, known);
+    // "Esus" and "Asus" are E and A with "sus", not the flats "Es" and "As" with "us".
+    if (known >= 2 && isTwoLetterName(norm[0], norm[1]) && !normalised.startsWith(u"Esus") &&
+        !normalised.startsWith(u"Asus"))
+        note.rootLength = 2;
+    else if (isOneLetterName(norm[0]))
+        note.rootLength = 1;
+    else
+        return note;
+    const QStringView rest = span.mid(note.rootLength);
+    const auto lowerAt = [&rest](qsizetype i) {
+        return i < rest.size() ? rest[i].toLower() : QChar();
+    };
+    if (lowerAt(0) == u'#' || lowerAt(0) == u'b' ||
+        ((lowerAt(0) == u'i' || lowerAt(0) == u'e') && lowerAt(1) == u's')) {
+        note.rootLength = 0;
+        return note;
+    }
+    note.root = normalised.left(note.rootLength).toString();
+    note.majInOtherCase =
+        lowerAt(0) == u'm' && lowerAt(1) == u'a' && lowerAt(2) == u'j' && !rest.startsWith(u"maj");
+    return note;
+}
+
+// Collects the edits of `steps` semitone steps, in the order of their positions.
+class EditCollector {
+public:
+    EditCollector(QStringView text, int steps, const StepNames& names)
+        : m_text(text), m_steps(steps), m_names(names) {}
+
+    // The note that starts at `start` in a span ending at `end`.
+    void note(qsizetype start, qsizetype end, std::vector<NoteEdit>& edits) const {
+        const Note note = readNote(m_text.mid(start, end - start));
+        if (note.rootLength == 0)
+            return;
+        const auto direction = m_steps > 0 ? TransposeDirection::Up : TransposeDirection::Down;
+        QString root = note.root;
+        for (int i = 0; i < std::abs(m_steps); ++i)
+            root = m_names.step(root, direction);
+        qsizetype length = note.rootLength;
+        if (note.majInOtherCase) {
+            root += u"maj";
+            length += 3;
+        }
+        if (QStringView(root) != m_text.mid(start, length))
+            edits.push_back({start, length, root});
+    }
+
+    // Chord roots and the bass notes after every "/" inside a chord mark.
+    std::vector<NoteEdit> chordMarks() const {
+        std::vector<NoteEdit> edits;
+        qsizetype open = m_text.indexOf(u'[');
+        while (open >= 0) {
+            const qsizetype close = m_text.indexOf(u']', open + 1);
+            if (close < 0)
+                break; // a mark without its "]" changes nothing
+            qsizetype start = open + 1;
+            for (;;) {
+                // Searched inside the mark only: the text after it may hold no "/" at all.
+                const qsizetype slash = m_text.mid(start, close - start).indexOf(u'/');
+                const qsizetype end = slash >= 0 ? start + slash : close;
+                note(start, end, edits);
+                if (end == close)
+                    break;
+                start = end + 1;
             }
+            open = m_text.indexOf(u'[', close + 1);
         }
-        if (!done && length >= 2) {
-            const QString old = target.mid(start, 2);
-            QString two = old;
-            if (!keepsCase(two[0]))
-                two = two.left(1).toUpper() + two.mid(1).toLower();
-            const QString replacement = names.twoLetters(two, direction);
-            close += rewrite(target, start, old, replacement.isEmpty() ? two : replacement);
-            done = !replacement.isEmpty();
-        }
-        if (!done && length >= 1) {
-            const QString old = target.mid(start, 1);
-            close += rewrite(target, start, old, names.oneLetter(old[0].toUpper(), direction));
-        }
-        found = target.find(opening, close);
+        return edits;
     }
-}
 
-const QString Opening = QStringLiteral("[");
-const QString Closing = QStringLiteral("]");
-const QString Slash = QStringLiteral("/");
-const QString ToneOpening = QStringLiteral("<$");
-const QString ToneClosing = QStringLiteral("$>");
+    // The first note of every tone tag.
+    std::vector<NoteEdit> toneTags() const {
+        std::vector<NoteEdit> edits;
+        qsizetype open = m_text.indexOf(u"<$");
+        while (open >= 0) {
+            const qsizetype close = m_text.indexOf(u"$>", open + 2);
+            if (close < 0)
+                break;
+            note(open + 2, close, edits);
+            open = m_text.indexOf(u"<$", close + 2);
+        }
+        return edits;
+    }
+
+private:
+    QStringView m_text;
+    int m_steps;
+    const StepNames& m_names;
+};
+
+// Every edit of `steps` steps over `text`, in the order of their positions. Chord marks and tone
+// tags are scanned separately, as tone tags may stand anywhere; their edits never overlap, since
+// each starts right after its own opening character and covers only letters and "#".
+std::vector<NoteEdit> noteEdits(QStringView text, int steps, const StepNames& names, bool tones) {
+    const EditCollector collector(text, steps, names);
+    std::vector<NoteEdit> edits = collector.chordMarks();
+    if (tones) {
+        const std::vector<NoteEdit> toneEdits = collector.toneTags();
+        std::vector<NoteEdit> merged;
+        merged.reserve(edits.size() + toneEdits.size());
+        std::merge(std::make_move_iterator(edits.begin()), std::make_move_iterator(edits.end()),
+                   toneEdits.begin(), toneEdits.end(), std::back_inserter(merged),
+                   [](const NoteEdit& a, const NoteEdit& b) { return a.position < b.position; });
+        edits = std::move(merged);
+    }
+    return edits;
+}
 
 } // namespace
 
@@ -154,8 +207,18 @@ void StepNames::init() {
     }
 }
 
-QString StepNames::oneLetter(QChar letter, TransposeDirection direction) const {
+QString StepNames::step(QStringView root, TransposeDirection direction) const {
     const bool up = direction == TransposeDirection::Up;
+    if (root.size() == 2) {
+        const QString name = twoLetters(root, up);
+        return name.isEmpty() ? root.toString() : name;
+    }
+    if (root.size() == 1)
+        return oneLetter(root[0], up);
+    return root.toString();
+}
+
+QString StepNames::oneLetter(QChar letter, bool up) const {
     switch (letter.unicode()) {
     case 'C':
         return up ? m_names[1] : m_names[11];
@@ -178,118 +241,109 @@ QString StepNames::oneLetter(QChar letter, TransposeDirection direction) const {
     }
 }
 
-QString StepNames::twoLetters(QStringView letters, TransposeDirection direction) const {
-    if (letters.size() != 2)
-        return {};
-    const bool up = direction == TransposeDirection::Up;
+// A lowered or raised note always steps to a natural.
+QString StepNames::twoLetters(QStringView letters, bool up) const {
     const QChar first = letters[0];
     const QChar second = letters[1];
-    if (second == u'b' || second == u's') {
-        if (second == u's' && first != u'E' && first != u'A')
-            return {};
-        switch (first.unicode()) {
-        case 'D':
-            return second == u'b' ? (up ? "D" : "C") : QString();
-        case 'E':
-            return up ? "E" : "D";
-        case 'G':
-            return second == u'b' ? (up ? "G" : "F") : QString();
-        case 'A':
-            return up ? "A" : "G";
-        case 'B':
-            return second == u'b' ? (up ? m_names[11] : "A") : QString();
-        default:
-            return {};
-        }
-    }
+    if (!isTwoLetterName(first, second))
+        return {};
     if (second == u'#') {
+        if (!up)
+            return QString(first);
         switch (first.unicode()) {
         case 'C':
-            return up ? "D" : "C";
+            return "D";
         case 'D':
-            return up ? "E" : "D";
+            return "E";
         case 'F':
-            return up ? "G" : "F";
+            return "G";
         case 'G':
-            return up ? "A" : "G";
-        case 'A':
-            return up ? m_names[11] : "A";
-        default:
-            return {};
+            return "A";
+        default: // 'A'
+            return m_names[11];
         }
     }
-    return {};
-}
-
-QString StepNames::special(QStringView four, TransposeDirection direction) const {
-    const bool up = direction == TransposeDirection::Up;
-    if (four == u"Essu")
-        return up ? "Esu" : "Dsu";
-    if (four == u"Assu")
-        return up ? "Asu" : "Gsu";
-    if (four == u"Esus")
-        return up ? "Fsus" : m_names[3] + "sus";
-    if (four == u"Asus")
-        return up ? m_names[10] + "sus" : m_names[8] + "sus";
-    return {};
-}
-
-QString Transpozice(const QString& text, const QString& opening, const QString& closing,
-                    TransposeDirection direction, const StepNames& names) {
-    QString result = text;
-    TextTarget target(result);
-    transposeSpans(target, opening, closing, direction, names);
-    return result;
-}
-
-void Transpozice(QTextDocument& document, const QString& opening, const QString& closing,
-                 TransposeDirection direction, const StepNames& names) {
-    DocumentTarget target(document);
-    transposeSpans(target, opening, closing, direction, names);
-}
-
-QString transposeStep(const QString& text, TransposeDirection direction, const StepNames& names,
-                      bool tones) {
-    QString result = text;
-    TextTarget target(result);
-    transposeSpans(target, Opening, Closing, direction, names);
-    transposeSpans(target, Slash, Closing, direction, names);
-    if (tones)
-        transposeSpans(target, ToneOpening, ToneClosing, direction, names);
-    return result;
-}
-
-void transposeStep(QTextDocument& document, TransposeDirection direction, const StepNames& names,
-                   bool tones) {
-    DocumentTarget target(document);
-    transposeSpans(target, Opening, Closing, direction, names);
-    transposeSpans(target, Slash, Closing, direction, names);
-    if (tones)
-        transposeSpans(target, ToneOpening, ToneClosing, direction, names);
+    // "b" and the Czech "s": D-flat, E-flat, G-flat, A-flat, B-flat.
+    switch (first.unicode()) {
+    case 'D':
+        return up ? "D" : "C";
+    case 'E':
+        return up ? "E" : "D";
+    case 'G':
+        return up ? "G" : "F";
+    case 'A':
+        return up ? "A" : "G";
+    default: // 'B'
+        return up ? m_names[11] : "A";
+    }
 }
 
 QString transposeSteps(const QString& text, int steps, const StepNames& names, bool tones) {
-    QString result = text;
-    const auto direction = steps >= 0 ? TransposeDirection::Up : TransposeDirection::Down;
-    for (int i = 0; i < std::abs(steps); ++i)
-        result = transposeStep(result, direction, names, tones);
+    if (steps == 0)
+        return text;
+    const std::vector<NoteEdit> edits = noteEdits(text, steps, names, tones);
+    if (edits.empty())
+        return text;
+    QString result;
+    result.reserve(text.size() + qsizetype(edits.size()));
+    qsizetype copied = 0;
+    for (const NoteEdit& edit : edits) {
+        result += QStringView(text).mid(copied, edit.position - copied);
+        result += edit.with;
+        copied = edit.position + edit.length;
+    }
+    result += QStringView(text).mid(copied);
     return result;
 }
 
 void transposeSteps(QTextDocument& document, int steps, const StepNames& names, bool tones) {
-    const auto direction = steps >= 0 ? TransposeDirection::Up : TransposeDirection::Down;
-    for (int i = 0; i < std::abs(steps); ++i)
-        transposeStep(document, direction, names, tones);
+    if (steps == 0)
+        return;
+    // Document positions and the raw text's indexes are the same.
+    const QString text = document.toRawText();
+    const std::vector<NoteEdit> edits = noteEdits(text, steps, names, tones);
+    if (edits.empty())
+        return;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    // From the end backwards, so that the positions of the edits still to come stay valid.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        cursor.setPosition(int(edit->position + 1));
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(int(edit->position));
+        cursor.setPosition(int(edit->position + edit->length), QTextCursor::KeepAnchor);
+        cursor.insertText(edit->with, format);
+    }
+    cursor.endEditBlock();
+}
+
+QString transposeStep(const QString& text, TransposeDirection direction, const StepNames& names,
+                      bool tones) {
+    return transposeSteps(text, direction == TransposeDirection::Up ? 1 : -1, names, tones);
+}
+
+void transposeStep(QTextDocument& document, TransposeDirection direction, const StepNames& names,
+                   bool tones) {
+    transposeSteps(document, direction == TransposeDirection::Up ? 1 : -1, names, tones);
 }
 
 QString Najdi1(const QString& text) {
-    const qsizetype open = text.indexOf(u'[');
-    if (open < 0)
-        return QStringLiteral("C");
-    qsizetype close = text.indexOf(u']', open + 1);
-    if (close < 0)
-        close = text.size();
-    const QString mark = text.mid(open + 1, close - open - 1);
+    qsizetype open = text.indexOf(u'[');
+    qsizetype close = -1;
+    QString mark;
+    // "N.C." and "NC" (no chord) never give the key.
+    for (;;) {
+        if (open < 0)
+            return QStringLiteral("C");
+        close = text.indexOf(u']', open + 1);
+        if (close < 0)
+            close = text.size();
+        mark = text.mid(open + 1, close - open - 1);
+        if (mark.compare(u"N.C.", Qt::CaseInsensitive) != 0 &&
+            mark.compare(u"NC", Qt::CaseInsensitive) != 0)
+            break;
+        open = text.indexOf(u'[', close);
+    }
     if (mark.isEmpty())
         return QStringLiteral("C");
     const QString candidate = mark.left(1).toUpper() + mark.mid(1, 3).toLower();

@@ -27,10 +27,11 @@ CliRun cli(const QStringList& arguments, const QByteArray& input = {}) {
 TEST(SongTextCli, TransposeAsTheSongViewDoes) {
     const QByteArray song = "\r\n[C]la [G]la [Ami/C]la <$c$>\r\n";
     EXPECT_EQ(cli({"transpose", "--steps", "1", "-"}, song).out,
-              "\n[Db]la [Ab]la [Bbmi/Db]la <$c$>\n");
-    EXPECT_EQ(cli({"transpose", "--steps", "2", "-"}, song).out, "\n[D]la [A]la [Hmi/D]la <$c$>\n");
+              "\r\n[Db]la [Ab]la [Bbmi/Db]la <$c$>\r\n");
+    EXPECT_EQ(cli({"transpose", "--steps", "2", "-"}, song).out,
+              "\r\n[D]la [A]la [Hmi/D]la <$c$>\r\n");
     EXPECT_EQ(cli({"transpose", "--steps", "-1", "--system", "2", "--tones", "-"}, song).out,
-              "\n[B]la [F#]la [G#mi/B]la <$B$>\n");
+              "\r\n[B]la [F#]la [G#mi/B]la <$B$>\r\n");
     EXPECT_EQ(
         cli({"transpose", "--steps", "1", "--names", "C#,Es,F#,As,B,H", "-"}, "[D][A][B]").out,
         "[Es][B][H]");
@@ -42,6 +43,14 @@ TEST(SongTextCli, TransposeAsTheSongViewDoes) {
     out.write("\xEF\xBB\xBF[Esus4]");
     out.close();
     EXPECT_EQ(cli({"transpose", "--steps", "-1", file}).out, "[Ebsus4]");
+}
+
+TEST(SongTextCli, TransposeKeepsTheLineBreaksOfTheInput) {
+    // CR LF, LF and a lone CR come out as they went in, byte for byte.
+    const QByteArray song = "\r\n[C7SUS4]la\r\n[Am7/G/D]\n[N.C.]\r[C]\r\n\r\n";
+    const CliRun run = cli({"transpose", "--steps", "2", "--system", "2", "-"}, song);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out.toUtf8(), QByteArray("\r\n[D7SUS4]la\r\n[Bm7/A/E]\n[N.C.]\r[D]\r\n\r\n"));
 }
 
 TEST(SongTextCli, TransposeRefusesBadOptions) {

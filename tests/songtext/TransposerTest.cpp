@@ -109,7 +109,7 @@ TEST(Transposer, SpecialSusSpellings) {
         {1, "[Asus4]", Up, "[Bbsus4]"},
         {0, "[Asus4]", Down, "[G#sus4]"},
         {1, "[Asus4]", Down, "[Absus4]"},
-        {1, "[esSUS4]", Up, "[EsuS4]"}, // four characters normalised before the test
+        {1, "[esSUS4]", Up, "[ESUS4]"}, // read as "Essu", the suffix kept as written
         {1, "[Dsus4]", Up, "[Ebsus4]"}, // not special: the plain root moves
     });
 }
@@ -119,10 +119,9 @@ TEST(Transposer, CaseNormalisation) {
         {1, "[cmaj7]", Down, "[Hmaj7]"},
         {1, "[CMaj7]", Up, "[Dbmaj7]"},
         {0, "[CMAJ7]", Up, "[C#maj7]"},
-        {1, "[eB]", Up, "[E]"},     // two letters: upper then lower
-        {1, "[fIS]", Up, "[GbiS]"}, // only two letters are normalised below four
+        {1, "[eB]", Up, "[E]"}, // two letters: upper then lower
         {1, "[a]", Up, "[Bb]"},
-        {1, "[xyz9]", Up, "[Xyz9]"},   // unknown root keeps its letter, upper-cased
+        {1, "[xyz9]", Up, "[xyz9]"},   // an unknown root leaves the mark as written
         {1, "[ Ami7]", Up, "[ Ami7]"}, // a blank first: nothing rewritten but the blank
         {1, "[:AMI]", Up, "[:AMI]"},
         {1, "[(]x[)]y[-]", Up, "[(]x[)]y[-]"},
@@ -135,23 +134,121 @@ TEST(Transposer, SlashChordsAndStraySlashes) {
         {1, "[A#/C]", Up, "[H/Db]"},
         {1, "[A#mi/As]", Down, "[Ami/G]"},
         {1, "[C/E]text[D/F#]", Up, "[Db/F]text[Eb/G]"},
-        // A "/" in lyrics counts as a bass note up to the next "]".
-        {1, "and/or [C]", Up, "and/Or [Db]"},
-        // The span "4 [Db" is case-normalised: the hazard the stray-slash notice warns of.
-        {1, "1/4 [C]", Up, "1/4 [db]"},
+        // A "/" outside a chord mark is lyrics, never a bass note.
+        {1, "and/or [C]", Up, "and/or [Db]"},
+        {1, "1/4 [C]", Up, "1/4 [Db]"},
+        {1, "la/G [C]", Up, "la/G [Db]"},
         // A "/" without a "]" after it changes nothing.
         {1, "[C] and/or", Up, "[Db] and/or"},
     });
 }
 
+namespace {
+
+struct StepsCase {
+    const char* chord;
+    int steps;
+    int system;
+    const char* expected;
+};
+
+// Each chord stands in a song line with CR LF breaks, in plain text and in the document.
+void runStepsCases(const std::vector<StepsCase>& cases) {
+    for (const StepsCase& c : cases) {
+        const QString text = QString("\r\n[%1]la\r\n").arg(c.chord);
+        const QString expected = QString("\r\n[%1]la\r\n").arg(c.expected);
+        const StepNames names(c.system);
+        EXPECT_EQ(transposeSteps(text, c.steps, names, true), expected)
+            << c.chord << " " << c.steps << " system " << c.system;
+        QTextDocument document;
+        document.setPlainText(text);
+        transposeSteps(document, c.steps, names, true);
+        EXPECT_EQ(document.toPlainText(), QString(expected).replace("\r\n", "\n"))
+            << "document " << c.chord << " " << c.steps << " system " << c.system;
+    }
+}
+
+} // namespace
+
+TEST(Transposer, SuffixesAreWrittenBackAsTheyStand) {
+    runStepsCases({
+        {"CM7", 1, 0, "C#M7"}, // major seventh, not minor
+        {"CmM7", 2, 0, "DmM7"},
+        {"CΔ7", 2, 1, "DΔ7"},
+        {"C7SUS4", 1, 0, "C#7SUS4"},
+        {"AM7/E", 1, 1, "BbM7/F"},
+        {"cM7", -1, 1, "HM7"}, // a lower-case root is read and written upper-case
+        {"EbM9", 1, 0, "EM9"},
+        {"CMaj7", 1, 1, "Dbmaj7"}, // "maj" in any case is written "maj"
+        {"F#MAJ7", 1, 1, "Gmaj7"},
+    });
+}
+
+TEST(Transposer, EverySlashInAChordMarkBeforeANoteIsABassNote) {
+    runStepsCases({
+        {"C6/9/G", 2, 1, "D6/9/A"},
+        {"Am7/G/D", 2, 1, "Hm7/A/E"},
+        {"Am7/G/D", 2, 2, "Bm7/A/E"},
+        {"C6/9", 2, 1, "D6/9"},
+        {"C/E/G#", 1, 0, "C#/F/A"},
+        {"D/F#/A", -1, 1, "Db/F/Ab"},
+        {"G/", 1, 0, "G#/"},
+    });
+}
+
+TEST(Transposer, MarksWithoutANameTheSystemReadsStayAsWritten) {
+    runStepsCases({
+        {"Cb", 1, 0, "Cb"},
+        {"Fb", 1, 1, "Fb"},
+        {"Fis", 1, 0, "Fis"},
+        {"FIS7", 1, 0, "FIS7"},
+        {"Des", 1, 1, "Des"},
+        {"Cis", -3, 1, "Cis"},
+        {"Ases", 1, 1, "Ases"},
+        {"Hb", 1, 0, "Hb"},
+        {"C##", 1, 0, "C##"},
+        {"Abb", 1, 1, "Abb"},
+        {"N.C.", 1, 0, "N.C."},
+        {"NC", 1, 0, "NC"},
+        {"n.c.", 5, 1, "n.c."},
+        {"xyz", 1, 1, "xyz"},
+        {"Refrén", 1, 1, "Refrén"},
+        {"G/Fis", 1, 0, "G#/Fis"}, // a bass note on its own
+        {"Des/C", 1, 1, "Des/Db"},
+        // The names that are read stay read.
+        {"Es", 1, 1, "E"},
+        {"As7", -1, 1, "G7"},
+        {"Essus4", 1, 1, "Esus4"},
+        {"Asus2", 1, 0, "A#sus2"},
+        {"Bb", 1, 2, "B"},
+        {"Csus4", 1, 0, "C#sus4"},
+    });
+}
+
+TEST(Transposer, SeveralStepsInOnePassEqualSingleStepsOneAfterAnother) {
+    const QString song = "\r\n[C]la [Ami/G]la [F#7/Bb]la [Essus4] [Asus2] [CM7] [C6/9/G]\r\n"
+                         "[Fis] [N.C.] [xyz] <$Es$> <$c$> and/or [B] [Gb/As]\r\n";
+    for (int system = 0; system <= 3; ++system) {
+        const StepNames names(system);
+        for (int steps : {-11, -4, -1, 1, 2, 5, 12}) {
+            QString stepwise = song;
+            for (int i = 0; i < std::abs(steps); ++i)
+                stepwise = transposeStep(stepwise, steps > 0 ? Up : Down, names, true);
+            EXPECT_EQ(transposeSteps(song, steps, names, true), stepwise)
+                << "system " << system << " steps " << steps;
+        }
+    }
+    EXPECT_EQ(transposeSteps(song, 0, StepNames(1), true), song);
+}
+
 TEST(Transposer, TonesOnlyWhenAsked) {
-    EXPECT_EQ(up("[C]<$c$> <$Fis$>", 1, true), "[Db]<$Db$> <$Gbis$>");
+    EXPECT_EQ(up("[C]<$c$> <$Fes$>", 1, true), "[Db]<$Db$> <$Fes$>");
     EXPECT_EQ(up("[C]<$c$>", 1, false), "[Db]<$c$>");
     EXPECT_EQ(down("<$H$>", 3, true), "<$Bb$>");
 }
 
 TEST(Transposer, OnlyTheFirstNoteOfEachSpanChanges) {
-    EXPECT_EQ(up("[CC]", 0), "[C#c]");
+    EXPECT_EQ(up("[CC]", 0), "[C#C]");
     EXPECT_EQ(up("[C][]", 0), "[C#][]");
     EXPECT_EQ(up("[C", 0), "[C");
 }
@@ -178,17 +275,36 @@ struct KeyCase {
 
 TEST(Transposer, KeyDetectionRules) {
     const KeyCase cases[] = {
-        {"[Essus4]", "Es"}, {"[assus2]", "As"}, {"[Esus4]", "E"},
-        {"[ASUS2]", "A"},                                        // rule 1
-        {"[F#mi]", "F#"},   {"[c#]", "C#"},     {"[X#7]", "X#"}, // rule 2
-        {"[Ebmaj]", "Eb"},  {"[esmi]", "Es"},   {"[Ab]", "Ab"},
-        {"[as]", "As"},     {"[Bb7]", "Bb"},    {"[Db]", "Db"},
+        {"[Essus4]", "Es"},
+        {"[assus2]", "As"},
+        {"[Esus4]", "E"},
+        {"[ASUS2]", "A"}, // rule 1
+        {"[F#mi]", "F#"},
+        {"[c#]", "C#"},
+        {"[X#7]", "X#"}, // rule 2
+        {"[Ebmaj]", "Eb"},
+        {"[esmi]", "Es"},
+        {"[Ab]", "Ab"},
+        {"[as]", "As"},
+        {"[Bb7]", "Bb"},
+        {"[Db]", "Db"},
         {"[gb]", "Gb"}, // rule 3
-        {"[Hmi]", "H"},     {"[B]", "B"},       {"[ami]", "A"},
-        {"[Cb]", "C"},                                        // rule 4
-        {"[(]la [G]", "C"}, {"[)]", "C"},       {"[-]", "C"}, // rule 5
-        {"[x7]", "X"},      {"[ G]", " "},      {"[7]", "7"}, // rule 6
-        {"no chords", "C"}, {"", "C"},          {"text [Dmi] [G7]", "D"},
+        {"[Hmi]", "H"},
+        {"[B]", "B"},
+        {"[ami]", "A"},
+        {"[Cb]", "C"}, // rule 4
+        {"[(]la [G]", "C"},
+        {"[)]", "C"},
+        {"[-]", "C"}, // rule 5
+        {"[x7]", "X"},
+        {"[ G]", " "},
+        {"[7]", "7"}, // rule 6
+        {"no chords", "C"},
+        {"", "C"},
+        {"text [Dmi] [G7]", "D"},
+        {"[N.C.]la [Ami]", "A"},
+        {"[NC] [nc] [Es]", "Es"},
+        {"[N.C.]", "C"}, // no chord
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(Najdi1(QString(c.text)), QString(c.key)) << c.text;
