@@ -2,6 +2,9 @@
 //   lyravox-resgen encipher OUT IN.txt...  UTF-8 texts, joined in order -> CR LF, UTF-16LE,
 //                                          enciphered
 //   lyravox-resgen database IN.json OUT  JSON table -> song database file
+//   lyravox-resgen chords INSTRUMENT IN.txt OUT  chord-name list -> chord bank file
+#include "chords/ChordBankBuilder.h"
+#include "chords/ChordInstrument.h"
 #include "database/GridFile.h"
 #include "database/GridHeader.h"
 #include "database/TableJson.h"
@@ -62,6 +65,22 @@ int database(const QString& in, const QString& out) {
     return 0;
 }
 
+int chords(const QString& instrumentKey, const QString& in, const QString& out) {
+    const ChordInstrument* instrument = ChordInstrument::byKey(instrumentKey);
+    if (!instrument)
+        return fail("unknown instrument " + instrumentKey);
+    const auto bytes = readAll(in);
+    if (!bytes)
+        return fail("cannot read " + in);
+    StringTable table;
+    QString error;
+    if (!ChordBankBuilder::build(*instrument, QString::fromUtf8(*bytes), &table, &error))
+        return fail(in + ": " + error);
+    if (!GridFile::save(out, table, &error))
+        return fail(error);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,5 +90,8 @@ int main(int argc, char** argv) {
         return encipher(args[2], args.mid(3));
     if (args.size() == 4 && args[1] == "database")
         return database(args[2], args[3]);
-    return fail("usage: lyravox-resgen encipher OUT IN... | database IN OUT");
+    if (args.size() == 5 && args[1] == "chords")
+        return chords(args[2], args[3], args[4]);
+    return fail("usage: lyravox-resgen encipher OUT IN... | database IN OUT | "
+                "chords INSTRUMENT IN OUT");
 }

@@ -17,6 +17,7 @@ struct CliCommand {
     std::function<int(const QStringList& arguments, const QCommandLineParser& parser)> run;
 };
 
+QList<CliCommand> chordCommands();
 QList<CliCommand> dbCommands();
 QList<CliCommand> iniCommands();
 QList<CliCommand> langCommands();

@@ -1,12 +1,13 @@
 // lyravox-cli: inspects and builds song databases, protected INI files and language tables.
 #include "cli/CliCommand.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 namespace {
 
 QList<CliCommand> allCommands() {
-    return dbCommands() + iniCommands() + langCommands() + songTextCommands();
+    return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands();
 }
 
 QString overview() {
@@ -44,9 +45,14 @@ int runCommand(const CliCommand& command, const QStringList& rest) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Chord diagrams are painted with fonts, which need a GUI application; it runs offscreen.
+    const bool paints = argc > 1 && qstrcmp(argv[1], "chords") == 0;
+    if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)
+                                                       : new QCoreApplication(argc, argv));
     installCliDialogs();
-    const QStringList args = app.arguments();
+    const QStringList args = app->arguments();
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
         printOut(overview());
         return args.size() < 2 ? 1 : 0;
