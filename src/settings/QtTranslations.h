@@ -12,8 +12,8 @@ namespace QtTranslations {
 QString fileNameFor(const QString& languageName);
 
 // Replaces the Qt translation installed before by the one of `languageName`; an unknown or
-// empty name only removes the previous one (Qt then speaks its own English). Returns whether
-// a translation is installed afterwards.
+// empty name only removes the previous one, and so does English, whose file is empty because
+// Qt's own texts are English. Returns whether a translation is installed afterwards.
 bool install(const QString& languageName);
 
 } // namespace QtTranslations

@@ -11,12 +11,12 @@
 #include "support/Screenshot.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,9 +33,19 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-// Texts of the main window that are still Czech with the English table, as "objectName: text".
-// The main window's owner empties this list as the texts move into the language table.
-const QSet<QString> mainWindowCzechTextsToFix = {};
+// Texts of the main window that are still in the other language, as "objectName: text": the
+// song list's header row shows the names stored in the database file, not language texts.
+// The main window's owner empties these lists as the texts move into the language table.
+const QSet<QString> mainWindowCzechTextsToFix = {
+    "AdvStringGrid1: Sloupce",
+    "AdvStringGrid1: Vzhled",
+};
+const QSet<QString> mainWindowEnglishTextsToFix = {
+    "AdvStringGrid1: Artist",
+    "AdvStringGrid1: Note",
+    "AdvStringGrid1: File",
+    "AdvStringGrid1: Capo",
+};
 
 // One text a person sees, and where.
 struct ShownText {
@@ -134,9 +144,13 @@ QVector<ShownText> textsOf(QWidget* window) {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i)
                 add(w, "item", combo->itemText(i));
-        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
-            for (int c = 0; c < view->model()->columnCount(); ++c)
-                add(w, "header", view->model()->headerData(c, Qt::Horizontal).toString());
+        if (auto* header = qobject_cast<QHeaderView*>(w);
+            header && header->model() && header->orientation() == Qt::Horizontal &&
+            !header->isHidden())
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c))
+                    add(header->parentWidget(), "header",
+                        header->model()->headerData(c, Qt::Horizontal).toString());
         if (auto* menu = qobject_cast<QMenu*>(w))
             add(w, "menu", menu->title());
     }
@@ -168,24 +182,35 @@ protected:
         shown += textsOf(w);
     }
 
-    // Triggers the action and collects the window it opens, modal loop or not; then closes it.
+    // Triggers the action and collects the window it opens, in a modal loop of its own or not;
+    // then closes it.
     void collectOpenedBy(const char* actionName) {
         QAction* a = window->action(QString::fromLatin1(actionName));
         ASSERT_TRUE(a) << actionName;
         ASSERT_TRUE(a->isEnabled()) << actionName;
-        QPointer<QWidget> opened;
-        QTimer::singleShot(0, window.get(), [&] {
-            opened = QApplication::activeModalWidget();
-            if (!opened)
+        bool opened = false;
+        QPointer<QWidget> modalWindow;
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
                 return;
-            collect(opened);
-            QTimer::singleShot(0, opened.data(), &QWidget::close);
+            poll.stop();
+            opened = true;
+            modalWindow = modal;
+            collect(modal);
+            QTimer::singleShot(0, modal, &QWidget::close);
         });
+        poll.start();
         a->trigger();
+        emit poll.timeout({}); // a window shown without a loop of its own is up by now
+        for (int i = 0; i < 200 && poll.isActive(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
-        QApplication::processEvents();
+        poll.stop();
         EXPECT_TRUE(opened) << actionName << " opened no window";
-        EXPECT_FALSE(opened && opened->isVisible()) << actionName;
+        EXPECT_FALSE(modalWindow && modalWindow->isVisible()) << actionName;
     }
 
     // Opens the main window and every window it reaches through its actions.
@@ -207,6 +232,30 @@ protected:
             shown.append({QStringLiteral("message box caption"), QString(), box.caption});
             shown.append({QStringLiteral("message box"), QString(), box.text});
         }
+    }
+
+    // Fails on every shown text that is (or holds) a text of `foreign`, or that has Czech letters
+    // when `czechLetters` is set; texts of the main window on `allowed` are only reported when
+    // they no longer occur.
+    void expectNone(const QSet<QString>& foreign, bool czechLetters, const QSet<QString>& allowed) {
+        QSet<QString> allowedFound;
+        for (const ShownText& s : shown) {
+            bool wrong = czechLetters && hasCzechLetters(s.text);
+            for (const QString& reading : readings(s.text))
+                wrong = wrong || foreign.contains(reading);
+            if (!wrong)
+                continue;
+            const QString key = s.objectName + QStringLiteral(": ") + normalised(s.text);
+            if (s.where.startsWith("TForm1 ") && allowed.contains(key)) {
+                allowedFound.insert(key);
+                continue;
+            }
+            ADD_FAILURE() << "Text of the other language in " << s.where.toStdString() << ": \""
+                          << s.text.toStdString() << "\"";
+        }
+        for (const QString& key : allowed)
+            EXPECT_TRUE(allowedFound.contains(key))
+                << "no longer in the other language, remove from the list: " << key.toStdString();
     }
 
     QString m_language;
@@ -241,28 +290,12 @@ TEST_F(WindowsInLanguage, EnglishWindowsShowNoCzechOnlyText) {
     const QSet<QString> classes = windowClassesInSources();
     EXPECT_TRUE(classes.contains("TForm1") && classes.contains("TForm5"));
     for (const QString& c : classes)
-        EXPECT_TRUE(visited.contains(c)) << c << " was not opened";
+        EXPECT_TRUE(visited.contains(c)) << c.toStdString() << " was not opened";
 
     QSet<QString> czechOnly = tableTexts("Czech");
     czechOnly.subtract(tableTexts("English"));
     ASSERT_GT(czechOnly.size(), 300);
-    QSet<QString> allowedFound;
-    for (const ShownText& s : shown) {
-        bool czech = hasCzechLetters(s.text);
-        for (const QString& reading : readings(s.text))
-            czech = czech || czechOnly.contains(reading);
-        if (!czech)
-            continue;
-        const QString key = s.objectName + QStringLiteral(": ") + normalised(s.text);
-        if (s.where.startsWith("TForm1 ") && mainWindowCzechTextsToFix.contains(key)) {
-            allowedFound.insert(key);
-            continue;
-        }
-        ADD_FAILURE() << "Czech text in " << s.where << ": \"" << s.text << "\"";
-    }
-    // An entry of the allow-list that no longer occurs is removed from it.
-    for (const QString& key : mainWindowCzechTextsToFix)
-        EXPECT_TRUE(allowedFound.contains(key)) << "no longer Czech, remove from the list: " << key;
+    expectNone(czechOnly, true, mainWindowCzechTextsToFix);
 }
 
 TEST_F(WindowsInLanguage, CzechWindowsShowNoEnglishOnlyText) {
@@ -273,12 +306,7 @@ TEST_F(WindowsInLanguage, CzechWindowsShowNoEnglishOnlyText) {
     QSet<QString> englishOnly = tableTexts("English");
     englishOnly.subtract(tableTexts("Czech"));
     ASSERT_GT(englishOnly.size(), 300);
-    for (const ShownText& s : shown)
-        for (const QString& reading : readings(s.text))
-            if (englishOnly.contains(reading)) {
-                ADD_FAILURE() << "English text in " << s.where << ": \"" << s.text << "\"";
-                break;
-            }
+    expectNone(englishOnly, false, mainWindowEnglishTextsToFix);
 }
 
 TEST(WindowTexts, ReadingsFindTableTextsInComposedCaptions) {
@@ -296,7 +324,7 @@ TEST(WindowTexts, ReadingsFindTableTextsInComposedCaptions) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(readings(c.shown).contains(c.reading))
-            << c.shown << " " << readings(c.shown).join('|');
+            << c.shown.toStdString() << " " << readings(c.shown).join('|').toStdString();
     EXPECT_FALSE(hasCzechLetters("Show chords (1 - 4)"));
     EXPECT_TRUE(hasCzechLetters("Zobrazit tóny"));
 }

@@ -48,15 +48,15 @@ TEST(QtTranslations, QtTextsFollowTheInstalledTable) {
     {
         auto czech = install("Czech");
         ASSERT_TRUE(czech);
-        EXPECT_EQ(qtTexts().cancelButton, "Zrušit");
-        EXPECT_EQ(qtTexts().lookIn, "Hledat v:");
+        EXPECT_EQ(qtTexts().cancelButton, QString::fromUtf8("Zrušit"));
+        EXPECT_EQ(qtTexts().lookIn, QString::fromUtf8("Hledat v:"));
         // The English table replaces the Czech translation; it does not stack on it.
         auto english = install("English");
         ASSERT_TRUE(english);
         EXPECT_EQ(qtTexts().cancelButton, "Cancel");
         EXPECT_EQ(qtTexts().lookIn, "Look in:");
         auto czechAgain = install("Czech");
-        EXPECT_EQ(qtTexts().cancelButton, "Zrušit");
+        EXPECT_EQ(qtTexts().cancelButton, QString::fromUtf8("Zrušit"));
     }
     // Without a table Qt speaks its own English again.
     EXPECT_EQ(qtTexts().cancelButton, "Cancel");
