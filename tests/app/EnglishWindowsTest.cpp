@@ -144,9 +144,9 @@ QVector<ShownText> textsOf(QWidget* window) {
         if (auto* combo = qobject_cast<QComboBox*>(w))
             for (int i = 0; i < combo->count(); ++i)
                 add(w, "item", combo->itemText(i));
-        if (auto* header = qobject_cast<QHeaderView*>(w);
-            header && header->model() && header->orientation() == Qt::Horizontal &&
-            !header->isHidden())
+        if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model() &&
+                                                          header->orientation() == Qt::Horizontal &&
+                                                          !header->isHidden())
             for (int c = 0; c < header->count(); ++c)
                 if (!header->isSectionHidden(c))
                     add(header->parentWidget(), "header",
@@ -178,8 +178,8 @@ protected:
 
     void collect(QWidget* w) {
         visited.insert(className(w));
+        shown += textsOf(w); // before the picture, which lets pending events run
         saveScreenshot(w, QStringLiteral("%1-%2").arg(m_language, className(w)));
-        shown += textsOf(w);
     }
 
     // Triggers the action and collects the window it opens, in a modal loop of its own or not;
@@ -192,7 +192,7 @@ protected:
         QPointer<QWidget> modalWindow;
         QTimer poll;
         poll.setInterval(1);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
+        const auto collectModal = [&] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
@@ -201,10 +201,12 @@ protected:
             modalWindow = modal;
             collect(modal);
             QTimer::singleShot(0, modal, &QWidget::close);
-        });
+        };
+        QObject::connect(&poll, &QTimer::timeout, collectModal);
         poll.start();
         a->trigger();
-        emit poll.timeout({}); // a window shown without a loop of its own is up by now
+        if (poll.isActive())
+            collectModal(); // a window shown without a loop of its own is up by now
         for (int i = 0; i < 200 && poll.isActive(); ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
@@ -219,12 +221,12 @@ protected:
         if (HasFatalFailure())
             return;
         collect(window.get());
-        for (const char* action : {"Vzhled_Nastaveni", "Vzhled_Centrovani", "Vzhled_ZahlaviZapati",
-                                   "Vzhled_Obsah", "Vzhled_Nastaveni_Promennych",
-                                   "Vzhled_Odstranit_Vzhledy", "Transpozice_Nastaveni_Transpozice",
-                                   "Transpozice_Kapodastr", "Program_O_Programu",
-                                   "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
-                                   "Program_Nastaveni_Barev"})
+        for (const char* action :
+             {"Vzhled_Nastaveni", "Vzhled_Centrovani", "Vzhled_ZahlaviZapati", "Vzhled_Obsah",
+              "Vzhled_Nastaveni_Promennych", "Vzhled_Odstranit_Vzhledy",
+              "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
+              "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
+              "Program_Nastaveni_Barev"})
             collectOpenedBy(action);
         TSplashScreen splash;
         collect(&splash);

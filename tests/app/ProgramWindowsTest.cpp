@@ -215,8 +215,8 @@ TEST_F(MainWindowTest, UpdateCheckShowsTheUpdatePageOrTheFailureText) {
 TEST_F(MainWindowTest, UpdateCheckClosesOnEscapeWhileLoading) {
     start();
     PageServer server; // answers "not found" once the event loop runs, after the Escape
-    ASSERT_TRUE(WriteStringC(SettingsFile::path(), "Nastaveni", "URL_VERZE",
-                             server.url("/update")));
+    ASSERT_TRUE(
+        WriteStringC(SettingsFile::path(), "Nastaveni", "URL_VERZE", server.url("/update")));
     window->action("Program_Kontrola_Aktualizaci")->trigger();
     auto* form = window->findChild<TForm34*>();
     ASSERT_TRUE(form);

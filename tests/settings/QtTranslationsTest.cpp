@@ -1,10 +1,11 @@
 // Qt's own texts follow the installed language table: Czech buttons and file-dialog labels with
 // the Czech table, Qt's English with the English one, and each table replaces the previous
 // translation.
+#include "settings/QtTranslations.h"
+
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
-#include "settings/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -34,8 +35,8 @@ TEST(QtTranslations, FileNamesByLanguage) {
     const struct {
         const char* language;
         const char* file;
-    } cases[] = {{"Czech", "qtbase_cs"}, {"czech", "qtbase_cs"},   {"ENGLISH", "qtbase_en"},
-                 {"English", "qtbase_en"}, {"Klingon", ""}, {"", ""}};
+    } cases[] = {{"Czech", "qtbase_cs"},   {"czech", "qtbase_cs"}, {"ENGLISH", "qtbase_en"},
+                 {"English", "qtbase_en"}, {"Klingon", ""},        {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(QtTranslations::fileNameFor(c.language), QString::fromLatin1(c.file))
             << c.language;

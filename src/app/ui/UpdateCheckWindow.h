@@ -17,8 +17,8 @@ class TForm34 : public QDialog {
 public:
     explicit TForm34(QWidget* parent = nullptr);
 
-    QLabel* Label1; // program version
-    QLabel* Label2; // progress
+    QLabel* Label1;       // program version
+    QLabel* Label2;       // progress
     QPushButton* Button1; // "Zavřít"
     // The embedded browser; exists from an activation until a failure or the close.
     QTextBrowser* WebBrowser1 = nullptr;

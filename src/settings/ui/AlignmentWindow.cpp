@@ -15,8 +15,7 @@ constexpr int labels[] = {100071040, 100071041, 100071042, 100071043, 100071044,
                           100071045, 100071046, 100071047, 100071048, 100071049};
 } // namespace
 
-TForm6::TForm6(QWidget* parent)
-    : LookDialog(NM(100000186), LookKeys::ResetBy::Alignment, parent) {
+TForm6::TForm6(QWidget* parent) : LookDialog(NM(100000186), LookKeys::ResetBy::Alignment, parent) {
     setObjectName("Form6");
     const QStringList items{NM(100000330), NM(100000331), NM(100000332)};
     auto* form = new QFormLayout;

@@ -12,8 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TForm42::TForm42(QWidget* parent)
-    : LookDialog(NM(100000188), LookKeys::ResetBy::Contents, parent) {
+TForm42::TForm42(QWidget* parent) : LookDialog(NM(100000188), LookKeys::ResetBy::Contents, parent) {
     setObjectName("Form42");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");

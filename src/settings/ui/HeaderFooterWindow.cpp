@@ -12,8 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm12::TForm12(QWidget* parent)
-    : LookDialog(NM(100000187), LookKeys::ResetBy::None, parent) {
+TForm12::TForm12(QWidget* parent) : LookDialog(NM(100000187), LookKeys::ResetBy::None, parent) {
     setObjectName("Form12");
     QStringList items;
     for (int n = 100000563; n <= 100000579; ++n)

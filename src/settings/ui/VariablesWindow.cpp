@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TForm38::TForm38(QWidget* parent)
-    : LookDialog(NM(100000189), LookKeys::ResetBy::None, parent) {
+TForm38::TForm38(QWidget* parent) : LookDialog(NM(100000189), LookKeys::ResetBy::None, parent) {
     setObjectName("Form38");
     auto* form = new QFormLayout;
     for (int i = 0; i < 15; ++i) {
