@@ -11,6 +11,7 @@ PACKAGES=(
   libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   xauth xvfb
 )
 

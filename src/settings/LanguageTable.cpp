@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "settings/Cipher.h"
 #include "settings/ProtectedIni.h"
+#include "settings/QtTranslations.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -98,6 +99,8 @@ const LanguageTable* LanguageTable::current() {
 
 void LanguageTable::setCurrent(const LanguageTable* table) {
     installed = table;
+    // Qt's own dialogs follow the table's language.
+    QtTranslations::install(table ? table->languageName() : QString());
     if (table)
         setMessageTextSource([](int n) { return ::NM(n); });
     else

@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, UpdateCheckShowsTheUpdatePageOrTheFailureText) {
         const char* screenshot;
     } cases[] = {
         {server.url("/update"), true, "ProgramUpdateFound"},
-        {server.url("/other"), false, "ProgramUpdateFailed"},
+        {server.url("/other"), false, nullptr},
         {server.url("/missing"), false, nullptr},
         {unreachable, false, nullptr},
         {"", false, nullptr},
@@ -187,25 +187,48 @@ TEST_F(MainWindowTest, UpdateCheckShowsTheUpdatePageOrTheFailureText) {
         EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::black));
         EXPECT_TRUE(form->WebBrowser1);
 
+        EXPECT_EQ(form->Button1->text(), NM(100000228));
+        dialogs.shown.clear();
+
         ASSERT_TRUE(finished.wait(10000));
         EXPECT_EQ(finished.first().first().toBool(), c.update);
         if (c.update) {
+            EXPECT_TRUE(form->isVisible());
             EXPECT_TRUE(form->Label2->isHidden());
             ASSERT_TRUE(form->WebBrowser1);
             EXPECT_TRUE(form->WebBrowser1->toPlainText().contains("Kobez Lyravox 6.40"));
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            if (c.screenshot)
+                saveScreenshot(form, c.screenshot);
+            QTest::mouseClick(form->Button1, Qt::LeftButton); // "Zavřít"
         } else {
-            EXPECT_FALSE(form->Label2->isHidden());
-            EXPECT_EQ(form->Label2->text(), NM(100001418));
-            EXPECT_EQ(form->Label2->palette().color(QPalette::WindowText), QColor(Qt::red));
-            EXPECT_FALSE(form->WebBrowser1);
-            EXPECT_FALSE(form->findChild<QTextBrowser*>());
+            // No large window with one line: the window is closed and a message box says why.
+            QApplication::processEvents();
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_EQ(dialogs.texts(), QStringList{NM(100001418)});
         }
-        if (c.screenshot)
-            saveScreenshot(form, c.screenshot);
-        QTest::keyClick(form, Qt::Key_Escape);
         EXPECT_FALSE(form->isVisible());
         EXPECT_FALSE(form->findChild<QTextBrowser*>()); // closing removes the browser
     }
+}
+
+TEST_F(MainWindowTest, UpdateCheckClosesOnEscapeWhileLoading) {
+    start();
+    PageServer server; // answers "not found" once the event loop runs, after the Escape
+    ASSERT_TRUE(
+        WriteStringC(SettingsFile::path(), "Nastaveni", "URL_VERZE", server.url("/update")));
+    window->action("Program_Kontrola_Aktualizaci")->trigger();
+    auto* form = window->findChild<TForm34*>();
+    ASSERT_TRUE(form);
+    QSignalSpy finished(form, &TForm34::checkFinished);
+    saveScreenshot(form, "ProgramUpdateLoading");
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->findChild<QTextBrowser*>());
+    QTest::qWait(300); // time for the server's answer to arrive, had the load gone on
+    // The stopped load reports nothing: no failure box after the user closed the window.
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(MainWindowTest, WebLinksOpenTheirAddressesWithTheDesktop) {

@@ -11,7 +11,8 @@ namespace {
 constexpr int Width = 534;
 constexpr int Height = 291;
 
-// The splash picture: the program's name over a green stage-light gradient.
+// The splash picture: the program's name over a green stage-light gradient. It is painted
+// before the language table is loaded, so it holds no words of either language.
 QPixmap splashPicture() {
     QPixmap picture(Width, Height);
     QPainter p(&picture);
@@ -27,8 +28,6 @@ QPixmap splashPicture() {
     QFont title("Liberation Sans", 34, QFont::Bold);
     p.setFont(title);
     p.drawText(QRect(0, 60, Width, 70), Qt::AlignCenter, QStringLiteral("Kobez Lyravox"));
-    p.setFont(QFont("Liberation Sans", 13));
-    p.drawText(QRect(0, 125, Width, 30), Qt::AlignCenter, QStringLiteral("Zpěvník pro muzikanty"));
     p.setFont(QFont("Liberation Sans", 10));
     p.drawText(QRect(0, Height - 30, Width - 14, 24), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("6.31"));

@@ -6,6 +6,7 @@
 class QLabel;
 
 class TSplashScreen : public QWidget {
+    Q_OBJECT
 public:
     TSplashScreen();
 

@@ -1,14 +1,17 @@
 #include "app/ui/UpdateCheckWindow.h"
 
 #include "database/SongDatabase.h"
+#include "platform/Messages.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
@@ -37,6 +40,13 @@ TForm34::TForm34(QWidget* parent) : QDialog(parent) {
     m_layout->addWidget(Label1);
     m_layout->addWidget(Label2);
     m_layout->addStretch(); // keeps the labels at the top when there is no browser
+    Button1 = new QPushButton(this);
+    Button1->setObjectName("Button1");
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    m_layout->addLayout(buttons);
     setFixedSize(720, 520);
 }
 
@@ -73,6 +83,7 @@ void TForm34::FormActivate() {
     Label2->setText(NM(100001436) + QStringLiteral(".........."));
     setTextColour(Label2, Qt::black);
     Label2->show();
+    Button1->setText(NM(100000228));
 
     WebBrowser1 = new QTextBrowser(this);
     WebBrowser1->setObjectName("WebBrowser1");
@@ -113,11 +124,12 @@ void TForm34::loaded(QNetworkReply* reply) {
 void TForm34::fail() {
     if (!isVisible())
         return;
+    // A large window holding one line would hide the failure: the window closes and the text
+    // is shown in a plain message box.
     removeBrowser();
-    Label2->setText(NM(100001418));
-    setTextColour(Label2, Qt::red);
-    Label2->show();
+    reject();
     emit checkFinished(false);
+    SMS(NM(100001418));
 }
 
 void TForm34::removeBrowser() {

@@ -1,5 +1,6 @@
 #pragma once
-// TForm34: the update check, which loads the update server's page and shows it.
+// TForm34: the update check, which loads the update server's page and shows it; when the page
+// cannot be had, the window closes and a message box says so.
 
 #include <QDialog>
 #include <QPointer>
@@ -7,6 +8,7 @@
 class QLabel;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QPushButton;
 class QTextBrowser;
 class QVBoxLayout;
 
@@ -15,8 +17,9 @@ class TForm34 : public QDialog {
 public:
     explicit TForm34(QWidget* parent = nullptr);
 
-    QLabel* Label1; // program version
-    QLabel* Label2; // progress, then the failure text
+    QLabel* Label1;       // program version
+    QLabel* Label2;       // progress
+    QPushButton* Button1; // "Zavřít"
     // The embedded browser; exists from an activation until a failure or the close.
     QTextBrowser* WebBrowser1 = nullptr;
 
@@ -25,7 +28,8 @@ public:
     static constexpr int TimeoutMs = 15000;
 
 signals:
-    // Loading has finished: the update page is shown (true) or the failure text (false).
+    // Loading has finished: the update page is shown (true), or the window was closed and the
+    // failure text is about to be shown (false).
     void checkFinished(bool updatePage);
 
 protected:

@@ -10,15 +10,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr const char* labels[] = {"Název písně:",   "Interpret:",
-                                  "Poznámka:",      "Poznámka 2:",
-                                  "Tabulatury:",    "Zvýrazněný text:",
-                                  "Obrázek:",       "Text, akordy, návěští, tóny, hodnocení:",
-                                  "Nadpis obsahu:", "Kapondastr, Tónina MP3:"};
+// The language texts of the ten element labels, in the order of "Centrovani1" .. "Centrovani10".
+constexpr int labels[] = {100071040, 100071041, 100071042, 100071043, 100071044,
+                          100071045, 100071046, 100071047, 100071048, 100071049};
 } // namespace
 
-TForm6::TForm6(QWidget* parent)
-    : LookDialog(QString::fromUtf8("Centrování zpěvníku"), LookKeys::ResetBy::Alignment, parent) {
+TForm6::TForm6(QWidget* parent) : LookDialog(NM(100000186), LookKeys::ResetBy::Alignment, parent) {
     setObjectName("Form6");
     const QStringList items{NM(100000330), NM(100000331), NM(100000332)};
     auto* form = new QFormLayout;
@@ -28,13 +25,11 @@ TForm6::TForm6(QWidget* parent)
         box->addItems(items);
         ComboBox[i] = box;
         m_bindings.add(box, LookKeys::alignment(i + 1));
-        form->addRow(QString::fromUtf8(labels[i]), box);
+        form->addRow(NM(labels[i]), box);
         if (i == 1)
-            form->addRow(QString(),
-                         new QLabel(QString::fromUtf8("(Jen pokud je na samostatném řádku)")));
+            form->addRow(QString(), new QLabel(NM(100071050)));
         if (i == 7)
-            form->addRow(QString(), new QLabel(QString::fromUtf8(
-                                        "(Automaticky změní do režimu Akordy v textu!)")));
+            form->addRow(QString(), new QLabel(NM(100071051)));
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

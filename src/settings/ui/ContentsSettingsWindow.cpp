@@ -12,8 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TForm42::TForm42(QWidget* parent)
-    : LookDialog(QString::fromUtf8("Nastavení obsahu"), LookKeys::ResetBy::Contents, parent) {
+TForm42::TForm42(QWidget* parent) : LookDialog(NM(100000188), LookKeys::ResetBy::Contents, parent) {
     setObjectName("Form42");
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -21,11 +20,9 @@ TForm42::TForm42(QWidget* parent)
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->addItems({NM(100000315), NM(100000316)});
-    CheckBox17 =
-        new QCheckBox(QString::fromUtf8("Použít maximální velikost při umístění obsahu."), this);
+    CheckBox17 = new QCheckBox(NM(100071065), this);
     CheckBox17->setObjectName("CheckBox17");
-    CheckBox18 =
-        new QCheckBox(QString::fromUtf8("Zobrazovat tečky mezi písní a číslem stránky"), this);
+    CheckBox18 = new QCheckBox(NM(100071066), this);
     CheckBox18->setObjectName("CheckBox18");
     SpinEdit2 = new QSpinBox(this);
     SpinEdit2->setObjectName("SpinEdit2");
@@ -36,9 +33,9 @@ TForm42::TForm42(QWidget* parent)
     m_bindings.add(CheckBox18, "Check18");
     m_bindings.add(SpinEdit2, "Index2");
 
-    Button1 = new QPushButton(QString::fromUtf8("Font nadpisu"), this);
+    Button1 = new QPushButton(NM(100001292), this);
     Button1->setObjectName("Button1");
-    Button2 = new QPushButton(QString::fromUtf8("Font položek"), this);
+    Button2 = new QPushButton(NM(100001293), this);
     Button2->setObjectName("Button2");
     for (auto* b : {Button1, Button2})
         b->setAutoDefault(false);
@@ -46,9 +43,9 @@ TForm42::TForm42(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, [this] { editFont("Font15"); });
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("Nadpis obsahu:"), Edit1);
-    form->addRow(QString::fromUtf8("Pořadí:"), ComboBox1);
-    form->addRow(QString::fromUtf8("Vzdálenost čísla stránky:"), SpinEdit2);
+    form->addRow(NM(100071048), Edit1);
+    form->addRow(NM(100071068), ComboBox1);
+    form->addRow(NM(100071069), SpinEdit2);
     form->addRow(CheckBox17);
     form->addRow(CheckBox18);
     auto* fonts = new QHBoxLayout;

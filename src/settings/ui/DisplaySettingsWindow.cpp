@@ -15,56 +15,34 @@
 
 namespace {
 
+// The switches in the order shown, each with its language text.
 struct SwitchCaption {
     int number;
-    const char* caption;
+    int text;
 };
 constexpr SwitchCaption switchCaptions[] = {
-    {10, "Zobraz akordy"},
-    {2, "Akordy v textu"},
-    {11, "Povol zobrazení závorek u akordů"},
-    {30, "Vymazat značky pro index akordu { }"},
-    {3, "Zobrazit jméno skladby"},
-    {14, "1. písmeno ve jméně skladby jiným fontem"},
-    {4, "Zobrazit interpreta"},
-    {26, "Stejný řádek jako jméno skladby"},
-    {6, "Zobrazit poznámku"},
-    {1, "Zobrazit poznámku 2"},
-    {5, "Zobrazit návěští"},
-    {7, "Zobrazit označený text"},
-    {8, "Zobrazit tabulatury"},
-    {9, "Zobrazit obrázky"},
-    {12, "Zobrazit tóny"},
-    {13, "Převést tóny na malá písmena"},
-    {15, "Zobrazit linky"},
-    {19, "Zobrazit nastavení kapondastru"},
-    {22, "Zobrazit nastavení tóniny MP3 "},
-    {23, "Zobrazit hodnocení písně"},
-    {20, "Zobrazit obrázky akordů"},
-    {21, "Velké obrázky"},
-    {24, "Povolit zvýrazňování barev ( 1 - 4 )"},
-    {25, "Legenda"},
+    {10, 100071002}, {2, 100071003},  {11, 100071004}, {30, 100071005}, {3, 100071006},
+    {14, 100071007}, {4, 100071008},  {26, 100071009}, {6, 100071010},  {1, 100071011},
+    {5, 100071012},  {7, 100071013},  {8, 100071014},  {9, 100071015},  {12, 100071016},
+    {13, 100071017}, {15, 100071018}, {19, 100071019}, {22, 100071020}, {23, 100071021},
+    {20, 100071022}, {21, 100071023}, {24, 100071024}, {25, 100071025},
 };
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : LookDialog(u("Nastavení zobrazení zpěvníku"), LookKeys::ResetBy::DisplaySettings, parent) {
+    : LookDialog(NM(100000185), LookKeys::ResetBy::DisplaySettings, parent) {
     setObjectName("Form5");
     QCheckBox** boxes[] = {&CheckBox10, &CheckBox2,  &CheckBox11, &CheckBox30, &CheckBox3,
                            &CheckBox14, &CheckBox4,  &CheckBox26, &CheckBox6,  &CheckBox1,
                            &CheckBox5,  &CheckBox7,  &CheckBox8,  &CheckBox9,  &CheckBox12,
                            &CheckBox13, &CheckBox15, &CheckBox19, &CheckBox22, &CheckBox23,
                            &CheckBox20, &CheckBox21, &CheckBox24, &CheckBox25};
-    auto* switches = new QGroupBox(u("Zobrazení"), this);
+    auto* switches = new QGroupBox(NM(100071001), this);
     auto* grid = new QGridLayout(switches);
     int i = 0;
     for (const auto& s : switchCaptions) {
-        auto* box = new QCheckBox(u(s.caption), switches);
+        auto* box = new QCheckBox(NM(s.text), switches);
         box->setObjectName(QStringLiteral("CheckBox%1").arg(s.number));
         *boxes[i] = box;
         grid->addWidget(box, i % 12, i / 12);
@@ -112,9 +90,11 @@ TForm5::TForm5(QWidget* parent)
     makeCombo(ComboBox6, "ComboBox6", "RazeniObrazkuAkordu", {"A, B, C, ...", "C - B (H)"});
 
     // "C" and "T" insert the placeholders of the capo fret and of the MP3 key.
-    auto placeholderRow = [this](QLineEdit* edit, const char* button, const char* placeholder) {
+    auto placeholderRow = [this](QLineEdit* edit, const char* button, const char* placeholder,
+                                 int hint) {
         auto* row = new QHBoxLayout;
         auto* b = new QPushButton(button, this);
+        b->setToolTip(NM(hint));
         b->setObjectName(QStringLiteral("SpeedButton") + button);
         b->setAutoDefault(false);
         b->setFixedWidth(28);
@@ -125,18 +105,18 @@ TForm5::TForm5(QWidget* parent)
     };
 
     auto* values = new QFormLayout;
-    values->addRow(u("Řádek kapodastru:"), placeholderRow(Edit3, "C", "$cislokap"));
-    values->addRow(u("Řádek tóniny MP3:"), placeholderRow(Edit4, "T", "$origtonina"));
-    values->addRow(u("Horní index 0-500"), SpinEdit1);
-    values->addRow(u("Hodnocení písně:"), ComboBox2);
-    values->addRow(u("Zmenšení obrázků akordů"), ComboBox3);
-    values->addRow(u("Vkládání obrázků:"), ComboBox4);
-    values->addRow(u("Dělení obrázků akordů "), ComboBox5);
-    values->addRow(u("Řadit obrázky akordů"), ComboBox6);
-    values->addRow(u("Automatické vkládání - slovo 1:"), Edit5);
-    values->addRow(u("Automatické vkládání - slovo 2:"), Edit6);
-    values->addRow(u("Automatické vkládání - slovo 3:"), Edit7);
-    values->addRow(u("Automaticky vkládat znak za návěští"), Edit1);
+    values->addRow(NM(100071026), placeholderRow(Edit3, "C", "$cislokap", 100071036));
+    values->addRow(NM(100071027), placeholderRow(Edit4, "T", "$origtonina", 100071037));
+    values->addRow(NM(100071028), SpinEdit1);
+    values->addRow(NM(100071029), ComboBox2);
+    values->addRow(NM(100071030), ComboBox3);
+    values->addRow(NM(100071031), ComboBox4);
+    values->addRow(NM(100071032), ComboBox5);
+    values->addRow(NM(100071033), ComboBox6);
+    QLineEdit* const words[] = {Edit5, Edit6, Edit7};
+    for (int i = 0; i < 3; ++i)
+        values->addRow(NM(100071034) + QStringLiteral(" %1:").arg(i + 1), words[i]);
+    values->addRow(NM(100071035), Edit1);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

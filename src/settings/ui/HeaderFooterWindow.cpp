@@ -12,18 +12,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm12::TForm12(QWidget* parent)
-    : LookDialog(QString::fromUtf8("Záhlaví a zápatí"), LookKeys::ResetBy::None, parent) {
+TForm12::TForm12(QWidget* parent) : LookDialog(NM(100000187), LookKeys::ResetBy::None, parent) {
     setObjectName("Form12");
     QStringList items;
     for (int n = 100000563; n <= 100000579; ++n)
         items << NM(n);
     auto* grid = new QGridLayout;
-    const char* columns[] = {"Vlevo", "Uprostřed", "Vpravo"};
+    const int columns[] = {100000330, 100071056, 100000331}; // left, centre, right
     for (int c = 0; c < 3; ++c)
-        grid->addWidget(new QLabel(QString::fromUtf8(columns[c])), 0, c + 1);
-    grid->addWidget(new QLabel(QString::fromUtf8("Záhlaví:")), 1, 0);
-    grid->addWidget(new QLabel(QString::fromUtf8("Zápatí:")), 3, 0);
+        grid->addWidget(new QLabel(NM(columns[c])), 0, c + 1);
+    grid->addWidget(new QLabel(NM(100071058)), 1, 0);
+    grid->addWidget(new QLabel(NM(100071059)), 3, 0);
     for (int i = 0; i < 6; ++i) {
         auto* box = new QComboBox(this);
         box->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
@@ -40,22 +39,22 @@ TForm12::TForm12(QWidget* parent)
         grid->addWidget(box, row, i % 3 + 1);
         grid->addWidget(edit, row + 1, i % 3 + 1);
     }
-    CheckBox1 = new QCheckBox(QString::fromUtf8("Povolit vkládání záhlaví"), this);
+    CheckBox1 = new QCheckBox(NM(100071060), this);
     CheckBox1->setObjectName("CheckBox1");
-    CheckBox2 = new QCheckBox(QString::fromUtf8("Povolit vkládání zápatí"), this);
+    CheckBox2 = new QCheckBox(NM(100071061), this);
     CheckBox2->setObjectName("CheckBox2");
     m_bindings.add(CheckBox1, "Tiskzahlavi");
     m_bindings.add(CheckBox2, "Tiskzahlavi2");
 
-    auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    auto button = [this](const char* name, int caption) {
+        auto* b = new QPushButton(NM(caption), this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         return b;
     };
-    ButtonFontZahlavi = button("ButtonFontZahlavi", "Font záhlaví");
-    ButtonFontZapati = button("ButtonFontZapati", "Font zápatí");
-    ButtonVymazat = button("ButtonVymazat", "Vymazat vše");
+    ButtonFontZahlavi = button("ButtonFontZahlavi", 100001290);
+    ButtonFontZapati = button("ButtonFontZapati", 100001291);
+    ButtonVymazat = button("ButtonVymazat", 100071063);
     connect(ButtonFontZahlavi, &QPushButton::clicked, this, [this] { editFont("Font12"); });
     connect(ButtonFontZapati, &QPushButton::clicked, this, [this] { editFont("Font13"); });
     connect(ButtonVymazat, &QPushButton::clicked, this, [this] { clearAll(); });

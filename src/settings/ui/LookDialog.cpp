@@ -15,17 +15,17 @@ LookDialog::LookDialog(const QString& caption, LookKeys::ResetBy resetBy, QWidge
 QHBoxLayout* LookDialog::buttonRow() {
     auto* row = new QHBoxLayout;
     if (m_resetBy != LookKeys::ResetBy::None) {
-        ButtonPuvodni = new QPushButton(QString::fromUtf8("Původní"), this);
+        ButtonPuvodni = new QPushButton(NM(100000305), this);
         ButtonPuvodni->setObjectName("ButtonPuvodni");
         ButtonPuvodni->setAutoDefault(false);
         connect(ButtonPuvodni, &QPushButton::clicked, this, [this] { resetValues(); });
         row->addWidget(ButtonPuvodni);
     }
     row->addStretch();
-    ButtonUlozit = new QPushButton(NMOr(100000232, QString::fromUtf8("Uložit")), this);
+    ButtonUlozit = new QPushButton(NM(100000232), this);
     ButtonUlozit->setObjectName("ButtonUlozit");
     ButtonUlozit->setDefault(true);
-    ButtonStorno = new QPushButton(NMOr(100001116, QStringLiteral("Storno")), this);
+    ButtonStorno = new QPushButton(NM(100000233), this);
     ButtonStorno->setObjectName("ButtonStorno");
     ButtonStorno->setAutoDefault(false);
     connect(ButtonUlozit, &QPushButton::clicked, this, &LookDialog::accept);

@@ -19,7 +19,7 @@ void paint(QWidget* w, const QColor& c) {
 
 TForm41::TForm41(ProgramColors& colors, QWidget* parent) : QDialog(parent), m_colors(colors) {
     setObjectName("Form41");
-    setWindowTitle(QString::fromUtf8("Nastavení barev programu"));
+    setWindowTitle(NM(100001691));
     auto* grid = new QGridLayout;
     const auto& swatches = ProgramColors::swatches();
     for (int i = 0; i < swatches.size(); ++i) {
@@ -36,7 +36,7 @@ TForm41::TForm41(ProgramColors& colors, QWidget* parent) : QDialog(parent), m_co
         grid->addWidget(b, i / 6, i % 6);
         Shape.append(b);
     }
-    CheckBox1 = new QCheckBox(QString::fromUtf8("Tabulky stejně barevné jako pozadí"), this);
+    CheckBox1 = new QCheckBox(NM(100001694), this);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setChecked(colors.gridFollows);
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
@@ -47,6 +47,8 @@ TForm41::TForm41(ProgramColors& colors, QWidget* parent) : QDialog(parent), m_co
     ShapeOkno->setObjectName("ShapeOkno");
     ShapeGrid = new QFrame(this);
     ShapeGrid->setObjectName("ShapeGrid");
+    ShapeOkno->setToolTip(NM(100071075));
+    ShapeGrid->setToolTip(NM(100071076));
     for (auto* f : {ShapeOkno, ShapeGrid})
         f->setFixedSize(120, 60);
     auto* samples = new QHBoxLayout;
@@ -56,7 +58,7 @@ TForm41::TForm41(ProgramColors& colors, QWidget* parent) : QDialog(parent), m_co
 
     ButtonOK = new QPushButton(QStringLiteral("OK"), this);
     ButtonOK->setObjectName("ButtonOK");
-    ButtonStorno = new QPushButton(NMOr(100001116, QStringLiteral("Storno")), this);
+    ButtonStorno = new QPushButton(NM(100000233), this);
     ButtonStorno->setObjectName("ButtonStorno");
     ButtonStorno->setAutoDefault(false);
     connect(ButtonOK, &QPushButton::clicked, this, &TForm41::accept);

@@ -1,5 +1,6 @@
 #include "settings/ui/RemoveLooksWindow.h"
 
+#include "settings/LanguageTable.h"
 #include "settings/LookCatalog.h"
 
 #include <QHBoxLayout>
@@ -9,10 +10,10 @@
 
 TForm27::TForm27(QWidget* parent) : QDialog(parent) {
     setObjectName("Form27");
-    setWindowTitle(QStringLiteral("Odstranit vzhledy"));
+    setWindowTitle(NM(100000219));
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName("FileListBox1");
-    ButtonOdstranit = new QPushButton(QStringLiteral("Odstranit"), this);
+    ButtonOdstranit = new QPushButton(NM(100071072), this);
     ButtonOdstranit->setObjectName("ButtonOdstranit");
     ButtonOdstranit->setAutoDefault(false);
     ButtonOK = new QPushButton(QStringLiteral("OK"), this);

@@ -1,13 +1,13 @@
 #include "settings/ui/VariablesWindow.h"
 
+#include "settings/LanguageTable.h"
 #include "settings/LookOwner.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TForm38::TForm38(QWidget* parent)
-    : LookDialog(QString::fromUtf8("Nastavení proměnných"), LookKeys::ResetBy::None, parent) {
+TForm38::TForm38(QWidget* parent) : LookDialog(NM(100000189), LookKeys::ResetBy::None, parent) {
     setObjectName("Form38");
     auto* form = new QFormLayout;
     for (int i = 0; i < 15; ++i) {
@@ -17,7 +17,7 @@ TForm38::TForm38(QWidget* parent)
         edit->setMinimumWidth(360);
         Edit[i] = edit;
         m_bindings.add(edit, LookKeys::variable(i + 1));
-        form->addRow(QString::fromUtf8("Proměnná %1:").arg(i + 1), edit);
+        form->addRow(NM(100071070) + QStringLiteral(" %1:").arg(i + 1), edit);
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

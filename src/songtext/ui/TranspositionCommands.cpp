@@ -1,5 +1,6 @@
 #include "songtext/ui/TranspositionCommands.h"
 
+#include "settings/LanguageTable.h"
 #include "songtext/ChordNames.h"
 #include "songtext/TranspositionController.h"
 #include "songtext/ui/CapoTableWindow.h"
@@ -41,33 +42,24 @@ QList<QAction*> createTranspositionActions(QObject* parent, TranspositionControl
                                            const std::function<void()>& openCapoTable) {
     struct Definition {
         const char* name;
-        const char* caption;
+        int caption; // language text
         QKeySequence shortcut;
         std::function<void()> run;
     };
     const Definition definitions[] = {
-        {"Transpozice_Nahoru",
-         "Transpozice nahoru",
-         {},
+        {"Transpozice_Nahoru", 100000150, {}, [&controller] { controller.TranspozuceNahoru(); }},
+        {"TranspoNahoru", 100000150, QKeySequence(Qt::Key_F6),
          [&controller] { controller.TranspozuceNahoru(); }},
-        {"TranspoNahoru", "Transpozice nahoru", QKeySequence(Qt::Key_F6),
-         [&controller] { controller.TranspozuceNahoru(); }},
-        {"Transpozice_Dolu",
-         "Transpozice dolů",
-         {},
+        {"Transpozice_Dolu", 100000151, {}, [&controller] { controller.TranspoziceDolu(); }},
+        {"TranspoDolu", 100000151, QKeySequence(Qt::Key_F5),
          [&controller] { controller.TranspoziceDolu(); }},
-        {"TranspoDolu", "Transpozice dolů", QKeySequence(Qt::Key_F5),
-         [&controller] { controller.TranspoziceDolu(); }},
-        {"Transpozice_Original",
-         "Transpozice na originál",
-         {},
-         [&controller] { controller.TranspoziceZaklad(); }},
-        {"Transpozice_Nastaveni_Transpozice", "Nastavení transpozice", {}, openSettings},
-        {"Transpozice_Kapodastr", "Kapodastr", {}, openCapoTable},
+        {"Transpozice_Original", 100000152, {}, [&controller] { controller.TranspoziceZaklad(); }},
+        {"Transpozice_Nastaveni_Transpozice", 100000154, {}, openSettings},
+        {"Transpozice_Kapodastr", 100000153, {}, openCapoTable},
     };
     QList<QAction*> actions;
     for (const Definition& d : definitions) {
-        auto* action = new QAction(QString::fromUtf8(d.caption), parent);
+        auto* action = new QAction(NM(d.caption), parent);
         action->setObjectName(d.name);
         if (!d.shortcut.isEmpty())
             action->setShortcut(d.shortcut);

@@ -57,14 +57,11 @@ TForm3::TForm3(const QString& settingsFile, QWidget* parent)
         scale->addWidget(number, 0, column++);
     }
 
-    CheckBox1 = new QCheckBox(
-        "Povolit změnu akordů při transpozici na originální akord. Týká se akordů, které nejsou  v "
-        "aktuálním seznamu.",
-        this);
+    CheckBox1 = new QCheckBox(NM(100030001), this);
     CheckBox1->setObjectName("CheckBox1");
-    CheckBox2 = new QCheckBox("Transponovat tóny", this);
+    CheckBox2 = new QCheckBox(NM(100030002), this);
     CheckBox2->setObjectName("CheckBox2");
-    CheckBox3 = new QCheckBox("Transponovat automaticky akordy podle nastavení kapondastru.", this);
+    CheckBox3 = new QCheckBox(NM(100030003), this);
     CheckBox3->setObjectName("CheckBox3");
     ComboBox3 = new QComboBox(this);
     ComboBox3->setObjectName("ComboBox3");
@@ -79,6 +76,10 @@ TForm3::TForm3(const QString& settingsFile, QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* separator = new QHBoxLayout;
+    auto* separatorLabel = new QLabel(NM(100030004), this);
+    separatorLabel->setObjectName("LabelOddznak");
+    separatorLabel->setBuddy(ComboBox3);
+    separator->addWidget(separatorLabel);
     separator->addWidget(ComboBox3);
     separator->addStretch();
     auto* buttons = new QHBoxLayout;
