@@ -6,7 +6,7 @@
 namespace {
 
 QList<CliCommand> allCommands() {
-    return dbCommands() + iniCommands() + langCommands() + songTextCommands();
+    return dbCommands() + iniCommands() + langCommands() + songTextCommands() + notesCommands();
 }
 
 QString overview() {
