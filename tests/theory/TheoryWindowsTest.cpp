@@ -1,5 +1,7 @@
 // The note playback window and the piano, driven offscreen; their sound is captured in a WAV
 // output and measured.
+#include "audio/SilentSink.h"
+#include "audio/SinkClock.h"
 #include "audio/WavFileSink.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
@@ -11,6 +13,7 @@
 #include "theory/FluidSynthOutput.h"
 #include "theory/MidiGen.h"
 #include "theory/SoundOutput.h"
+#include "theory/ui/MusicToolWindows.h"
 #include "theory/ui/NotePlaybackWindow.h"
 #include "theory/ui/PianoKeyboard.h"
 #include "theory/ui/PianoWindow.h"
@@ -192,4 +195,20 @@ TEST_F(TheoryWindows, ScreenshotsInBothLanguages) {
         EXPECT_EQ(form.windowTitle(), language == "Czech" ? "Přehrávání not" : "Note playback");
         EXPECT_EQ(piano.windowTitle(), language == "Czech" ? "Klavír" : "Piano");
     }
+}
+
+TEST_F(TheoryWindows, TheMusicToolsShareOneGeneratorAndTheNoteWindowOpensThePiano) {
+    ManualSinkClock clock;
+    auto sink = std::make_unique<SilentSink>(&clock);
+    SilentSink* silent = sink.get();
+    MusicToolWindows tools(std::move(sink), settings(), nullptr);
+    EXPECT_EQ(silent->state(), AudioSink::State::Playing); // the output runs from the start
+    tools.noteWindow().show();
+    find<QPushButton>(tools.noteWindow(), "Button3")->click();
+    EXPECT_TRUE(tools.piano().isVisible());
+    tools.piano().pressKey(60);
+    EXPECT_TRUE(tools.MidiGen1().isPlaying());
+    clock.advanceMilliseconds(100);
+    silent->pump();
+    EXPECT_EQ(silent->framesPlayed(), 4410);
 }
