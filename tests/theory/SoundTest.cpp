@@ -104,6 +104,14 @@ TEST_F(SynthTest, LoopsReplayTheStream) {
     EXPECT_LT(peak(once, Rate, 0.65, 0.85), 0.01);
     EXPECT_GT(peak(twice, Rate, 0.65, 0.85), 0.05);
     EXPECT_NEAR(dominantFrequency(twice, Rate, 0.65, 0.85, 80, 1200), 220, 220 * 0.02);
+
+    // Loops 0 repeats until stopped.
+    gen.SetLoops(0);
+    ASSERT_TRUE(gen.PlayString("0;A4;30,0;A4;60"));
+    EXPECT_GT(peak(render(3.0), Rate, 2.4, 2.55), 0.05);
+    EXPECT_TRUE(gen.isPlaying());
+    gen.Stop();
+    EXPECT_LT(peak(render(0.5), Rate, 0, 0.5), 0.001);
 }
 
 TEST_F(SynthTest, AnEmptyStringPlaysNothing) {
