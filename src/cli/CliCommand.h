@@ -23,6 +23,8 @@ QList<CliCommand> iniCommands();
 QList<CliCommand> langCommands();
 // Single-word commands: group "transpose", "key", "check" with an empty verb.
 QList<CliCommand> songTextCommands();
+// "notes": note strings and tones into WAV files.
+QList<CliCommand> notesCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

@@ -7,7 +7,8 @@
 namespace {
 
 QList<CliCommand> allCommands() {
-    return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands();
+    return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
+           notesCommands();
 }
 
 QString overview() {

@@ -2,6 +2,7 @@
 #include "settings/Cipher.h"
 #include "settings/ProtectedIni.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SoundMeasure.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -123,4 +124,42 @@ TEST(Cli, LanguageCommandsUseTheBuiltInTables) {
     EXPECT_EQ(cli({"lang", "get", "100001114"}).out, "&Ano\n");
     const CliRun dump = cli({"lang", "dump", "czech"});
     EXPECT_TRUE(dump.out.startsWith("LanguageFile\n000000000\n100000001 \"Kobez Lyravox\"\n"));
+}
+
+TEST(Cli, NotesRendersNoteStringsAndTonesIntoWavFiles) {
+    QTemporaryDir dir;
+    const QString notes = dir.filePath("notes.wav");
+    const CliRun played = cli({"notes", "0;A4;50", "--instrument", "73", "--out", notes});
+    ASSERT_EQ(played.exitCode, 0) << played.err.toStdString();
+    // Python's reader sees 44.1 kHz stereo: the half-second note and its two-second tail.
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import wave,sys\nw=wave.open(sys.argv[1])\n"
+                             "print(w.getnchannels(),w.getsampwidth(),w.getframerate(),"
+                             "round(w.getnframes()/w.getframerate(),1))",
+                             notes});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), "2 2 44100 2.5");
+    const MeasuredWav sound = readWavFile(notes);
+    EXPECT_NEAR(fundamentalFrequency(sound.mono, 44100, 0.1, 0.45, 80, 1200), 220, 4.4);
+    EXPECT_LT(peak(sound.mono, 44100, 2.3, 2.5), 0.01);
+
+    const QString tone = dir.filePath("tone.wav");
+    const CliRun toned =
+        cli({"notes", "--tone", "440", "--ms", "500", "--volume", "100", "--out", tone});
+    ASSERT_EQ(toned.exitCode, 0) << toned.err.toStdString();
+    const MeasuredWav sine = readWavFile(tone);
+    EXPECT_EQ(sine.bits, 8);
+    EXPECT_EQ(sine.mono.size(), 22050);
+    EXPECT_NEAR(dominantFrequency(sine.mono, 44100, 0, 0.5, 100, 2000), 440, 1);
+
+    const QString none = dir.filePath("none.wav");
+    const CliRun empty = cli({"notes", "H4", "--out", none});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(empty.err.contains("no note")) << empty.err.toStdString();
+    EXPECT_FALSE(QFile::exists(none));
+    const CliRun high = cli({"notes", "--tone", "30000", "--out", none});
+    EXPECT_EQ(high.exitCode, 1);
+    EXPECT_TRUE(high.err.contains("too Low to play a tone of 30000Hz")) << high.err.toStdString();
+    EXPECT_FALSE(QFile::exists(none));
 }

@@ -209,6 +209,7 @@ constexpr ActionSpec entries[] = {
     {"Transpozice_Kadence", "Kadence - Kvint-kvartový kruh", "", "", 100000157},
     {"Transpozice_Prehled_Not", "Přehled zápisu not", "", "", 100000158},
     {"Transpozice_Temp_Ladeni", "Temperované ladění", "", "", 100000159},
+    {"Transpozice_Klavir", "Klavír", "", "", 100001656},
     {"MenuOvladani", nullptr, "", "", 0},
     {"Ovladani_Editace", "Editace", "F1", "", 100000161},
     {"Ovladani_Hledej", "Hledat", "Ctrl+F", "", 100000163},
