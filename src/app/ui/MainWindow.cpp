@@ -4,6 +4,8 @@
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/QuickPanel.h"
+#include "chords/ChordPlayer.h"
+#include "theory/ui/MusicToolWindows.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -108,6 +110,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireTransposition();
     wireLooks();
     wireProgramActions();
+    wireMusicTools();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

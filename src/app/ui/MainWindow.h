@@ -15,7 +15,10 @@
 #include <memory>
 #include <optional>
 
+class ChordPlayer;
 class LanguageTable;
+class MusicToolWindows;
+class TForm17;
 class Look;
 class MainActions;
 class QuickPanel;
@@ -233,6 +236,10 @@ public:
 
     QToolButton* speedButton(int number) const;
     QAction* action(const QString& name) const;
+    // Opens the chords window as the chord editor and shows the song again afterwards.
+    void EditorAkordu();
+    TForm17* Form17 = nullptr; // chords window
+    MusicToolWindows& musicTools() { return *m_musicTools; }
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
 
@@ -272,6 +279,8 @@ private:
     void wireLooks();
     // The "Program" menu's windows, web pages and program colours.
     void wireProgramActions();
+    // The note playback window, piano and chords window on the shared MIDI generator.
+    void wireMusicTools();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -300,6 +309,8 @@ private:
     std::unique_ptr<Look> m_look;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
+    std::unique_ptr<MusicToolWindows> m_musicTools;
+    std::unique_ptr<ChordPlayer> m_chordPlayer;
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;
