@@ -22,6 +22,8 @@ QList<CliCommand> iniCommands();
 QList<CliCommand> langCommands();
 // Single-word commands: group "transpose", "key", "check" with an empty verb.
 QList<CliCommand> songTextCommands();
+// "render": one song rendered to PDF, PNG, HTML or RTF.
+QList<CliCommand> renderCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

@@ -2,11 +2,13 @@
 #include "cli/CliCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 namespace {
 
 QList<CliCommand> allCommands() {
-    return dbCommands() + iniCommands() + langCommands() + songTextCommands();
+    return dbCommands() + iniCommands() + langCommands() + songTextCommands() + renderCommands();
 }
 
 QString overview() {
@@ -44,7 +46,14 @@ int runCommand(const CliCommand& command, const QStringList& rest) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Rendering lays text out with fonts, which needs a GUI application (offscreen is enough).
+    const bool rendering = argc > 1 && qstrcmp(argv[1], "render") == 0;
+    if (rendering && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        rendering ? std::make_unique<QGuiApplication>(argc, argv)
+                  : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
     installCliDialogs();
     const QStringList args = app.arguments();
     if (args.size() < 2 || args[1] == "--help" || args[1] == "-h") {
