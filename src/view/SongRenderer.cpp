@@ -274,8 +274,9 @@ RenderResult renderSong(const RenderInput& input) {
             result.newPageLines.append(block.blockNumber());
     RichText::replaceAll(document, SongMarkup::NewPageMarker, QString(), CS);
 
-    // Step 20: the size and the notices.
+    // Step 20: the size and the notices. Right and centred lines align within the widest line.
     result.contentWidth = RichText::contentWidth(document);
+    document.setTextWidth(result.contentWidth);
     result.contentHeight = RichText::contentHeight(document);
     if (!input.batch) {
         const qreal printable = result.look.pageLayout().paintRect(QPageLayout::Point).width();

@@ -3,19 +3,20 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Run {
+struct Outcome {
     int code;
     QString out;
     QString err;
 };
 
-Run run(const QString& program, const QStringList& arguments) {
+Outcome run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
@@ -28,10 +29,10 @@ class RenderCli : public ::testing::Test {
 protected:
     void SetUp() override {
         database = folder.filePath("template.db2");
-        const Run built = run(LYRAVOX_CLI, {"db", "build", TEMPLATE_JSON, database});
+        const Outcome built = run(LYRAVOX_CLI, {"db", "build", TEMPLATE_JSON, database});
         ASSERT_EQ(built.code, 0) << built.err.toStdString();
     }
-    Run render(const QStringList& arguments) {
+    Outcome render(const QStringList& arguments) {
         return run(LYRAVOX_CLI, QStringList{"render", database} + arguments);
     }
     QTemporaryDir folder;
@@ -41,14 +42,14 @@ protected:
 } // namespace
 
 TEST_F(RenderCli, PdfIsOneTallPageWithTheSongsText) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "poppler-utils are not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "poppler-utils (tools/setup.sh) are needed";
     const QString pdf = folder.filePath("song.pdf");
-    const Run rendered = render({"--id", "1", "--out", pdf});
+    const Outcome rendered = render({"--id", "1", "--out", pdf});
     ASSERT_EQ(rendered.code, 0) << rendered.err.toStdString();
-    const Run info = run("pdfinfo", {pdf});
+    const Outcome info = run("pdfinfo", {pdf});
     EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.out.toStdString();
-    const Run text = run("pdftotext", {"-layout", pdf, "-"});
+    const Outcome text = run("pdftotext", {"-layout", pdf, "-"});
     // Heading, lyrics without markup, chords on their own line above the lyrics.
     EXPECT_TRUE(text.out.contains("Ranní káva")) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains("Kapela Modrý Čaj"));
@@ -59,9 +60,9 @@ TEST_F(RenderCli, PdfIsOneTallPageWithTheSongsText) {
         << text.out.toStdString();
 
     // Transposed two semitones up and rendered in another look.
-    const Run up = render({"--id", "1", "--steps", "2", "--look", "ZP3", "--out", pdf});
+    const Outcome up = render({"--id", "1", "--steps", "2", "--look", "ZP3", "--out", pdf});
     ASSERT_EQ(up.code, 0) << up.err.toStdString();
-    const Run upText = run("pdftotext", {"-layout", pdf, "-"});
+    const Outcome upText = run("pdftotext", {"-layout", pdf, "-"});
     EXPECT_TRUE(upText.out.contains(QRegularExpression("\\n\\s*D\\s+Hmi\\s*\\n"))) << upText.out.toStdString();
 }
 
@@ -104,7 +105,7 @@ TEST_F(RenderCli, ClearFailures) {
         {{"--id", "1", "--steps", "two", "--out", out}, "--steps needs a whole number"},
     };
     for (const Case& c : cases) {
-        const Run r = render(c.arguments);
+        const Outcome r = render(c.arguments);
         EXPECT_NE(r.code, 0) << c.message.toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
     }
@@ -114,10 +115,10 @@ TEST_F(RenderCli, ClearFailures) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a database");
     broken.close();
-    const Run r = run(LYRAVOX_CLI, {"render", broken.fileName(), "--id", "1", "--out", out});
+    const Outcome r = run(LYRAVOX_CLI, {"render", broken.fileName(), "--id", "1", "--out", out});
     EXPECT_NE(r.code, 0);
     EXPECT_TRUE(r.err.contains("Cannot read the database")) << r.err.toStdString();
-    const Run missing = run(LYRAVOX_CLI, {"render", folder.filePath("none.db2"), "--id", "1",
+    const Outcome missing = run(LYRAVOX_CLI, {"render", folder.filePath("none.db2"), "--id", "1",
                                           "--out", out});
     EXPECT_NE(missing.code, 0);
     EXPECT_TRUE(missing.err.contains("No such database"));

@@ -2,6 +2,9 @@
 // rating, page breaks and notices.
 #include "RenderFixture.h"
 
+#include "platform/RichText.h"
+#include "view/DocumentExport.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QTextImageFormat>
@@ -140,6 +143,12 @@ TEST_F(SongRenderer, AlignedLooksShowChordsInline) {
         EXPECT_EQ(result.chords[1], (ChordPosition{"[Ami]", -1, -1, "[Ami]"}));
         EXPECT_EQ(block(1).blockFormat().alignment(),
                   alignment == "1" ? Qt::AlignRight : Qt::AlignHCenter);
+        // Within the widest line: a short line moves right, by all or half of the difference.
+        render({"", "[G]la", "a much longer line of lyrics"});
+        const qreal x = RichText::characterX(*result.document, block(1).position());
+        const qreal gap = result.contentWidth - QFontMetricsF(lookFont(2)).horizontalAdvance("G") -
+                          QFontMetricsF(lookFont(1)).horizontalAdvance("la");
+        EXPECT_NEAR(x, alignment == "1" ? gap : gap / 2, 1.5);
         // 300 twips = 20 pixels at 96 dpi, as a baseline offset of the chord font.
         const QTextCharFormat chord = formatAt(1, 0);
         EXPECT_NEAR(chord.baselineOffset() * QFontMetricsF(chord.font()).height() / 100.0, 20.0,
@@ -267,4 +276,26 @@ TEST_F(SongRenderer, VariablesAndRecordFacts) {
     EXPECT_GT(result.contentWidth, 0);
     EXPECT_NEAR(result.contentHeight,
                 result.document->documentLayout()->documentSize().height(), 0.5);
+}
+
+TEST_F(SongRenderer, InlineChordsAreRaisedByIndexTwips) {
+    // The topmost red row of the painted chord, for a raise of 0 and of 300 twips (20 px).
+    const auto chordTop = [this](const QString& index) {
+        setCheck(2, true);
+        setValue("Index", index);
+        setValue("Font2", "Arial,238,255,11,1");
+        render({"", "[G]la la"});
+        const QImage image = DocumentExport::toImage(*result.document, Qt::white);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.red() - p.green() >= 128)
+                    return y;
+            }
+        return -1;
+    };
+    const int flat = chordTop("0");
+    const int raised = chordTop("300");
+    ASSERT_GE(flat, 0);
+    EXPECT_NEAR(flat - raised, 20, 1);
 }
