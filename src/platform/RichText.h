@@ -42,8 +42,21 @@ class QTextDocument;
 
 namespace RichText {
 
-// Margin 0, no wrapping (text width -1), design metrics on.
+// Margin 0, no wrapping (text width -1), design metrics on, no undo history.
 void prepareUnwrapped(QTextDocument& document);
+
+// Groups the edits made while it lives into one change: the layout is updated once, at the
+// end. Positions must not be measured inside it.
+class EditBlock {
+public:
+    explicit EditBlock(QTextDocument& document);
+    ~EditBlock();
+    EditBlock(const EditBlock&) = delete;
+    EditBlock& operator=(const EditBlock&) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
 
 // The position of the next occurrence at or after `from`, or -1.
 qsizetype find(const QTextDocument& document, const QString& text, qsizetype from,

@@ -14,6 +14,14 @@
 
 namespace RichText {
 
+EditBlock::EditBlock(QTextDocument& document) : m_cursor(&document) {
+    m_cursor.beginEditBlock();
+}
+
+EditBlock::~EditBlock() {
+    m_cursor.endEditBlock();
+}
+
 void prepareUnwrapped(QTextDocument& document) {
     document.setDocumentMargin(0);
     document.setTextWidth(-1);
@@ -21,6 +29,8 @@ void prepareUnwrapped(QTextDocument& document) {
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     document.setDefaultTextOption(option);
+    // Rendering rebuilds the document from scratch: nothing to undo.
+    document.setUndoRedoEnabled(false);
 }
 
 qsizetype find(const QTextDocument& document, const QString& text, qsizetype from,
@@ -42,6 +52,8 @@ QTextCursor select(QTextDocument& document, qsizetype start, qsizetype end) {
 
 int replaceAll(QTextDocument& document, const QString& searched, const QString& replacement,
                Qt::CaseSensitivity cs) {
+    // One layout update for all replacements.
+    EditBlock batch(document);
     int count = 0;
     qsizetype from = 0;
     while (true) {

@@ -9,7 +9,7 @@
 struct SongLine {
     enum Kind { Text, Rating };
     QString text;
-    qreal indent = 0;       // left indent in pixels
+    qreal indent = 0; // left indent in pixels
     Kind kind = Text;
     bool pageBreak = false; // batch: a new page starts with this line
 };

@@ -45,13 +45,13 @@ struct RenderInput {
     // Batch rendering for printing and export: the heading always shown, "~~" ends it, page
     // breaks kept, no status notices of the checks.
     bool batch = false;
-    bool pageBreakBefore = false;             // batch: the song starts on a new page
-    std::optional<TColor> batchBackground;    // batch: "Color2Color" when the print run started
-    int keyBoxMode = 3;                       // 0 first song, 1 key chosen in the key box, 3 own key
-    int keyBoxIndex = 0;                      // the key box's selected index before rendering
-    bool capoSwitch = true;                   // off for one render by the temporary capo command
-    qreal dpi = 96;                           // the layout's logical dots per inch
-    QString programFolder;                    // for the attached file ("FILE") and pictures
+    bool pageBreakBefore = false;          // batch: the song starts on a new page
+    std::optional<TColor> batchBackground; // batch: "Color2Color" when the print run started
+    int keyBoxMode = 3;                    // 0 first song, 1 key chosen in the key box, 3 own key
+    int keyBoxIndex = 0;                   // the key box's selected index before rendering
+    bool capoSwitch = true;                // off for one render by the temporary capo command
+    qreal dpi = 96;                        // the layout's logical dots per inch
+    QString programFolder;                 // for the attached file ("FILE") and pictures
     // Notices gathered before rendering (the look's), shown after the renderer's own, in red.
     QStringList pendingNotices;
     ChordPictureSource* chordPictures = nullptr;
@@ -72,18 +72,18 @@ struct RenderResult {
     // The status panel's notices, in the order shown (joined by a blank).
     QList<RenderNotice> notices;
     // Facts the window applies.
-    Look look;                    // the look as used (`Check2` forced on for aligned text)
-    bool capoApplied = false;     // the key box and its panel are red (screen only)
+    Look look;                // the look as used (`Check2` forced on for aligned text)
+    bool capoApplied = false; // the key box and its panel are red (screen only)
     bool capoCommandEnabled = false;
-    int keyBoxIndex = 0;          // the key box after rendering
-    QString attachedFile;         // full path of column 6, empty without one
+    int keyBoxIndex = 0;  // the key box after rendering
+    QString attachedFile; // full path of column 6, empty without one
     bool attachedFileExists = false;
-    int tempo = 100;              // column 7
-    QString capoText;             // column 9 as used ("0" when not a number)
-    QString mp3Key;               // column 10
-    QString mp3File;              // column 5
-    qreal contentWidth = 0;       // pixels
-    qreal contentHeight = 0;      // pixels
+    int tempo = 100;         // column 7
+    QString capoText;        // column 9 as used ("0" when not a number)
+    QString mp3Key;          // column 10
+    QString mp3File;         // column 5
+    qreal contentWidth = 0;  // pixels
+    qreal contentHeight = 0; // pixels
     bool widerThanPage = false;
     bool bracketsFailed = false;
 
@@ -92,6 +92,6 @@ struct RenderResult {
 };
 
 namespace RenderColours {
-inline const QColor Notice = QColor(255, 0, 0);     // red (255)
+inline const QColor Notice = QColor(255, 0, 0);       // red (255)
 inline const QColor Information = QColor(0, 0x80, 0); // green (0x8000)
 } // namespace RenderColours

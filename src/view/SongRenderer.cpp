@@ -94,8 +94,8 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
     const RenderInput& input = c.input;
     QTextDocument& document = c.document;
     TagFormatter tags(c, result.capoText,
-                      ChordNames::mp3KeyShownName(result.mp3Key,
-                                                  ChordNames::keyBoxNames(input.settings.transposition)));
+                      ChordNames::mp3KeyShownName(
+                          result.mp3Key, ChordNames::keyBoxNames(input.settings.transposition)));
     // Step 10: variables.
     for (int n = 1; n <= SongMarkup::VariableCount; ++n)
         tags.Smaz(SongMarkup::variableName(n), result.look.text(LookKeys::variable(n)));
@@ -144,23 +144,28 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
     // Step 14: chord layout.
     result.chords = c.check(2) ? ChordPlacement::inlineChords(c) : ChordPlacement::Hledejakordy(c);
 
-    // Step 15: chord background and brackets.
-    if (c.check(10)) {
-        const QColor background = c.colour(QStringLiteral("ColorBackAkord"));
-        qsizetype from = 0;
-        while (true) {
-            const qsizetype open = RichText::find(document, "[", from, CS);
-            const qsizetype close = open < 0 ? -1 : RichText::find(document, "]", open, CS);
-            if (close < 0)
-                break;
-            QTextCursor mark = RichText::select(document, open, close + 1);
-            RichText::applyBackground(mark, background);
-            from = close + 1;
+    {
+        // One layout update for the whole step.
+        RichText::EditBlock step(document);
+        // Step 15: chord background and brackets.
+        if (c.check(10)) {
+            const QColor background = c.colour(QStringLiteral("ColorBackAkord"));
+            RichText::EditBlock batch(document);
+            qsizetype from = 0;
+            while (true) {
+                const qsizetype open = RichText::find(document, "[", from, CS);
+                const qsizetype close = open < 0 ? -1 : RichText::find(document, "]", open, CS);
+                if (close < 0)
+                    break;
+                QTextCursor mark = RichText::select(document, open, close + 1);
+                RichText::applyBackground(mark, background);
+                from = close + 1;
+            }
         }
-    }
-    if (!c.check(11)) {
-        RichText::replaceAll(document, "[", QString(), CS);
-        RichText::replaceAll(document, "]", QString(), CS);
+        if (!c.check(11)) {
+            RichText::replaceAll(document, "[", QString(), CS);
+            RichText::replaceAll(document, "]", QString(), CS);
+        }
     }
 
     // Step 16: chord pictures or the chord list, then the picture place and the slash.
@@ -169,14 +174,13 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
         qsizetype place = RichText::find(document, SongMarkup::PictureChordMarker, 0, CS);
         if (place < 0)
             place = RichText::find(document, RenderMarker::DefaultChordPictures, 0, CS);
-        input.chordPictures->buildChordPictures(document, qMax<qsizetype>(0, place),
-                                                result.chords, result.look, c.check(20));
+        input.chordPictures->buildChordPictures(document, qMax<qsizetype>(0, place), result.chords,
+                                                result.look, c.check(20));
     }
     RichText::replaceAll(document, SongMarkup::PictureChordMarker, QString(), CS);
     RichText::replaceAll(document, SongMarkup::LyricsSlash, QStringLiteral("/"), CS);
     if (!ownPicturePlace)
         RichText::replaceAll(document, RenderMarker::DefaultChordPictures, QString(), CS);
-
 }
 
 } // namespace
@@ -255,28 +259,36 @@ RenderResult renderSong(const RenderInput& input) {
     else
         result.keyBoxIndex = input.keyBoxIndex;
 
-    // Step 17: an empty song.
-    if (isEmptyDocument(document)) {
-        document.clear();
-        QTextCursor cursor(&document);
-        cursor.insertText(NM(RenderText::EmptySong), c.format(1));
+    {
+        // Steps 17 to 19 change text only: one layout update for them.
+        RichText::EditBlock steps(document);
+        // Step 17: an empty song.
+        if (isEmptyDocument(document)) {
+            document.clear();
+            QTextCursor cursor(&document);
+            cursor.insertText(NM(RenderText::EmptySong), c.format(1));
+        }
+
+        // Step 18: the chord line list.
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (block.text().contains(RenderMarker::ChordLine))
+                result.chordLines.append(block.blockNumber());
+        RichText::replaceAll(document, RenderMarker::ChordLine, QString(), CS);
+
+        // Step 19: page breaks; on screen they are only noted for the print layout.
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (block.text().contains(SongMarkup::NewPageMarker))
+                result.newPageLines.append(block.blockNumber());
+        RichText::replaceAll(document, SongMarkup::NewPageMarker, QString(), CS);
     }
-
-    // Step 18: the chord line list.
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (block.text().contains(RenderMarker::ChordLine))
-            result.chordLines.append(block.blockNumber());
-    RichText::replaceAll(document, RenderMarker::ChordLine, QString(), CS);
-
-    // Step 19: page breaks; on screen they are only noted for the print layout.
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (block.text().contains(SongMarkup::NewPageMarker))
-            result.newPageLines.append(block.blockNumber());
-    RichText::replaceAll(document, SongMarkup::NewPageMarker, QString(), CS);
 
     // Step 20: the size and the notices. Right and centred lines align within the widest line.
     result.contentWidth = RichText::contentWidth(document);
-    document.setTextWidth(result.contentWidth);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (!(block.blockFormat().alignment() & Qt::AlignLeft)) {
+            document.setTextWidth(result.contentWidth);
+            break;
+        }
     result.contentHeight = RichText::contentHeight(document);
     if (!input.batch) {
         const qreal printable = result.look.pageLayout().paintRect(QPageLayout::Point).width();

@@ -13,9 +13,9 @@ namespace {
 constexpr auto CS = Qt::CaseSensitive;
 } // namespace
 
-void TagFormatter::Zvirazni(const QString& opening, const QString& closing, int style,
-                            bool hide) {
+void TagFormatter::Zvirazni(const QString& opening, const QString& closing, int style, bool hide) {
     QTextDocument& document = m_context.document;
+    RichText::EditBlock batch(document);
     qsizetype from = 0;
     while (true) {
         const qsizetype start = RichText::find(document, opening, from, CS);
@@ -71,8 +71,9 @@ qsizetype TagFormatter::format(qsizetype start, qsizetype end, qsizetype closing
         fontOf(3);
         alignIf(c.check(3), 1);
         if (c.check(14) && end > start) {
-            const bool ch = end - start >= 2 && c.text(start, start + 2).compare(
-                                                     QStringLiteral("ch"), Qt::CaseInsensitive) == 0;
+            const bool ch =
+                end - start >= 2 &&
+                c.text(start, start + 2).compare(QStringLiteral("ch"), Qt::CaseInsensitive) == 0;
             QTextCursor first = RichText::select(c.document, start, start + (ch ? 2 : 1));
             RichText::applyFont(first, c.font(11), c.fontColour(11));
         }
@@ -120,8 +121,8 @@ qsizetype TagFormatter::format(qsizetype start, qsizetype end, qsizetype closing
         }
         break;
     case TagStyle::Capo: {
-        const bool show = c.check(19) && c.input.settings.transposition.transpoKap &&
-                          m_capoText != u"0";
+        const bool show =
+            c.check(19) && c.input.settings.transposition.transpoKap && m_capoText != u"0";
         QString sentence = c.look.text(QStringLiteral("TextProKap"));
         sentence.replace(QStringLiteral("$cislokap"), m_capoText);
         return replaceSentence(start, end, QStringLiteral("<Capo"), sentence, show);
@@ -187,8 +188,8 @@ void TagFormatter::pictures() {
         if (image) {
             RichText::insertImage(caret, *image, QStringLiteral("lyravox-picture-%1").arg(++count));
         } else if (!c.input.batch) {
-            c.statusText = (source ? source->fullPath(path) : path) + u' ' +
-                           NM(RenderText::PictureMissing);
+            c.statusText =
+                (source ? source->fullPath(path) : path) + u' ' + NM(RenderText::PictureMissing);
         }
     }
 }

@@ -28,7 +28,8 @@ enum : int {
 class TagFormatter {
 public:
     TagFormatter(RenderContext& context, QString capoText, QString mp3KeyName)
-        : m_context(context), m_capoText(std::move(capoText)), m_mp3KeyName(std::move(mp3KeyName)) {}
+        : m_context(context), m_capoText(std::move(capoText)), m_mp3KeyName(std::move(mp3KeyName)) {
+    }
 
     // Every span from `opening` to the next `closing` (exact case): hidden when `hide`,
     // otherwise formatted by `style`. An opening without a closing after it is plain text.

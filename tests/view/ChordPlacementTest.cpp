@@ -1,13 +1,12 @@
 // Chords above the lyrics: each chord measured in its laid-out lyric line, checked against
 // independent measurements of the lyric prefix and against the pixels of a painted page.
 #include "RenderFixture.h"
-
 #include "view/DocumentExport.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
 #include <cmath>
@@ -67,14 +66,16 @@ TEST_F(ChordPlacement, ChordsThatWouldTouchSpaceTheLyricsWithTheSeparator) {
         const QFontMetricsF chordFont(lookFont(2));
         for (int k = 1; k < 3; ++k) {
             const QString previous = result.chords[k - 1].shown;
-            const qreal previousEnd = result.chords[k - 1].x +
-                                      chordFont.horizontalAdvance(previous.chopped(1));
+            const qreal previousEnd =
+                result.chords[k - 1].x + chordFont.horizontalAdvance(previous.chopped(1));
             EXPECT_GE(result.chords[k].x + 1.0, previousEnd + 1) << k;
         }
         // The separators are in the lyrics before "y" and "z", and the chords stand there.
         EXPECT_EQ(line.count(c.separator.at(0)), line.size() - 3);
-        EXPECT_NEAR(result.chords[1].x, prefixWidth(lookFont(1), line.left(line.indexOf('y'))), 1.0);
-        EXPECT_NEAR(result.chords[2].x, prefixWidth(lookFont(1), line.left(line.indexOf('z'))), 1.0);
+        EXPECT_NEAR(result.chords[1].x, prefixWidth(lookFont(1), line.left(line.indexOf('y'))),
+                    1.0);
+        EXPECT_NEAR(result.chords[2].x, prefixWidth(lookFont(1), line.left(line.indexOf('z'))),
+                    1.0);
     }
 }
 

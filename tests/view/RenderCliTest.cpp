@@ -63,7 +63,8 @@ TEST_F(RenderCli, PdfIsOneTallPageWithTheSongsText) {
     const Outcome up = render({"--id", "1", "--steps", "2", "--look", "ZP3", "--out", pdf});
     ASSERT_EQ(up.code, 0) << up.err.toStdString();
     const Outcome upText = run("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(upText.out.contains(QRegularExpression("\\n\\s*D\\s+Hmi\\s*\\n"))) << upText.out.toStdString();
+    EXPECT_TRUE(upText.out.contains(QRegularExpression("\\n\\s*D\\s+Hmi\\s*\\n")))
+        << upText.out.toStdString();
 }
 
 TEST_F(RenderCli, PngHtmlAndRtf) {
@@ -118,8 +119,8 @@ TEST_F(RenderCli, ClearFailures) {
     const Outcome r = run(LYRAVOX_CLI, {"render", broken.fileName(), "--id", "1", "--out", out});
     EXPECT_NE(r.code, 0);
     EXPECT_TRUE(r.err.contains("Cannot read the database")) << r.err.toStdString();
-    const Outcome missing = run(LYRAVOX_CLI, {"render", folder.filePath("none.db2"), "--id", "1",
-                                          "--out", out});
+    const Outcome missing =
+        run(LYRAVOX_CLI, {"render", folder.filePath("none.db2"), "--id", "1", "--out", out});
     EXPECT_NE(missing.code, 0);
     EXPECT_TRUE(missing.err.contains("No such database"));
 }

@@ -22,8 +22,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 class RenderFixture : public ::testing::Test {
 protected:
     RenderFixture() {
-        table = installLanguageTable("ENGLISH",
-                                     DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+        table =
+            installLanguageTable("ENGLISH", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
         input.look = *RenderLooks::builtin("ZP1");
         input.record = QStringList(SongColumnCount, QString());
         setCell(SongColumn::Id, "1");

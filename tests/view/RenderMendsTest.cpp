@@ -1,7 +1,6 @@
 // Faults of song data that must not hurt rendering: unchecked capo and rating values, reserved
 // marker strings, unclosed tags, looping replacements and pictures outside their folder.
 #include "RenderFixture.h"
-
 #include "view/RenderSources.h"
 #include "view/SongValues.h"
 
@@ -17,10 +16,17 @@ TEST(SongValues, CapoRatingAndTempoAreReadDefensively) {
         int capo, rating, tempo;
     };
     const QList<Case> cases{
-        {"", 0, 0, 100},          {"3", 3, 3, 3},       {" 5 ", 5, 5, 5},
-        {"12", 0, 0, 12},         {"14", 2, 0, 14},     {"2000000000", 8, 0, 2000000000},
-        {"-3", 0, 0, -3},         {"abc", 0, 0, 100},   {"1000000", 4, 0, 1000000},
-        {"99999999999999", 3, 0, 100}, {"2.5", 0, 0, 100},
+        {"", 0, 0, 100},
+        {"3", 3, 3, 3},
+        {" 5 ", 5, 5, 5},
+        {"12", 0, 0, 12},
+        {"14", 2, 0, 14},
+        {"2000000000", 8, 0, 2000000000},
+        {"-3", 0, 0, -3},
+        {"abc", 0, 0, 100},
+        {"1000000", 4, 0, 1000000},
+        {"99999999999999", 3, 0, 100},
+        {"2.5", 0, 0, 100},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SongValues::capo(c.text), c.capo) << c.text.toStdString();
@@ -88,7 +94,7 @@ TEST_F(RenderMends, PicturesOnlyFromTheImageFolder) {
     EXPECT_EQ(block(1).blockFormat().alignment(), Qt::AlignHCenter);
 
     for (const QString& path : QStringList{"../secret.jpg", "band/../../secret.jpg",
-                                program.filePath("secret.jpg"), "missing.jpg"}) {
+                                           program.filePath("secret.jpg"), "missing.jpg"}) {
         render({"", "<Picture:" + path + ">", "la"});
         EXPECT_EQ(blocks()[1], "") << path.toStdString();
         EXPECT_EQ(result.statusText(), pictures.fullPath(path) + " " + NM(100001188));

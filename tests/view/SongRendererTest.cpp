@@ -1,7 +1,6 @@
 // The steps of rendering a song: heading, switches of the look, tags and their styles, capo,
 // rating, page breaks and notices.
 #include "RenderFixture.h"
-
 #include "platform/RichText.h"
 #include "view/DocumentExport.h"
 
@@ -69,17 +68,20 @@ TEST_F(SongRenderer, SwitchesOfTheLook) {
     };
     const QList<Case> cases{
         {"chords above", {}, {"", "[G]lala [C{2}]la"}, {"", "\tG\tC{2}", "lala la", ""}},
-        {"no chords: lines for chords stay empty", {{10, false}}, {"", "[G]la [C]la"},
+        {"no chords: lines for chords stay empty",
+         {{10, false}},
+         {"", "[G]la [C]la"},
          {"", "", "la la", ""}},
         {"brackets kept", {{11, true}}, {"", "[G]la"}, {"", "\t[G]", "la", ""}},
         {"chord index removed", {{30, true}}, {"", "[C{2}]la"}, {"", "\tC", "la", ""}},
         {"chords inline", {{2, true}}, {"", "[G]la [C]la"}, {"", "Gla Cla", ""}},
         {"lines hidden", {{15, false}}, {"", "la ____ la"}, {"", "la  la", ""}},
         {"lines shown", {}, {"", "la __ la"}, {"", "la __ la", ""}},
-        {"note hidden, its line goes", {{6, false}}, {"", "<Note1:pozor>", "la"},
-         {"", "la", ""}},
+        {"note hidden, its line goes", {{6, false}}, {"", "<Note1:pozor>", "la"}, {"", "la", ""}},
         {"note 2 shown", {}, {"", "<Note2:pozor>", "la"}, {"", "pozor", "la", ""}},
-        {"tablature over lines hidden", {{8, false}}, {"", "<Tab:e|--0--", "h|--1-->", "la"},
+        {"tablature over lines hidden",
+         {{8, false}},
+         {"", "<Tab:e|--0--", "h|--1-->", "la"},
          {"", "la", ""}},
         {"label hidden", {{5, false}}, {"", "<Label:1>la", "<Label:R>"}, {"", "la", ""}},
         {"tones shown", {}, {"", "la <$C$> la"}, {"", "la C la", ""}},
@@ -113,11 +115,11 @@ TEST_F(SongRenderer, StylesOfTags) {
     EXPECT_EQ(formatAt(tab, 0).font().family(), "Courier New");
     EXPECT_EQ(block(tab).blockFormat().alignment(), Qt::AlignHCenter);
     const int colour = blockWith("žlutá");
-    EXPECT_EQ(formatAt(colour, 3).background().color(), toQColor(input.look.color("Color3ColorBack")));
+    EXPECT_EQ(formatAt(colour, 3).background().color(),
+              toQColor(input.look.color("Color3ColorBack")));
     EXPECT_EQ(formatAt(colour, 0).background().style(), Qt::NoBrush);
     const int tone = blockWith("C");
-    EXPECT_EQ(formatAt(tone, 0).foreground().color(),
-              toQColor(input.look.font("Font10").color));
+    EXPECT_EQ(formatAt(tone, 0).foreground().color(), toQColor(input.look.font("Font10").color));
     const int chords = result.chordLines.first();
     EXPECT_EQ(formatAt(chords, 1).foreground().color(), toQColor(input.look.font("Font2").color));
     EXPECT_EQ(formatAt(chords, 1).background().color(),
@@ -207,8 +209,9 @@ TEST_F(SongRenderer, RatingStarsAtTheirPlace) {
     const int last = result.document->blockCount() - 1;
     EXPECT_EQ(imagesIn(last), 4);
     EXPECT_EQ(imagesInDocument(), 4);
-    const QImage star = result.document->resource(QTextDocument::ImageResource,
-                                                  QUrl("lyravox-star")).value<QImage>();
+    const QImage star =
+        result.document->resource(QTextDocument::ImageResource, QUrl("lyravox-star"))
+            .value<QImage>();
     EXPECT_EQ(star.size(), QSize(20, 20));
     EXPECT_EQ(star.pixelColor(19, 19), toQColor(input.look.color("Color2Color")));
 
@@ -274,8 +277,8 @@ TEST_F(SongRenderer, VariablesAndRecordFacts) {
     EXPECT_EQ(result.attachedFile, "/nonexistent/FILE/missing.pdf");
     EXPECT_FALSE(result.attachedFileExists);
     EXPECT_GT(result.contentWidth, 0);
-    EXPECT_NEAR(result.contentHeight,
-                result.document->documentLayout()->documentSize().height(), 0.5);
+    EXPECT_NEAR(result.contentHeight, result.document->documentLayout()->documentSize().height(),
+                0.5);
 }
 
 TEST_F(SongRenderer, InlineChordsAreRaisedByIndexTwips) {

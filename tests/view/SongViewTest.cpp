@@ -1,4 +1,6 @@
 // The song view widget: shows a rendered song on the look's background, scrolls over it.
+#include "view/ui/SongView.h"
+
 #include "database/SongDatabase.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
@@ -6,7 +8,6 @@
 #include "support/Screenshot.h"
 #include "view/RenderLooks.h"
 #include "view/SongRenderer.h"
-#include "view/ui/SongView.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // Every template song in every built-in look renders without a notice and with its chords
 // placed; the pages are saved as PNG (tests/screenshots/render/) to be looked at.
 #include "RenderFixture.h"
-
 #include "database/GridReader.h"
 #include "platform/StringTable.h"
 #include "settings/BuiltinResources.h"
@@ -35,8 +34,8 @@ TEST_F(TemplateRender, EveryTemplateSongInEveryBuiltinLook) {
                     EXPECT_EQ(notice.text, NM(100001198))
                         << lookName.toStdString() << " " << song.toStdString();
                 const QString text = result.document->toPlainText();
-                for (const QString& marker : {"~..~", "<", ">", "DefaultZobrazeniAkordu",
-                                              "---NewPage---", "---@@---"})
+                for (const QString& marker :
+                     {"~..~", "<", ">", "DefaultZobrazeniAkordu", "---NewPage---", "---@@---"})
                     EXPECT_FALSE(text.contains(marker))
                         << lookName.toStdString() << " " << song.toStdString() << " "
                         << marker.toStdString();
@@ -45,9 +44,9 @@ TEST_F(TemplateRender, EveryTemplateSongInEveryBuiltinLook) {
                     EXPECT_LT(line + 1, result.document->blockCount());
                 if (language == "ENGLISH")
                     continue;
-                DocumentExport::toImage(*result.document,
-                                        toQColor(input.look.color("Color2Color")))
-                    .save(QString("%1/%2-%3.png").arg(folder, lookName).arg(row, 2, 10, QChar('0')));
+                DocumentExport::toImage(*result.document, toQColor(input.look.color("Color2Color")))
+                    .save(
+                        QString("%1/%2-%3.png").arg(folder, lookName).arg(row, 2, 10, QChar('0')));
             }
         }
     }

@@ -22,8 +22,8 @@ SongView::~SongView() = default;
 void SongView::setDocument(std::unique_ptr<QTextDocument> document) {
     m_document = std::move(document);
     if (m_document)
-        connect(m_document->documentLayout(), &QAbstractTextDocumentLayout::update,
-                viewport(), qOverload<>(&QWidget::update));
+        connect(m_document->documentLayout(), &QAbstractTextDocumentLayout::update, viewport(),
+                qOverload<>(&QWidget::update));
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -68,7 +68,8 @@ void SongView::paintEvent(QPaintEvent*) {
     if (!m_document)
         return;
     QPainter painter(viewport());
-    const QPointF offset(Inset - horizontalScrollBar()->value(), Inset - verticalScrollBar()->value());
+    const QPointF offset(Inset - horizontalScrollBar()->value(),
+                         Inset - verticalScrollBar()->value());
     painter.translate(offset);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = viewport()->palette();
