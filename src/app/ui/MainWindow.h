@@ -7,6 +7,8 @@
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
+#include "view/RefreshState.h"
+#include "view/ui/SongView.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -97,7 +99,8 @@ public:
     void DalsiPisen(bool showQuickPanel);
     void ZmenitRadek(int newRow);
     int currentSongRow() const { return m_currentSongRow; }
-    // Renders the current song; the song view comes later, so it only counts renders.
+    // Renders the current song into the song view (never re-entered: a refresh asked for
+    // while one runs is run once afterwards).
     void Refresh();
     int renderCount() const { return m_renderCount; }
 
@@ -206,7 +209,7 @@ public:
     // Pages
     QPlainTextEdit* Memo1;
     QListWidget* ListBox1;
-    QTextEdit* RxRichEdit1;
+    SongView* RxRichEdit1; // the song view
     QWidget* Panel4;
     QSlider* metronomeSlider;
     QTextEdit* RxRichEdit2;
@@ -261,8 +264,11 @@ private:
     void wireLooks();
     // The "Program" menu's windows, web pages and program colours.
     void wireProgramActions();
-    // Loads the song's own look or the current look before the song is shown.
-    void loadLookForSong(const QString& songLookColumn);
+    // Loads the song's own look or the current look before the song is shown; returns the
+    // notices for the status bar.
+    QString loadLookForSong(const QString& songLookColumn);
+    // One render of the current song with its window side effects (MainWindowRefresh.cpp).
+    void renderSongView();
 
     void selectorChanged(int index);
     void tabChanged(int index);
@@ -276,6 +282,7 @@ private:
     std::unique_ptr<DatabaseSession> m_database;
     std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
+    RefreshState m_refreshState;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     StringTableModel* m_songModel = nullptr;

@@ -301,25 +301,7 @@ void TForm1::ZmenitRadek(int newRow) {
 }
 
 void TForm1::Refresh() {
-    // The song view is not built yet: show the song text as plain text so the page is useful.
-    ++m_renderCount;
-    const StringTable& songs = m_songModel->table();
-    if (m_currentSongRow >= 1 && m_currentSongRow < songs.rowCount()) {
-        const QString text = songs.cell(column(SongColumn::DB), m_currentSongRow);
-        loadLookForSong(songs.cell(column(SongColumn::Vzhled), m_currentSongRow));
-        RxRichEdit1->setPlainText(text);
-        // The capo switch only makes sense for a song played with a capo.
-        const int capo =
-            TranspositionController::capoOf(songs.cell(column(SongColumn::Capo), m_currentSongRow));
-        speedButton(35)->setEnabled(capo > 0);
-        m_transposition->showSong(*RxRichEdit1->document(), capo, speedButton(35)->isChecked());
-        Memo1->setPlainText(text);
-        m_editorSnapshot = Memo1->toPlainText();
-    } else {
-        RxRichEdit1->clear();
-        Memo1->clear();
-        m_editorSnapshot.clear();
-    }
+    renderSongView();
 }
 
 void TForm1::storeEditorText() {

@@ -14,7 +14,6 @@ SongView::SongView(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("SongView"));
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
-    setBackground(Qt::white);
 }
 
 SongView::~SongView() = default;
@@ -35,14 +34,18 @@ void SongView::clear() {
 }
 
 void SongView::setBackground(const QColor& colour) {
-    QPalette palette = viewport()->palette();
+    QPalette palette = this->palette();
     palette.setColor(QPalette::Base, colour);
-    viewport()->setPalette(palette);
+    setPalette(palette);
     viewport()->update();
 }
 
 QColor SongView::background() const {
-    return viewport()->palette().color(QPalette::Base);
+    return palette().color(QPalette::Base);
+}
+
+QString SongView::toPlainText() const {
+    return m_document ? m_document->toPlainText() : QString();
 }
 
 QSize SongView::sizeHint() const {

@@ -20,6 +20,8 @@ public:
     // The look's background ("Color2Color").
     void setBackground(const QColor& colour);
     QColor background() const;
+    // The shown text (empty without a document).
+    QString toPlainText() const;
     QSize sizeHint() const override;
 
 protected:
