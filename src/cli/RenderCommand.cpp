@@ -97,8 +97,7 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
     const RenderResult result = renderSong(input);
     if (!result.statusText().isEmpty())
         printError(result.statusText());
-    const QColor background =
-        toQColor(input.look.color(QStringLiteral("Color2Color")));
+    const QColor background = toQColor(input.look.color(QStringLiteral("Color2Color")));
     if (!DocumentExport::write(*result.document, background, parser.value("out"), &error))
         return printError(error);
     return 0;

@@ -1,6 +1,8 @@
 // The song view's render state: no re-entry, the temporary capo command.
 #include "view/RefreshState.h"
 
+#include "view/ColumnChoice.h"
+
 #include <gtest/gtest.h>
 
 TEST(RefreshState, ARefreshAskedForDuringOneRunsOnceAfterIt) {
@@ -32,4 +34,21 @@ TEST(RefreshState, TheCapoIsOffForOneRenderOnly) {
     state.capoOffOnce();
     EXPECT_FALSE(state.takeCapoSwitch());
     EXPECT_TRUE(state.takeCapoSwitch());
+}
+
+TEST(ColumnChoice, CommandsWinOnceThenTheSongDecides) {
+    ColumnChoice choice(ColumnChoice::fromSettings(true, false));
+    struct Case {
+        QString sloupce;
+        Columns expected;
+    };
+    for (const Case& c :
+         {Case{"1", Columns::One}, Case{"2", Columns::Two}, Case{"3", Columns::TwoAlways},
+          Case{"", Columns::Two}, Case{"x", Columns::Two}, Case{"0", Columns::Two}})
+        EXPECT_EQ(choice.NastavSloupce(c.sloupce), c.expected) << c.sloupce.toStdString();
+    choice.command(Columns::One);
+    EXPECT_EQ(choice.NastavSloupce("2"), Columns::One); // the command's own render
+    EXPECT_EQ(choice.NastavSloupce("2"), Columns::Two); // then the song again
+    EXPECT_EQ(choice.NastavSloupce(""), Columns::One);  // the remembered command
+    EXPECT_EQ(ColumnChoice::fromSettings(false, true), Columns::TwoAlways);
 }

@@ -32,8 +32,7 @@ void TForm1::renderSongView() {
         for (int c = 0; c < SongColumnCount; ++c)
             input.record.append(songs.cell(c, m_currentSongRow));
         // Step 1: the song's own look or the current one; a missing look is a notice.
-        const QString lookNotice =
-            loadLookForSong(input.record.value(column(SongColumn::Vzhled)));
+        const QString lookNotice = loadLookForSong(input.record.value(column(SongColumn::Vzhled)));
         input.pendingNotices = {lookNotice};
         input.look = *m_look;
         input.settings = RenderSettings::load(m_settingsPath);
