@@ -14,6 +14,5 @@ RenderSettings RenderSettings::load(const QString& settingsFile) {
     s.editorFontSize =
         10 + qBound(0, ReadIntegerC(settingsFile, section, "PamatovatVelFontuEditace", 0), 10);
     s.margin = qBound(1, ReadIntegerC(settingsFile, section, "OkrajNahled", 10), 50);
-    s.transposition = TranspositionSettings::load(settingsFile);
     return s;
 }

@@ -33,7 +33,8 @@ struct RenderSettings {
     int margin = 10;         // "OkrajNahled", 1 to 50 mm
     TranspositionSettings transposition;
 
-    // Reads the settings file (defaults for missing or unreadable values).
+    // Reads the settings file (defaults for missing or unreadable values); the transposition
+    // settings are the transposition controller's and are set by the caller.
     static RenderSettings load(const QString& settingsFile);
 };
 

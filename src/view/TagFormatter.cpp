@@ -44,8 +44,11 @@ void TagFormatter::Zvirazni(const QString& opening, const QString& closing, int 
             continue;
         }
         const QString emptyTag = opening + u'>';
-        if (m_context.text(start, start + emptyTag.size()) == emptyTag)
-            RichText::select(document, start, start + emptyTag.size()).removeSelectedText();
+        if (m_context.text(start, start + emptyTag.size()) != emptyTag) {
+            from = contentStart; // nothing more to remove here
+            continue;
+        }
+        RichText::select(document, start, start + emptyTag.size()).removeSelectedText();
         m_context.deleteLineIfEmpty(start);
         from = qMax<qsizetype>(0, start - 1);
     }
