@@ -25,6 +25,8 @@ QList<CliCommand> langCommands();
 QList<CliCommand> songTextCommands();
 // "notes": note strings and tones into WAV files.
 QList<CliCommand> notesCommands();
+// "render": one song rendered to PDF, PNG, HTML or RTF.
+QList<CliCommand> renderCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

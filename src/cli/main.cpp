@@ -1,6 +1,7 @@
 // lyravox-cli: inspects and builds song databases, protected INI files and language tables.
 #include "cli/CliCommand.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
 
@@ -8,7 +9,7 @@ namespace {
 
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
-           notesCommands();
+           notesCommands() + renderCommands();
 }
 
 QString overview() {
@@ -46,8 +47,10 @@ int runCommand(const CliCommand& command, const QStringList& rest) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Chord diagrams are painted with fonts, which need a GUI application; it runs offscreen.
-    const bool paints = argc > 1 && qstrcmp(argv[1], "chords") == 0;
+    // Chord diagrams and song rendering paint text with fonts, which needs a GUI application;
+    // it runs offscreen.
+    const bool paints =
+        argc > 1 && (qstrcmp(argv[1], "chords") == 0 || qstrcmp(argv[1], "render") == 0);
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)

@@ -72,8 +72,10 @@ TEST_F(MainWindowTest, PreviousAndNextStopAtBothEnds) {
     window->DalsiPisen(false);
     EXPECT_EQ(window->currentSongRow(), 2);
     EXPECT_EQ(window->renderCount(), renders + 1);
-    EXPECT_EQ(window->RxRichEdit1->toPlainText(),
-              QString(window->songTable().cell(8, 2)).replace("\r\n", "\n"));
+    // The song view shows the rendered song: its name, no markup left.
+    const QString shown = window->RxRichEdit1->toPlainText();
+    EXPECT_TRUE(shown.startsWith(window->songTable().cell(1, 2))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains('[') || shown.contains('<'));
 
     window->AdvStringGrid1->selectGridRow(15, true);
     ASSERT_EQ(window->currentSongRow(), 15);
@@ -248,11 +250,11 @@ TEST_F(MainWindowTest, F5AndF6TransposeTheShownSongAndTheKeyBox) {
     ASSERT_EQ(window->ComboBox2->count(), 12);
     const QString original = window->RxRichEdit1->toPlainText();
     const int key = window->ComboBox2->currentIndex();
-    ASSERT_TRUE(original.contains("[C] [Ami] [F] [G]"));
+    ASSERT_TRUE(original.contains("\tC\tAmi\tF\tG")); // the chord line
 
     QTest::keyClick(window->AdvStringGrid1, Qt::Key_F6);
     EXPECT_EQ(window->ComboBox2->currentIndex(), (key + 1) % 12);
-    EXPECT_FALSE(window->RxRichEdit1->toPlainText().contains("[C] [Ami] [F] [G]"));
+    EXPECT_TRUE(window->RxRichEdit1->toPlainText().contains("\tDb\tBbmi\tGb\tAb"));
 
     QTest::keyClick(window->AdvStringGrid1, Qt::Key_F5);
     EXPECT_EQ(window->ComboBox2->currentIndex(), key);

@@ -8,6 +8,8 @@
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
+#include "view/RefreshState.h"
+#include "view/ui/SongView.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -104,7 +106,8 @@ public:
     void DalsiPisen(bool showQuickPanel);
     void ZmenitRadek(int newRow);
     int currentSongRow() const { return m_currentSongRow; }
-    // Renders the current song; the song view comes later, so it only counts renders.
+    // Renders the current song into the song view (never re-entered: a refresh asked for
+    // while one runs is run once afterwards).
     void Refresh();
     int renderCount() const { return m_renderCount; }
     // Stores an edit of the editor page into the song it was loaded from and marks the
@@ -216,7 +219,7 @@ public:
     // Pages
     QPlainTextEdit* Memo1;
     QListWidget* ListBox1;
-    QTextEdit* RxRichEdit1;
+    SongView* RxRichEdit1; // the song view
     QWidget* Panel4;
     QSlider* metronomeSlider;
     QTextEdit* RxRichEdit2;
@@ -284,8 +287,11 @@ private:
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
-    // Loads the song's own look or the current look before the song is shown.
-    void loadLookForSong(const QString& songLookColumn);
+    // Loads the song's own look or the current look before the song is shown; returns the
+    // notices for the status bar.
+    QString loadLookForSong(const QString& songLookColumn);
+    // One render of the current song with its window side effects (MainWindowRefresh.cpp).
+    void renderSongView();
 
     void selectorChanged(int index);
     void restoreDatabaseSelector();
@@ -307,6 +313,7 @@ private:
     std::unique_ptr<DatabaseSession> m_database;
     std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
+    RefreshState m_refreshState;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MusicToolWindows> m_musicTools;

@@ -6,6 +6,7 @@
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/WindowGeometry.h"
+#include "view/ui/SongView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -286,8 +287,7 @@ QWidget* TForm1::buildRightPanel() {
     auto* viewRow = new QHBoxLayout;
     ListBox1 = named(new QListWidget(view), "ListBox1");
     ListBox1->setMaximumWidth(120);
-    RxRichEdit1 = named(new QTextEdit(view), "RxRichEdit1");
-    RxRichEdit1->setReadOnly(true);
+    RxRichEdit1 = named(new SongView(view), "RxRichEdit1");
     viewRow->addWidget(ListBox1);
     viewRow->addWidget(RxRichEdit1, 1);
     viewLayout->addLayout(viewRow, 1);

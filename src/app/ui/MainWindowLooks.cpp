@@ -91,7 +91,7 @@ void TForm1::ListVzhledu7() {
     ComboBox7->setCurrentIndex(choice.current);
 }
 
-void TForm1::loadLookForSong(const QString& songLookColumn) {
+QString TForm1::loadLookForSong(const QString& songLookColumn) {
     const SongLook song = lookForSong(songLookColumn, LookCatalog::currentLook());
     m_lookFile = song.file;
     ComboBox7->setEnabled(!song.ownLook);
@@ -99,10 +99,8 @@ void TForm1::loadLookForSong(const QString& songLookColumn) {
     const QString loadMessage = NactiVzhled(*m_look, m_lookFile);
     if (!loadMessage.isEmpty())
         message += (message.isEmpty() ? QString() : QStringLiteral(" ")) + loadMessage;
-    if (!message.isEmpty())
-        showStatusText(message, StatusColor::Green);
     lookBackgroundChanged();
-    RxRichEdit1->setFont(toQFont(m_look->font(LookKeys::font(1))));
+    return message;
 }
 
 Look& TForm1::look() {

@@ -321,21 +321,6 @@ void TForm1::ZmenitRadek(int newRow) {
 }
 
 void TForm1::Refresh() {
-    // The song view is not built yet: show the song text as plain text so the page is useful.
     flushEditor();
-    ++m_renderCount;
-    const StringTable& songs = m_songModel->table();
-    if (m_currentSongRow >= 1 && m_currentSongRow < songs.rowCount()) {
-        const QString text = songs.cell(column(SongColumn::DB), m_currentSongRow);
-        loadLookForSong(songs.cell(column(SongColumn::Vzhled), m_currentSongRow));
-        RxRichEdit1->setPlainText(text);
-        // The capo switch only makes sense for a song played with a capo.
-        const int capo =
-            TranspositionController::capoOf(songs.cell(column(SongColumn::Capo), m_currentSongRow));
-        speedButton(35)->setEnabled(capo > 0);
-        m_transposition->showSong(*RxRichEdit1->document(), capo, speedButton(35)->isChecked());
-    } else {
-        RxRichEdit1->clear();
-    }
-    loadEditor(m_currentSongRow);
+    renderSongView();
 }

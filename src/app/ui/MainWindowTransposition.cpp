@@ -44,9 +44,11 @@ void TForm1::wireTransposition() {
     speedButton(29)->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(speedButton(29), &QToolButton::customContextMenuRequested, this,
             [this, keys](const QPoint& at) { keys->popup(speedButton(29)->mapToGlobal(at)); });
-    speedButton(35)->setCheckable(true);
-    speedButton(35)->setChecked(true);
-    connect(speedButton(35), &QToolButton::toggled, this, [this] { Refresh(); });
+    // The temporary capo command: one render with the chords as written.
+    connect(speedButton(35), &QToolButton::clicked, this, [this] {
+        m_refreshState.capoOffOnce();
+        Refresh();
+    });
 }
 
 void TForm1::setKeyBoxNames(const QStringList& names) {

@@ -1,0 +1,70 @@
+// The main window's side of rendering: `Refresh` gathers the song, the look and the render
+// state, lets the song renderer build the page and applies only the window's side effects
+// (look chooser, editor text and its reference, key box, capo command, status bar).
+#include "app/ui/MainActions.h"
+#include "app/ui/MainWindow.h"
+#include "database/SongDatabase.h"
+#include "platform/ProgramFolder.h"
+#include "platform/StringTableModel.h"
+#include "settings/Look.h"
+#include "settings/LookKeys.h"
+#include "view/RenderSources.h"
+#include "view/SongRenderer.h"
+#include "view/ui/SongView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+void TForm1::renderSongView() {
+    m_refreshState.run([this] {
+        ++m_renderCount;
+        const StringTable& songs = m_songModel->table();
+        if (m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount()) {
+            RxRichEdit1->clear();
+            loadEditor(-1);
+            speedButton(35)->setEnabled(false);
+            return;
+        }
+        RenderInput input;
+        for (int c = 0; c < SongColumnCount; ++c)
+            input.record.append(songs.cell(c, m_currentSongRow));
+        // Step 1: the song's own look or the current one; a missing look is a notice.
+        const QString lookNotice = loadLookForSong(input.record.value(column(SongColumn::Vzhled)));
+        input.pendingNotices = {lookNotice};
+        input.look = *m_look;
+        input.settings = RenderSettings::load(m_settingsPath);
+        input.settings.transposition = m_transposition->settings();
+        input.keyBoxMode = m_transposition->mode();
+        input.keyBoxIndex = keyBoxIndex();
+        input.capoSwitch = m_refreshState.takeCapoSwitch();
+        input.dpi = RxRichEdit1->logicalDpiX();
+        input.programFolder = ProgramFolder::root();
+        const ImageFolderPictures pictures(input.programFolder);
+        input.songPictures = &pictures;
+
+        RenderResult result = renderSong(input);
+
+        // Aligned text forced chords inline: the look in force says so too.
+        const QString inlineChords = LookKeys::check(2);
+        m_look->setFlag(inlineChords, result.look.flag(inlineChords));
+        setKeyBoxIndex(result.keyBoxIndex);
+        setKeyBoxCapoColour(result.capoApplied);
+        speedButton(35)->setEnabled(result.capoCommandEnabled);
+        RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
+        RxRichEdit1->setDocument(std::move(result.document));
+
+        // The editor holds the song text as loaded, the reference for unsaved changes.
+        QFont editorFont = Memo1->font();
+        editorFont.setPointSize(input.settings.editorFontSize);
+        Memo1->setFont(editorFont);
+        loadEditor(m_currentSongRow);
+
+        // Status: cleared, then the renderer's notices in red (nothing in full screen).
+        if (m_fullScreen || result.notices.isEmpty())
+            showStatusText(QString(), StatusColor::Black);
+        else
+            showStatusText(result.statusText(), StatusColor::Red);
+    });
+}

@@ -1,0 +1,127 @@
+// lyravox-cli render: one song of a database rendered as the song view shows it.
+#include "cli/CliCommand.h"
+#include "database/GridFile.h"
+#include "database/SongDatabase.h"
+#include "platform/StringTable.h"
+#include "settings/Cipher.h"
+#include "settings/LanguageTable.h"
+#include "settings/ProtectedIni.h"
+#include "songtext/Transposer.h"
+#include "view/DocumentExport.h"
+#include "view/RenderLooks.h"
+#include "view/RenderSources.h"
+#include "view/SongRenderer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+std::optional<Look> lookOf(const QCommandLineParser& parser, const QString& programFolder) {
+    if (!parser.isSet("look"))
+        return RenderLooks::builtin("ZP1");
+    const QString name = parser.value("look");
+    if (auto look = RenderLooks::builtin(name))
+        return look;
+    if (auto look = RenderLooks::fromFile(name))
+        return look;
+    const QString inFolder = programFolder + "/LYRAVOX/" + name;
+    if (auto look = RenderLooks::fromFile(inFolder))
+        return look;
+    return RenderLooks::fromFile(inFolder + ".zp");
+}
+
+// The program folder of a database kept in its DATABASE folder, otherwise the database's folder.
+QString programFolderOf(const QString& database) {
+    const QFileInfo info(database);
+    QDir folder = info.absoluteDir();
+    if (folder.dirName().compare("DATABASE", Qt::CaseInsensitive) == 0)
+        folder.cdUp();
+    return folder.absolutePath();
+}
+
+int render(const QStringList& arguments, const QCommandLineParser& parser) {
+    const QString language = parser.value("language").toUpper();
+    const std::unique_ptr<LanguageTable> table =
+        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    if (!table)
+        return printError("Unknown language: " + parser.value("language"));
+    const QString database = arguments[0];
+    if (!QFileInfo(database).isFile())
+        return printError("No such database: " + database);
+    StringTable songs;
+    QString error;
+    if (!GridFile::load(database, &songs, &error))
+        return printError("Cannot read the database " + database + ": " + error);
+    if (!parser.isSet("id"))
+        return printError("--id is required: the song's Id (column 0).");
+    const QString id = parser.value("id").trimmed();
+    int row = -1;
+    for (int r = 1; r < songs.rowCount() && row < 0; ++r)
+        if (songs.cell(column(SongColumn::Id), r).trimmed() == id)
+            row = r;
+    if (row < 0)
+        return printError(QString("No song with Id %1 in %2.").arg(id, database));
+    int steps = 0;
+    if (parser.isSet("steps")) {
+        bool ok = false;
+        steps = parser.value("steps").toInt(&ok);
+        if (!ok)
+            return printError("--steps needs a whole number of semitones (negative: down).");
+    }
+    const QString programFolder = programFolderOf(database);
+    const auto look = lookOf(parser, programFolder);
+    if (!look)
+        return printError("Look not found: " + parser.value("look") +
+                          " (a built-in look ZP1 to ZP6, a look file, or a look in LYRAVOX).");
+    if (!parser.isSet("out"))
+        return printError("--out FILE is required (.pdf, .png, .html or .rtf).");
+
+    RenderInput input;
+    for (int c = 0; c < songs.columnCount(); ++c)
+        input.record.append(songs.cell(c, row));
+    input.look = *look;
+    input.batch = parser.isSet("batch");
+    input.capoSwitch = !parser.isSet("no-capo");
+    input.programFolder = programFolder;
+    const ImageFolderPictures pictures(programFolder);
+    input.songPictures = &pictures;
+    if (steps != 0) {
+        // As the key box does: the song's own key moved by the steps, then shown in that key.
+        const int own = keyNumber(Najdi1(input.record.value(column(SongColumn::DB))),
+                                  input.settings.transposition);
+        input.keyBoxMode = 1;
+        input.keyBoxIndex = (((own < 0 ? 0 : own) + steps) % 12 + 12) % 12;
+    }
+    const RenderResult result = renderSong(input);
+    if (!result.statusText().isEmpty())
+        printError(result.statusText());
+    const QColor background = toQColor(input.look.color(QStringLiteral("Color2Color")));
+    if (!DocumentExport::write(*result.document, background, parser.value("out"), &error))
+        return printError(error);
+    return 0;
+}
+
+} // namespace
+
+QList<CliCommand> renderCommands() {
+    return {
+        {"render",
+         "",
+         "Renders one song as the song view shows it, written by the extension of --out: .pdf "
+         "(one page as tall as the song, vector text), .png, .html or .rtf.",
+         {"DATABASE: the song database (.db2)"},
+         {{"id", "The song's Id (column 0).", "N"},
+          {"look", "A built-in look ZP1 to ZP6 (default ZP1), a look file, or a look in LYRAVOX.",
+           "NAME|FILE"},
+          {"steps", "Transpose by semitones, as the key box does.", "N"},
+          {"no-capo", "Show the chords as written, without the capo."},
+          {"batch", "Render as for printing: heading always shown, page breaks kept."},
+          {"language", "Language of the texts: czech or english.", "NAME", "english"},
+          {"out", "The output file.", "FILE"}},
+         1,
+         1,
+         render},
+    };
+}

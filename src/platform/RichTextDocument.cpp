@@ -1,0 +1,176 @@
+// The document operations of the rich-text layer (see RichText.h).
+#include "platform/RichText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QUrl>
+
+namespace RichText {
+
+EditBlock::EditBlock(QTextDocument& document) : m_cursor(&document) {
+    m_cursor.beginEditBlock();
+}
+
+EditBlock::~EditBlock() {
+    m_cursor.endEditBlock();
+}
+
+void prepareUnwrapped(QTextDocument& document) {
+    document.setDocumentMargin(0);
+    document.setTextWidth(-1);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    document.setDefaultTextOption(option);
+    // Rendering rebuilds the document from scratch: nothing to undo.
+    document.setUndoRedoEnabled(false);
+}
+
+qsizetype find(const QTextDocument& document, const QString& text, qsizetype from,
+               Qt::CaseSensitivity cs) {
+    if (text.isEmpty())
+        return -1;
+    const QTextDocument::FindFlags flags =
+        cs == Qt::CaseSensitive ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+    const QTextCursor found = document.find(text, int(from), flags);
+    return found.isNull() ? -1 : found.selectionStart();
+}
+
+QTextCursor select(QTextDocument& document, qsizetype start, qsizetype end) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+int replaceAll(QTextDocument& document, const QString& searched, const QString& replacement,
+               Qt::CaseSensitivity cs) {
+    // One layout update for all replacements.
+    EditBlock batch(document);
+    int count = 0;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = find(document, searched, from, cs);
+        if (at < 0)
+            break;
+        QTextCursor cursor = select(document, at, at + searched.size());
+        cursor.insertText(replacement);
+        from = at + replacement.size();
+        ++count;
+    }
+    return count;
+}
+
+void applyFont(QTextCursor& selection, const QFont& font, const QColor& color) {
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesAll);
+    format.setForeground(color);
+    selection.mergeCharFormat(format);
+}
+
+void applyBackground(QTextCursor& selection, const QColor& background) {
+    QTextCharFormat format;
+    format.setBackground(background);
+    selection.mergeCharFormat(format);
+}
+
+void applyRaise(QTextCursor& selection, qreal pixels) {
+    // Qt offsets the baseline by a percentage of the run's font height.
+    QTextCharFormat current = selection.charFormat();
+    const QFontMetricsF metrics(current.font());
+    QTextCharFormat format;
+    format.setBaselineOffset(metrics.height() > 0 ? pixels * 100.0 / metrics.height() : 0.0);
+    selection.mergeCharFormat(format);
+}
+
+void setAlignment(QTextCursor& cursor, Qt::Alignment alignment) {
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    cursor.mergeBlockFormat(format);
+}
+
+void setIndent(QTextCursor& cursor, qreal pixels) {
+    QTextBlockFormat format;
+    format.setLeftMargin(pixels);
+    cursor.mergeBlockFormat(format);
+}
+
+void setTabStops(QTextCursor& cursor, const QList<qreal>& pixels) {
+    QList<QTextOption::Tab> tabs;
+    for (const qreal x : pixels)
+        tabs.append(QTextOption::Tab(x, QTextOption::LeftTab));
+    QTextBlockFormat format;
+    format.setTabPositions(tabs);
+    cursor.mergeBlockFormat(format);
+}
+
+void insertImage(QTextCursor& cursor, const QImage& image, const QString& name) {
+    QTextDocument* document = cursor.document();
+    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    cursor.insertImage(format);
+}
+
+qreal characterX(const QTextDocument& document, qsizetype position) {
+    const QTextBlock block = document.findBlock(int(position));
+    if (!block.isValid())
+        return 0;
+    const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    const int inBlock = int(position) - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid())
+        return rect.x();
+    return rect.x() + line.cursorToX(inBlock);
+}
+
+int lineOf(const QTextDocument& document, qsizetype position) {
+    const QTextBlock block = document.findBlock(int(position));
+    return block.isValid() ? block.blockNumber() : qMax(0, document.blockCount() - 1);
+}
+
+qreal contentWidth(const QTextDocument& document) {
+    qreal width = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = document.documentLayout()->blockBoundingRect(block);
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            width = qMax(width, rect.x() + line.x() + line.naturalTextWidth());
+        }
+    }
+    return width;
+}
+
+qreal contentHeight(const QTextDocument& document) {
+    return document.documentLayout()->documentSize().height();
+}
+
+qreal textWidth(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    qreal width = 0;
+    if (line.isValid()) {
+        line.setLineWidth(1e6);
+        width = line.naturalTextWidth();
+    }
+    layout.endLayout();
+    return width;
+}
+
+} // namespace RichText

@@ -1,0 +1,24 @@
+#pragma once
+// Step 14 of rendering: the chord position table, and above the lyrics the measuring of each
+// chord in its lyric line (`Hledejakordy`), the spacing of lyrics under chords that would
+// touch, and the chord lines written with tab stops at the measured positions.
+
+#include <QList>
+
+struct ChordPosition;
+struct RenderContext;
+
+namespace ChordPlacement {
+
+// The most separators inserted for one chord.
+inline constexpr int MaxSeparators = 1000;
+
+// Inline mode: the table's columns 0 and 3 (with `Check30`, the chord index removed).
+QList<ChordPosition> inlineChords(RenderContext& context);
+// Above the lyrics: measures and removes every chord mark, spacing the lyrics where needed.
+QList<ChordPosition> Hledejakordy(RenderContext& context);
+// Writes the chords into the lines above their lyrics.
+void writeChordLines(RenderContext& context, const QList<ChordPosition>& chords,
+                     const QList<qreal>& exactX);
+
+} // namespace ChordPlacement

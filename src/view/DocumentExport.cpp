@@ -1,0 +1,87 @@
+#include "view/DocumentExport.h"
+
+#include "platform/RtfWriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace DocumentExport {
+
+namespace {
+
+void paint(const QTextDocument& document, QPainter& painter) {
+    painter.translate(Margin, Margin);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+}
+
+QSizeF paperSize(const QTextDocument& document) {
+    const QSizeF size = document.documentLayout()->documentSize();
+    return {qMax<qreal>(1, size.width()) + 2 * Margin, qMax<qreal>(1, size.height()) + 2 * Margin};
+}
+
+QByteArray pdf(const QTextDocument& document, const QColor& background, qreal dpi) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Kobez Lyravox"));
+    // One page as tall as the song; layout pixels become points at the layout's resolution.
+    const QSizeF pixels = paperSize(document);
+    writer.setPageSize(QPageSize(pixels * 72.0 / dpi, QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(int(dpi));
+    QPainter painter(&writer);
+    painter.fillRect(QRectF(QPointF(0, 0), pixels), background);
+    paint(document, painter);
+    painter.end();
+    return bytes;
+}
+
+} // namespace
+
+QImage toImage(const QTextDocument& document, const QColor& background) {
+    const QSize size = paperSize(document).toSize();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paint(document, painter);
+    return image;
+}
+
+bool write(const QTextDocument& document, const QColor& background, const QString& path,
+           QString* error) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QByteArray bytes;
+    if (suffix == u"pdf") {
+        bytes = pdf(document, background, 96);
+    } else if (suffix == u"png") {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        toImage(document, background).save(&buffer, "PNG");
+    } else if (suffix == u"html" || suffix == u"htm") {
+        bytes = document.toHtml().toUtf8();
+    } else if (suffix == u"rtf") {
+        bytes = toRtf(document);
+    } else {
+        *error = QStringLiteral("Unknown output format \"%1\": use .pdf, .png, .html or .rtf.")
+                     .arg(suffix);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace DocumentExport

@@ -1,0 +1,40 @@
+#pragma once
+// The state shared by the steps of one rendering: the document being built, the look as used,
+// the input and the notices. Internal to the renderer.
+
+#include "view/SongRender.h"
+
+#include <QFont>
+#include <QTextCharFormat>
+
+class QTextCursor;
+
+struct RenderContext {
+    RenderContext(const RenderInput& input, QTextDocument& document, Look& look)
+        : input(input), document(document), look(look) {}
+
+    const RenderInput& input;
+    QTextDocument& document;
+    Look& look;
+    // The status panel's text (each notice replaces the one before) and its colour.
+    QString statusText;
+
+    bool check(int number) const;
+    int number(const QString& key) const { return look.number(key); }
+    // A look font ("Font1" = 1) as a QFont and its colour.
+    QFont font(int number) const;
+    QColor fontColour(int number) const;
+    // A character format with the font and its colour.
+    QTextCharFormat format(int fontNumber) const;
+    QColor colour(const QString& key) const;
+    // The alignment of a look value 0 left, 1 right, 2 centre.
+    static Qt::Alignment alignment(int value);
+    Qt::Alignment alignmentOf(int centrovaniNumber) const;
+    // Pixels and points at the layout's resolution.
+    qreal pixelsToPoints(qreal pixels) const { return pixels * 72.0 / input.dpi; }
+    qreal pointsToPixels(qreal points) const { return points * input.dpi / 72.0; }
+    // The text between two positions.
+    QString text(qsizetype start, qsizetype end) const;
+    // Deletes the block of `position` when it holds nothing.
+    void deleteLineIfEmpty(qsizetype position);
+};

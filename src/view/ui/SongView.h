@@ -1,0 +1,35 @@
+#pragma once
+// The song view: a scroll area that shows a rendered song document on the look's background,
+// unchanged (no wrapping, no relayout), so what it shows is what the renderer measured.
+
+#include <QAbstractScrollArea>
+#include <memory>
+
+class QTextDocument;
+
+class SongView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit SongView(QWidget* parent = nullptr);
+    ~SongView() override;
+
+    // Takes the document over and shows it from the top.
+    void setDocument(std::unique_ptr<QTextDocument> document);
+    QTextDocument* document() const { return m_document.get(); }
+    void clear();
+    // The look's background ("Color2Color").
+    void setBackground(const QColor& colour);
+    QColor background() const;
+    // The shown text (empty without a document).
+    QString toPlainText() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateScrollBars();
+
+    std::unique_ptr<QTextDocument> m_document;
+};
