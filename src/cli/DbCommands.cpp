@@ -4,11 +4,13 @@
 #include "database/GridFile.h"
 #include "database/GridHeader.h"
 #include "database/SongDatabase.h"
+#include "database/SongSearch.h"
 #include "database/TableJson.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
 
@@ -72,6 +74,41 @@ int check(const QStringList& args, const QCommandLineParser&) {
     return 0;
 }
 
+// The search bar's fields by name.
+std::optional<SongSearch::Field> fieldNamed(const QString& name) {
+    using F = SongSearch::Field;
+    if (name == "text")
+        return F{F::SongText, column(SongColumn::DB)};
+    if (name == "all")
+        return F{F::AllColumns, -1};
+    const std::pair<const char*, SongColumn> columns[] = {{"name", SongColumn::Name},
+                                                          {"artist", SongColumn::Artist},
+                                                          {"group", SongColumn::List},
+                                                          {"note", SongColumn::Note}};
+    for (const auto& [key, c] : columns)
+        if (name == QLatin1String(key))
+            return F{F::Column, column(c)};
+    return std::nullopt;
+}
+
+int search(const QStringList& args, const QCommandLineParser& parser) {
+    const std::optional<SongSearch::Field> field = fieldNamed(parser.value("field"));
+    if (!field)
+        return printError("Unknown field: " + parser.value("field") +
+                          " (use text, name, artist, group, note or all)");
+    const QString query = parser.value("query");
+    if (query.isEmpty())
+        return printError("No search text: give --query TEXT");
+    StringTable table;
+    QString error;
+    if (!GridFile::load(args[0], &table, &error))
+        return printError(error);
+    const QStringList ids = SongSearch::matchingIds(table, query, *field);
+    for (const QString& id : ids)
+        printOut(id + u'\n');
+    return ids.isEmpty() ? 1 : 0;
+}
+
 } // namespace
 
 QList<CliCommand> dbCommands() {
@@ -100,5 +137,17 @@ QList<CliCommand> dbCommands() {
          1,
          1,
          check},
+        {"db",
+         "search",
+         "Prints the IDs of the songs where the text is found, one a line, as the search bar "
+         "finds them: ignoring case, song texts without their chords. Exit status 1 when "
+         "nothing matches.",
+         {"DATABASE: the .db2 file"},
+         {QCommandLineOption("field", "Where to look: text, name, artist, group, note or all.",
+                             "FIELD", "all"),
+          QCommandLineOption("query", "The text to look for.", "TEXT")},
+         1,
+         1,
+         search},
     };
 }

@@ -19,6 +19,8 @@ class LanguageTable;
 class Look;
 class MainActions;
 class QuickPanel;
+class SongListController;
+class SongListHost;
 class StringGrid;
 class StringTableModel;
 class QCheckBox;
@@ -132,6 +134,18 @@ public:
     void storeEditorText() override;
     void restartAutomaticCopy() override;
     void makeSongListActive() override;
+    std::optional<PendingEdit> pendingEditorEdit() const override;
+    void currentFileChanged() override { HlavickaPopis(); }
+    bool isTrainingMode() const override { return currentPage() == Trenovani; }
+    void resetSongListZoom() override;
+    void reapplySongListZoom() override;
+    void logLine(const QString& text) override;
+
+    // The window title (program, version, database file) and the song count label, which
+    // counts the songs the filter shows.
+    void HlavickaPopis();
+    SongListController& songList() { return *m_songList; }
+    StatusColor statusColor() const { return m_statusColor; }
 
     // WindowLayoutHost
     bool isMaximized() const override { return QMainWindow::isMaximized(); }
@@ -272,6 +286,8 @@ private:
     void wireLooks();
     // The "Program" menu's windows, web pages and program colours.
     void wireProgramActions();
+    // The song list controller and the database and song list actions.
+    void wireSongList();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -300,6 +316,8 @@ private:
     std::unique_ptr<Look> m_look;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
+    std::unique_ptr<SongListHost> m_songListHost;
+    std::unique_ptr<SongListController> m_songList;
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;
@@ -330,6 +348,7 @@ private:
     QString m_notebookSnapshot;
     bool m_notebookFormattingChanged = false;
     QString m_statusText;
+    StatusColor m_statusColor = StatusColor::Black;
     QString m_editorSnapshot;
     QPersistentModelIndex m_editorSource;
     int m_shownTab = Trenovani;

@@ -104,6 +104,7 @@ void TForm1::buildWindow() {
         });
     connect(Timer4, &QTimer::timeout, this, &TForm1::automaticCopy);
     wireActions();
+    wireSongList();
 }
 
 void TForm1::buildToolbar() {
@@ -194,21 +195,12 @@ QWidget* TForm1::buildSongListPanel() {
     Panel5 = panel(this, "Panel5");
     auto* layout = tight(new QVBoxLayout(Panel5));
 
-    Panel7 = panel(Panel5, "Panel7");
-    auto* filterLayout = tight(new QHBoxLayout(Panel7));
-    ComboBox3 = named(new QComboBox(Panel7), "ComboBox3");
-    filterLayout->addWidget(ComboBox3, 1);
-    layout->addWidget(Panel7);
-
     ToolBar2 = panel(Panel5, "ToolBar2");
     auto* searchLayout = tight(new QHBoxLayout(ToolBar2));
     Edit1 = named(new QLineEdit(ToolBar2), "Edit1");
     Edit1->setPlaceholderText(QStringLiteral("Hledaný text"));
-    ComboBox4 = named(new QComboBox(ToolBar2), "ComboBox4");
+    ComboBox4 = named(new QComboBox(ToolBar2), "ComboBox4"); // filled by the song list
     ComboBox4->setToolTip(QStringLiteral("Kde hledat"));
-    for (const char* item : {"Id", "Název", "Interpret", "Playlist", "Poznámka", "MP3", "Soubor",
-                             "Tempo", "Text písně", "Všechny sloupce", "Zápisník"})
-        ComboBox4->addItem(QString::fromUtf8(item));
     BitBtn1 = named(new QPushButton(QStringLiteral("Hledat"), ToolBar2), "BitBtn1");
     BitBtn2 = named(new QPushButton(QStringLiteral("Další"), ToolBar2), "BitBtn2");
     BitBtn2->setEnabled(false);
@@ -223,6 +215,12 @@ QWidget* TForm1::buildSongListPanel() {
     Panel9 = panel(Panel5, "Panel9");
     Panel9->setFixedHeight(2);
     layout->addWidget(Panel9);
+    // The filter bar sits below the search bar.
+    Panel7 = panel(Panel5, "Panel7");
+    auto* filterLayout = tight(new QHBoxLayout(Panel7));
+    ComboBox3 = named(new QComboBox(Panel7), "ComboBox3");
+    filterLayout->addWidget(ComboBox3, 1);
+    layout->addWidget(Panel7);
 
     m_songModel = new StringTableModel(this);
     AdvStringGrid1 = named(new StringGrid(Panel5), "AdvStringGrid1");
@@ -236,9 +234,7 @@ QWidget* TForm1::buildSongListPanel() {
     Button6 = named(new QPushButton(QStringLiteral("+"), Panel8), "Button6");
     for (QPushButton* b : {Button5, Button6})
         b->setFixedWidth(24);
-    ComboBox5 = named(new QComboBox(Panel8), "ComboBox5");
-    for (int size = 6; size <= 20; ++size)
-        ComboBox5->addItem(QString::number(size));
+    ComboBox5 = named(new QComboBox(Panel8), "ComboBox5"); // filled by the song list
     ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
     ProgressBar1->setMaximumWidth(80);
     ProgressBar1->hide();
