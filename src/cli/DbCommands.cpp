@@ -9,6 +9,7 @@
 #include "platform/StringTable.h"
 
 #include <QFile>
+#include <cstdio>
 #include <QFileInfo>
 #include <optional>
 
@@ -61,7 +62,8 @@ int check(const QStringList& args, const QCommandLineParser&) {
         return 1; // the check printed its message
     StringTable table;
     QString error;
-    if (!GridFile::load(path, &table, &error))
+    QVector<GridReader::InvalidText> invalidTexts;
+    if (!GridFile::load(path, &table, &error, nullptr, &invalidTexts))
         return printError(error);
     const QString marker = table.rowCount() > 0 && table.columnCount() > 0 ? table.cell(0, 0) : "";
     printOut(QString("file: %1\ncolumns: %2\nsongs: %3\nmarker: %4 (version number %5)\n%6\n")
@@ -71,7 +73,19 @@ int check(const QStringList& args, const QCommandLineParser&) {
                  .arg(marker)
                  .arg(databaseVersionNumber(marker))
                  .arg(upgradeDescription(marker, table)));
-    return 0;
+    // Such cells load with replacement characters, and a save would keep those for good.
+    for (const GridReader::InvalidText& cell : invalidTexts)
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QString("invalid UTF-8: song row %1 (ID %2), column %3 (%4), "
+                                        "offset %5")
+                                    .arg(cell.row)
+                                    .arg(table.cell(0, cell.row))
+                                    .arg(cell.column)
+                                    .arg(cell.column < SongColumnCount
+                                             ? SongDatabase::headerName(SongColumn(cell.column))
+                                             : QString("?"))
+                                    .arg(cell.offset)));
+    return invalidTexts.isEmpty() ? 0 : 1;
 }
 
 // The search bar's fields by name.

@@ -27,6 +27,25 @@ StringTable blankDatabase() {
     return table;
 }
 
+// The notice for cells read with replacement characters: the songs by name (a later save
+// writes the replacement characters, so the user should look at them).
+QString invalidTextNotice(const StringTable& songs, const QVector<GridReader::InvalidText>& cells) {
+    QStringList names;
+    for (const GridReader::InvalidText& cell : cells) {
+        if (cell.row < 1 || cell.row >= songs.rowCount())
+            continue;
+        const QString name = songs.cell(column(SongColumn::Name), cell.row);
+        const QString entry = name.isEmpty() ? u'#' + songs.cell(0, cell.row) : name;
+        if (!names.contains(entry))
+            names << entry;
+    }
+    constexpr int Shown = 5;
+    QString list = names.mid(0, Shown).join(QStringLiteral(", "));
+    if (names.size() > Shown)
+        list += QStringLiteral(" (+%1)").arg(names.size() - Shown);
+    return NM(100002102) + u' ' + list;
+}
+
 } // namespace
 
 DatabaseSession::DatabaseSession(const QString& settingsFile, DatabaseView& view)
@@ -64,9 +83,10 @@ bool DatabaseSession::loadFile(const QString& fileName) {
     LoadDatabaseCheck(path); // only reports; the reader decides
     StringTable table;
     QString error;
+    QVector<GridReader::InvalidText> invalidTexts;
     // A damaged file never reaches the grid, and it never becomes the current file: a later
     // save would otherwise write the songs still in the grid over it.
-    if (!GridFile::load(path, &table, &error)) {
+    if (!GridFile::load(path, &table, &error, nullptr, &invalidTexts)) {
         SMS(error);
         return false;
     }
@@ -88,6 +108,9 @@ bool DatabaseSession::loadFile(const QString& fileName) {
     else
         ZalohovanaDB();
     m_view.songTableLoaded();
+    if (!invalidTexts.isEmpty())
+        m_view.showStatus(invalidTextNotice(m_view.songTable(), invalidTexts),
+                          DatabaseView::StatusColor::Red);
     return true;
 }
 

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +88,16 @@ protected:
         ASSERT_EQ(window->database().currentFile(), QStringLiteral("Songs.db2"));
     }
     StringTableModel& model() { return *window->AdvStringGrid1->stringModel(); }
+    void setInputs(const QList<QString>& inputs) {
+        dialogs.inputs.clear();
+        for (const QString& input : inputs)
+            dialogs.inputs.enqueue(input);
+    }
+    void setAnswers(const QList<MsgResult>& answers) {
+        dialogs.answers.clear();
+        for (MsgResult answer : answers)
+            dialogs.answers.enqueue(answer);
+    }
     void changeCell(int c, int row, const QString& text) {
         model().setCell(c, row, text);
         window->database().NezalohovanaDB();
@@ -125,7 +137,7 @@ TEST_F(SongListWindowTest, SaveAsAsksAgainUntilANewValidNameAndMakesItCurrent) {
     startWith(threeSongs);
     QFile::copy(DatabaseSession::pathOf("Songs.db2"), DatabaseSession::pathOf("Taken.db2"));
     changeCell(Name, 2, QStringLiteral("Beta changed"));
-    dialogs.inputs = {QStringLiteral("bad name"), QStringLiteral("Taken"), QStringLiteral("Nová")};
+    setInputs({QStringLiteral("bad name"), QStringLiteral("Taken"), QStringLiteral("Nová")});
     window->action("Database_Ulozit_Jako")->trigger();
     EXPECT_EQ(dialogs.texts().filter(NM(100001362)).size(), 1);
     EXPECT_EQ(dialogs.texts().filter(NM(100001360)).size(), 1);
@@ -157,7 +169,7 @@ TEST_F(SongListWindowTest, NewDatabaseIsTheHeaderAndOneBlankSong) {
     QFile::copy(DatabaseSession::pathOf("Songs.db2"), DatabaseSession::pathOf("Taken.db2"));
     for (const Refusal& r : {Refusal{"Taken", 100001124}, Refusal{"a.b", 100001205},
                              Refusal{"", 100001397}}) {
-        dialogs.inputs = {r.name};
+        setInputs({r.name});
         window->action("Database_Nova")->trigger();
         EXPECT_EQ(lastMessage(), NM(r.message)) << r.name.toStdString();
         EXPECT_EQ(window->database().currentFile(), QStringLiteral("Songs.db2"));
@@ -165,8 +177,8 @@ TEST_F(SongListWindowTest, NewDatabaseIsTheHeaderAndOneBlankSong) {
     }
     // Unsaved changes: Yes saves them first.
     changeCell(Name, 1, QStringLiteral("Alpha saved first"));
-    dialogs.answers = {MsgResult::Yes};
-    dialogs.inputs = {QStringLiteral("Prázdná")};
+    setAnswers({MsgResult::Yes});
+    setInputs({QStringLiteral("Prázdná")});
     window->action("Database_Nova")->trigger();
     EXPECT_EQ(readBack("Songs.db2").cell(Name, 1), QStringLiteral("Alpha saved first"));
     const StringTable blank = readBack("Prázdná.db2");
@@ -188,10 +200,10 @@ TEST_F(SongListWindowTest, DiscardingChangesReloadsOnlyInTheSongView) {
     window->action("Database_OdvolaZmeny")->trigger();
     EXPECT_EQ(lastMessage(), NM(100001311));
     window->showPage(TForm1::Trenovani);
-    dialogs.answers = {MsgResult::No};
+    setAnswers({MsgResult::No});
     window->action("Database_OdvolaZmeny")->trigger();
     EXPECT_EQ(model().cell(Name, 1), QStringLiteral("changed"));
-    dialogs.answers = {MsgResult::Yes};
+    setAnswers({MsgResult::Yes});
     window->action("Database_OdvolaZmeny")->trigger();
     EXPECT_EQ(model().cell(Name, 1), QStringLiteral("Alpha"));
     EXPECT_TRUE(window->database().isSaved());
@@ -227,7 +239,7 @@ TEST_F(SongListWindowTest, RemoveDatabasesRefusesTheOpenOne) {
     EXPECT_TRUE(QFile::exists(DatabaseSession::pathOf("Songs.db2")));
 
     remove.FileListBox1->setCurrentRow(0);
-    dialogs.answers = {MsgResult::No, MsgResult::Yes};
+    setAnswers({MsgResult::No, MsgResult::Yes});
     QTest::mouseClick(remove.Button1, Qt::LeftButton);
     EXPECT_TRUE(QFile::exists(DatabaseSession::pathOf("Old.db2")));
     QTest::mouseClick(remove.Button1, Qt::LeftButton);
@@ -340,8 +352,9 @@ TEST_F(SongListWindowTest, SortingKeepsTheSameSongEvenWhereIdsRepeat) {
 
 TEST_F(SongListWindowTest, SearchAndNextFollowTheShownOrderAndTheSongText) {
     startWith({{"1", "Zeta", "Rock", "[G]Hal[C]le[D]lujah\r\nand hallelujah"},
-               {"2", "Alpha", "Rock", "nothing"},
-               {"3", "Mid", "Folk", "one more hallelujah"}});
+               {"2", "Beta", "Rock", "hallelujah"},
+               {"3", "Alpha", "Rock", "nothing"},
+               {"4", "Mid", "Folk", "one more hallelujah"}});
     // The chord letters are not found; the lyric is, with the chord marks inside it selected.
     search(QStringLiteral("C"), SongTextField);
     EXPECT_EQ(lastMessage(), NM(100001321));
@@ -353,27 +366,37 @@ TEST_F(SongListWindowTest, SearchAndNextFollowTheShownOrderAndTheSongText) {
     QTest::mouseClick(window->BitBtn2, Qt::LeftButton); // the second one in the same song
     EXPECT_EQ(window->currentSongRow(), 1);
     EXPECT_EQ(window->Memo1->textCursor().selectedText(), QStringLiteral("hallelujah"));
-    // After a sort by name the next song in the shown order is "Mid" (row 2 now).
+    // Sorted by name descending (Zeta, Mid, Beta, Alpha), the next song shown is Mid, although
+    // Beta follows Zeta in the file.
     clickHeader(Name);
+    clickHeader(Name);
+    ASSERT_EQ(column(model().table(), Name), (QStringList{"Zeta", "Mid", "Beta", "Alpha"}));
     QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(currentName(), QStringLiteral("Mid"));
     QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(currentName(), QStringLiteral("Beta"));
+    QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
     EXPECT_EQ(lastMessage(), NM(100001325));
     EXPECT_FALSE(window->BitBtn2->isEnabled());
-    // Editing the text disables "Další".
+    // Editing the text, or removing the song of the last hit, disables "Další".
     search(QStringLiteral("hallelujah"), SongTextField);
     EXPECT_TRUE(window->BitBtn2->isEnabled());
     window->Edit1->setText(QStringLiteral("other"));
     EXPECT_FALSE(window->BitBtn2->isEnabled());
+    search(QStringLiteral("hallelujah"), SongTextField);
+    model().removeGridRows(window->AdvStringGrid1->currentGridRow());
+    EXPECT_FALSE(window->BitBtn2->isEnabled());
+    window->database().ZalohovanaDB();
 }
 
 TEST_F(SongListWindowTest, MarksComeOffWithoutTheCellColoursAndHiddenColumnsAreReported) {
-    startWith(threeSongs, {{"Sloupec3", "False"}}); // artist hidden
+    startWith(threeSongs, {{"Sloupec3", "0"}}); // artist hidden
     window->showPage(TForm1::Trenovani);
     StringTableModel::CellStyle rating;
     rating.background = QColor(255, 200, 0);
     model().setCellStyle(Name, 2, rating);
     search(QStringLiteral("beta"), AllColumnsField - 1); // one column fewer in the selector
+    ASSERT_EQ(window->ComboBox4->count(), 10);
     EXPECT_EQ(window->currentSongRow(), 2);
     EXPECT_EQ(model().cellStyle(Name, 2).font,
               StringTableModel::Bold | StringTableModel::Italic | StringTableModel::Underline);
