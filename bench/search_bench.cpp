@@ -127,7 +127,7 @@ void OptimalWidths(benchmark::State& state) {
         const QVector<int> widths = SongList::songWidths(
             SongList::Optimal, f.table,
             [&metrics](const QString& s) { return metrics.horizontalAdvance(s); }, QString(),
-            metrics.maxWidth());
+            [&](QChar ch) { return metrics.horizontalAdvance(ch); });
         benchmark::DoNotOptimize(widths);
     }
 }

@@ -5,9 +5,9 @@
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace SongList {
 
@@ -96,28 +96,44 @@ int basicWidth(int column) {
 
 namespace {
 
-// The widest text of a column: distinct texts only, longest first, stopping once no shorter
-// text could be wider than the widest found.
-int widestText(const StringTable& songs, int column, const TextWidth& measure, int maxCharWidth) {
-    QSet<QStringView> distinct;
-    distinct.reserve(songs.rowCount());
-    QVector<QStringView> texts;
-    texts.reserve(songs.rowCount());
-    for (int r = 0; r < songs.rowCount(); ++r) {
-        const QStringView text = songs.cell(column, r);
-        if (!distinct.contains(text)) {
-            distinct.insert(text);
-            texts.append(text);
-        }
-    }
-    if (maxCharWidth > 0)
-        std::stable_sort(texts.begin(), texts.end(),
-                         [](QStringView a, QStringView b) { return a.size() > b.size(); });
+// A text's shaped width can differ from the sum of its characters' advances only by kerning
+// and ligatures, a few per cent; this margin keeps the estimate an upper bound.
+int upperBound(int advances) {
+    return advances + advances / 8 + 4;
+}
+
+// The widest text of a column. With character advances, texts are measured from the largest
+// estimate down until no remaining text could be wider; without, every text is measured.
+int widestText(const StringTable& songs, int column, const TextWidth& measure,
+               const CharWidth& charWidth) {
     int widest = 0;
-    for (const QStringView text : texts) {
-        if (maxCharWidth > 0 && text.size() * qsizetype(maxCharWidth) <= widest)
+    if (!charWidth) {
+        for (int r = 0; r < songs.rowCount(); ++r)
+            widest = qMax(widest, measure(songs.cell(column, r)));
+        return widest;
+    }
+    QVector<std::pair<int, int>> estimates; // estimate, row
+    estimates.reserve(songs.rowCount());
+    std::vector<int> advance(0x10000, -1);
+    for (int r = 0; r < songs.rowCount(); ++r) {
+        int estimate = 0;
+        for (const QChar c : songs.cell(column, r)) {
+            if (c.isSurrogate()) { // no advance of its own: always measured
+                estimate = 1 << 28;
+                break;
+            }
+            int& a = advance[c.unicode()];
+            if (a < 0)
+                a = charWidth(c);
+            estimate += a;
+        }
+        estimates.append({estimate, r});
+    }
+    std::sort(estimates.begin(), estimates.end(), std::greater<>());
+    for (const auto& [estimate, row] : estimates) {
+        if (upperBound(estimate) <= widest)
             break;
-        widest = qMax(widest, measure(text.toString()));
+        widest = qMax(widest, measure(songs.cell(column, row)));
     }
     return widest;
 }
@@ -125,7 +141,7 @@ int widestText(const StringTable& songs, int column, const TextWidth& measure, i
 } // namespace
 
 QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth& measure,
-                        const QString& settingsFile, int maxCharWidth) {
+                        const QString& settingsFile, const CharWidth& charWidth) {
     QVector<int> widths(SongColumnCount, 0);
     for (int c = 0; c < SongColumnCount; ++c) {
         if (isNeverShown(c))
@@ -133,7 +149,7 @@ QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth
         switch (layout) {
         case Optimal:
             widths[c] =
-                (c < songs.columnCount() ? widestText(songs, c, measure, maxCharWidth) : 0) + 20;
+                (c < songs.columnCount() ? widestText(songs, c, measure, charWidth) : 0) + 20;
             break;
         case Minimal:
             widths[c] = c == 0 ? 20 : 40;

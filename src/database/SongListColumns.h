@@ -33,14 +33,16 @@ QVector<bool> shownColumns(const QString& settingsFile);
 enum Layout { NoLayout = 0, Basic = 1, Optimal = 2, Minimal = 3, Custom = 4 };
 
 int basicWidth(int column);
-// The width a text needs in the optimal layout, measured with the grid's font.
+// Widths of texts in the optimal layout, measured with the grid's font: the shaped width of a
+// whole text, and (optionally) the advance of one character, which lets the layout skip texts
+// that cannot be the widest.
 using TextWidth = std::function<int(const QString&)>;
+using CharWidth = std::function<int(QChar)>;
 // Song list widths of a layout (19 values; 8, 17 and 18 always 0). Optimal measures every cell
 // of the column, header included, + 20; custom reads "UlozeniSirkySloupcu00".."16" where a
-// missing, zero or negative value takes the basic width. `maxCharWidth`, when given, is the
-// font's widest character: texts that cannot be wider than the widest one found are skipped.
+// missing, zero or negative value takes the basic width.
 QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth& measure,
-                        const QString& settingsFile, int maxCharWidth = 0);
+                        const QString& settingsFile, const CharWidth& charWidth = {});
 // Playlist widths of a layout (8 values); optimal copies song columns 0 to 2.
 QVector<int> playlistWidths(Layout layout, const QVector<int>& songWidths,
                             const QString& settingsFile);

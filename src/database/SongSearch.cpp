@@ -3,6 +3,9 @@
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "songtext/SongMarkup.h"
+#include "songtext/SongTextOperations.h"
+
+#include <string_view>
 
 namespace SongSearch {
 
@@ -10,22 +13,24 @@ namespace {
 
 constexpr int SongTextColumn = column(SongColumn::DB);
 
-// The song text without chord marks, written into `out` (reused between songs so a search of
-// ten thousand songs allocates once).
+// The song text without chord marks (as OdeberAkordyZTextu gives it: every "]" goes too),
+// written into `out`, which is reused between songs so a search of ten thousand songs
+// allocates once. Branch-free: every character is written and kept only outside a mark.
 void stripChords(QStringView text, QString& out) {
     out.resize(text.size());
-    QChar* dst = out.data();
-    qsizetype n = 0;
+    char16_t* const start = reinterpret_cast<char16_t*>(out.data());
+    char16_t* dst = start;
+    const char16_t open = SongMarkup::ChordOpening.unicode();
+    const char16_t close = SongMarkup::ChordClosing.unicode();
     bool inMark = false;
-    for (const QChar c : text) {
-        if (c == SongMarkup::ChordOpening)
-            inMark = true;
-        else if (c == SongMarkup::ChordClosing)
-            inMark = false;
-        else if (!inMark)
-            dst[n++] = c;
+    for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size()))) {
+        const bool isOpen = c == open;
+        const bool isClose = c == close;
+        *dst = c;
+        dst += !(inMark | isOpen | isClose);
+        inMark = (inMark | isOpen) & !isClose;
     }
-    out.truncate(n);
+    out.truncate(dst - start);
 }
 
 class CellMatcher {
@@ -37,8 +42,6 @@ public:
         if (text.size() < m_needle.size())
             return false;
         if (column != SongTextColumn)
-            return text.contains(m_needle, Qt::CaseInsensitive);
-        if (!text.contains(SongMarkup::ChordOpening))
             return text.contains(m_needle, Qt::CaseInsensitive);
         stripChords(text, m_buffer);
         return m_buffer.contains(m_needle, Qt::CaseInsensitive);
@@ -66,9 +69,7 @@ QVector<FieldEntry> fieldEntries(const QVector<bool>& shownColumns) {
 }
 
 QString searchableText(const QString& songText) {
-    QString out;
-    stripChords(songText, out);
-    return out;
+    return OdeberAkordyZTextu(songText);
 }
 
 TextHit findInSongText(const QString& songText, const QString& needle, qsizetype from) {

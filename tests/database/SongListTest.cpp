@@ -97,7 +97,7 @@ TEST_F(SongListTest, LayoutWidths) {
 // Skipping texts that cannot be wider gives the same widths as measuring every cell.
 TEST_F(SongListTest, OptimalWidthsEqualMeasuringEveryCell) {
     QRandomGenerator random(7);
-    const QString letters = QStringLiteral("iIlWMm .ěščřžýáíéůABCwx0123");
+    const QString letters = QStringLiteral("iIlWMm .ěščřžýáíéůABCwx0123AVfi春");
     StringTable t(SongColumnCount, 400);
     for (int r = 1; r < 400; ++r)
         for (int c = 0; c < SongColumnCount; ++c) {
@@ -108,8 +108,9 @@ TEST_F(SongListTest, OptimalWidthsEqualMeasuringEveryCell) {
         }
     const QFontMetrics metrics(QFont("Liberation Sans", 8));
     const auto measure = [&](const QString& s) { return metrics.horizontalAdvance(s); };
-    const QVector<int> pruned = SongList::songWidths(SongList::Optimal, t, measure,
-                                                     SettingsFile::path(), metrics.maxWidth());
+    const QVector<int> pruned =
+        SongList::songWidths(SongList::Optimal, t, measure, SettingsFile::path(),
+                             [&](QChar ch) { return metrics.horizontalAdvance(ch); });
     for (int c = 0; c < SongColumnCount; ++c) {
         if (SongList::isNeverShown(c))
             continue;

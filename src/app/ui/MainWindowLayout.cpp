@@ -206,6 +206,12 @@ QWidget* TForm1::buildSongListPanel() {
     BitBtn2->setEnabled(false);
     BitBtn3 = named(new QPushButton(QStringLiteral("×"), ToolBar2), "BitBtn3");
     BitBtn3->setFixedWidth(24);
+    // The list panel is narrow: the text field keeps room, the selector and buttons shrink.
+    Edit1->setMinimumWidth(90);
+    ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox4->setMinimumContentsLength(7);
+    for (QPushButton* b : {BitBtn1, BitBtn2})
+        b->setMaximumWidth(70);
     searchLayout->addWidget(Edit1, 1);
     searchLayout->addWidget(ComboBox4);
     searchLayout->addWidget(BitBtn1);

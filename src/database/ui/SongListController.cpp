@@ -113,7 +113,7 @@ void SongListController::applyWidths(SongList::Layout layout) {
     const QVector<int> song = SongList::songWidths(
         layout, m_w.songModel->table(),
         [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
-        m_settingsFile, metrics.maxWidth());
+        m_settingsFile, [&metrics](QChar c) { return metrics.horizontalAdvance(c); });
     for (int c = 0; c < qMin(int(song.size()), m_w.songModel->gridColumnCount()); ++c)
         m_w.songModel->setColumnWidth(c, song[c]);
     const QVector<int> playlist = SongList::playlistWidths(layout, song, m_settingsFile);
