@@ -448,4 +448,29 @@ TEST_F(SongListWindowTest, CtrlFAndTheToolbarButtonOpenTheSearchBar) {
     EXPECT_NE(window->Panel7->isVisible(), filterShown);
 }
 
+// A cell whose bytes are not UTF-8 still loads, and the status bar names the song in red.
+TEST_F(SongListWindowTest, LoadingTextThatIsNotUtf8SaysWhichSongs) {
+    ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
+    QDir().mkpath(folder.path("DATABASE"));
+    QString error;
+    const QString path = DatabaseSession::pathOf("Broken.db2");
+    ASSERT_TRUE(SongDatabase::save(path, tableOf({{"1", "Fine", "", ""}, {"2", "Zéta song", "", ""}}),
+                                   &error));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("Z\xC3\xA9ta");
+    ASSERT_GT(at, 0);
+    bytes[at + 2] = '(';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    WriteStringC(SettingsFile::path(), "Nastaveni", "Databaze", "Broken.db2");
+    start();
+    ASSERT_EQ(window->database().currentFile(), QStringLiteral("Broken.db2"));
+    EXPECT_EQ(model().gridRowCount(), 3);
+    EXPECT_EQ(window->statusColor(), DatabaseView::StatusColor::Red);
+    EXPECT_EQ(window->statusText(), NM(100002102) + QStringLiteral(" Z\uFFFD(ta song"));
+}
+
 } // namespace

@@ -151,3 +151,29 @@ TEST(Cli, DatabaseSearchPrintsMatchingIdsAsTheSearchBarFindsThem) {
     }
     EXPECT_EQ(cli({"db", "search", db, "--field", "lyrics", "--query", "x"}).exitCode, 1);
 }
+
+TEST(Cli, CheckNamesCellsThatAreNotUtf8AndFails) {
+    QTemporaryDir dir;
+    QJsonArray rows;
+    rows.append(QJsonArray{"Id6.31", "Name"});
+    rows.append(QJsonArray{"7", "Zéta"});
+    writeFile(dir.filePath("in.json"), QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
+    const QString db = dir.filePath("songs.db2");
+    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).exitCode, 0);
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("Z\xC3\xA9ta");
+    ASSERT_GT(at, 0);
+    bytes[at + 2] = '(';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const CliRun r = cli({"db", "check", db});
+    EXPECT_EQ(r.exitCode, 1);
+    // The offset is that of the cell's value: its type byte and 4-byte length precede the text.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("invalid UTF-8: song row 1 (ID 7), column 1 (Name), "
+                                              "offset %1")
+                                   .arg(at - 5)))
+        << r.err.toStdString();
+}
