@@ -5,6 +5,7 @@
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -102,10 +103,11 @@ int upperBound(int advances) {
     return advances + advances / 8 + 4;
 }
 
-// The widest text of a column. With character advances, texts are measured from the largest
-// estimate down until no remaining text could be wider; without, every text is measured.
+// The widest text of a column. With character advances (`advance` caches them by character),
+// texts are measured from the largest estimate down until no remaining text could be wider,
+// each distinct text once; without, every text is measured.
 int widestText(const StringTable& songs, int column, const TextWidth& measure,
-               const CharWidth& charWidth) {
+               const CharWidth& charWidth, std::vector<int>& advance) {
     int widest = 0;
     if (!charWidth) {
         for (int r = 0; r < songs.rowCount(); ++r)
@@ -114,7 +116,6 @@ int widestText(const StringTable& songs, int column, const TextWidth& measure,
     }
     QVector<std::pair<int, int>> estimates; // estimate, row
     estimates.reserve(songs.rowCount());
-    std::vector<int> advance(0x10000, -1);
     for (int r = 0; r < songs.rowCount(); ++r) {
         int estimate = 0;
         for (const QChar c : songs.cell(column, r)) {
@@ -130,10 +131,15 @@ int widestText(const StringTable& songs, int column, const TextWidth& measure,
         estimates.append({estimate, r});
     }
     std::sort(estimates.begin(), estimates.end(), std::greater<>());
+    QSet<QStringView> measured;
     for (const auto& [estimate, row] : estimates) {
         if (upperBound(estimate) <= widest)
             break;
-        widest = qMax(widest, measure(songs.cell(column, row)));
+        const QString& text = songs.cell(column, row);
+        if (measured.contains(text))
+            continue;
+        measured.insert(text);
+        widest = qMax(widest, measure(text));
     }
     return widest;
 }
@@ -143,13 +149,14 @@ int widestText(const StringTable& songs, int column, const TextWidth& measure,
 QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth& measure,
                         const QString& settingsFile, const CharWidth& charWidth) {
     QVector<int> widths(SongColumnCount, 0);
+    std::vector<int> advance(layout == Optimal && charWidth ? 0x10000 : 0, -1);
     for (int c = 0; c < SongColumnCount; ++c) {
         if (isNeverShown(c))
             continue;
         switch (layout) {
         case Optimal:
             widths[c] =
-                (c < songs.columnCount() ? widestText(songs, c, measure, charWidth) : 0) + 20;
+                (c < songs.columnCount() ? widestText(songs, c, measure, charWidth, advance) : 0) + 20;
             break;
         case Minimal:
             widths[c] = c == 0 ? 20 : 40;

@@ -13,10 +13,40 @@ namespace {
 
 constexpr int SongTextColumn = column(SongColumn::DB);
 
-// The song text without chord marks (as OdeberAkordyZTextu gives it: every "]" goes too),
-// written into `out`, which is reused between songs so a search of ten thousand songs
-// allocates once. Branch-free: every character is written and kept only outside a mark.
-void stripChords(QStringView text, QString& out) {
+// Case folding of one character; the Latin letters (all of Czech among them) from a table.
+class Folding {
+public:
+    Folding() {
+        for (char16_t c = 0; c < TableSize; ++c)
+            m_table[c] = QChar(c).toCaseFolded().unicode();
+    }
+    char16_t operator()(char16_t c) const {
+        return c < TableSize ? m_table[c] : QChar(c).toCaseFolded().unicode();
+    }
+    QString operator()(QStringView text) const {
+        QString out(text.size(), Qt::Uninitialized);
+        char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+        for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size())))
+            *dst++ = (*this)(c);
+        return out;
+    }
+
+private:
+    static constexpr char16_t TableSize = 0x180;
+    char16_t m_table[TableSize];
+};
+
+const Folding& folding() {
+    static const Folding instance;
+    return instance;
+}
+
+// The song text without chord marks (as OdeberAkordyZTextu gives it: every "]" goes too) and
+// case-folded, written into `out`, which is reused between songs so a search of ten thousand
+// songs allocates once. Branch-free on the marks: every character is written and kept only
+// outside a mark.
+void foldedWithoutChords(QStringView text, QString& out) {
+    const Folding& fold = folding();
     out.resize(text.size());
     char16_t* const start = reinterpret_cast<char16_t*>(out.data());
     char16_t* dst = start;
@@ -26,16 +56,18 @@ void stripChords(QStringView text, QString& out) {
     for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size()))) {
         const bool isOpen = c == open;
         const bool isClose = c == close;
-        *dst = c;
+        *dst = fold(c);
         dst += !(inMark | isOpen | isClose);
         inMark = (inMark | isOpen) & !isClose;
     }
     out.truncate(dst - start);
 }
 
+// Matches cells against the search text ignoring case: song texts by folding both sides,
+// other cells with Qt's case-insensitive search (the same folding).
 class CellMatcher {
 public:
-    explicit CellMatcher(const QString& needle) : m_needle(needle) {}
+    explicit CellMatcher(const QString& needle) : m_needle(needle), m_folded(folding()(needle)) {}
 
     bool matches(const StringTable& songs, int column, int gridRow) {
         const QString& text = songs.cell(column, gridRow);
@@ -43,12 +75,13 @@ public:
             return false;
         if (column != SongTextColumn)
             return text.contains(m_needle, Qt::CaseInsensitive);
-        stripChords(text, m_buffer);
-        return m_buffer.contains(m_needle, Qt::CaseInsensitive);
+        foldedWithoutChords(text, m_buffer);
+        return m_buffer.contains(m_folded, Qt::CaseSensitive);
     }
 
 private:
     QString m_needle;
+    QString m_folded;
     QString m_buffer;
 };
 
