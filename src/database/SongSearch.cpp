@@ -3,7 +3,6 @@
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "songtext/SongMarkup.h"
-#include "songtext/SongTextOperations.h"
 
 #include <string_view>
 
@@ -99,10 +98,6 @@ QVector<FieldEntry> fieldEntries(const QVector<bool>& shownColumns) {
     entries.append({100001160, {Field::AllColumns, -1}});
     entries.append({100001161, {Field::Notebook, -1}});
     return entries;
-}
-
-QString searchableText(const QString& songText) {
-    return OdeberAkordyZTextu(songText);
 }
 
 TextHit findInSongText(const QString& songText, const QString& needle, qsizetype from) {

@@ -27,17 +27,15 @@ struct FieldEntry {
 // columns and the notebook, always in the last three places.
 QVector<FieldEntry> fieldEntries(const QVector<bool>& shownColumns);
 
-// A song text as the search sees it: chord marks removed, everything else kept.
-QString searchableText(const QString& songText);
-
 // An occurrence of the search text in a song text.
 struct TextHit {
-    qsizetype index = -1;    // in searchableText()
+    qsizetype index = -1;    // in the song text without chord marks
     qsizetype rawStart = -1; // in the song text: the hit's first character
     qsizetype rawEnd = -1;   // in the song text: one past its last character
     bool isValid() const { return index >= 0; }
 };
-// The first occurrence at or after `from` (an index into searchableText()), ignoring case.
+// The first occurrence at or after `from` (an index into the song text without chord marks),
+// ignoring case.
 // Chord marks inside the hit lie between rawStart and rawEnd.
 TextHit findInSongText(const QString& songText, const QString& needle, qsizetype from = 0);
 
