@@ -25,8 +25,10 @@ struct Fixture {
         table.setCell(TextColumn, last,
                       table.cell(TextColumn, last) + QStringLiteral("\r\nzvon[C]kohra zní"));
         // For "Další": two consecutive songs in the middle hold another word.
-        table.setCell(TextColumn, 5000, table.cell(TextColumn, 5000) + QStringLiteral(" kolovrátek"));
-        table.setCell(TextColumn, 5001, table.cell(TextColumn, 5001) + QStringLiteral(" kolovrátek"));
+        table.setCell(TextColumn, 5000,
+                      table.cell(TextColumn, 5000) + QStringLiteral(" kolovrátek"));
+        table.setCell(TextColumn, 5001,
+                      table.cell(TextColumn, 5001) + QStringLiteral(" kolovrátek"));
         table.setCell(TextColumn, 7000,
                       QStringLiteral("kolovrátek ") + table.cell(TextColumn, 7000) +
                           QStringLiteral(" kolovrátek"));

@@ -25,8 +25,9 @@ QStringList PlaylistFilter::values(const StringTable& songs) {
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(groups.begin(), groups.end(),
-                     [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(groups.begin(), groups.end(), [&](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
     groups.prepend(All);
     return groups;
 }

@@ -52,8 +52,8 @@ QStringList songHeaderTexts() {
 
 QStringList playlistHeaderTexts() {
     const QString id = NM(100001168);
-    return {id, NM(100001169), NM(100001170), id + QStringLiteral("PlayList"), QString(), QString(),
-            QString(), NM(100000102)};
+    return {id,        NM(100001169), NM(100001170), id + QStringLiteral("PlayList"),
+            QString(), QString(),     QString(),     NM(100000102)};
 }
 
 void writeSongHeader(StringTable& table) {
@@ -156,7 +156,8 @@ QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth
         switch (layout) {
         case Optimal:
             widths[c] =
-                (c < songs.columnCount() ? widestText(songs, c, measure, charWidth, advance) : 0) + 20;
+                (c < songs.columnCount() ? widestText(songs, c, measure, charWidth, advance) : 0) +
+                20;
             break;
         case Minimal:
             widths[c] = c == 0 ? 20 : 40;

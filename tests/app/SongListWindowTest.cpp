@@ -79,7 +79,8 @@ protected:
         ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
         QDir().mkpath(folder.path("DATABASE"));
         QString error;
-        ASSERT_TRUE(SongDatabase::save(DatabaseSession::pathOf("Songs.db2"), tableOf(songs), &error));
+        ASSERT_TRUE(
+            SongDatabase::save(DatabaseSession::pathOf("Songs.db2"), tableOf(songs), &error));
         WriteStringC(SettingsFile::path(), "Nastaveni", "Databaze", "Songs.db2");
         for (const auto& [key, value] : settings)
             WriteStringC(SettingsFile::path(), "Nastaveni", key, value);
@@ -113,9 +114,7 @@ protected:
         const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     }
-    QString currentName() {
-        return model().cell(Name, window->AdvStringGrid1->currentGridRow());
-    }
+    QString currentName() { return model().cell(Name, window->AdvStringGrid1->currentGridRow()); }
     void search(const QString& text, int fieldIndex) {
         window->action("Ovladani_Hledej")->trigger();
         window->Edit1->setText(text);
@@ -167,8 +166,8 @@ TEST_F(SongListWindowTest, NewDatabaseIsTheHeaderAndOneBlankSong) {
         int message;
     };
     QFile::copy(DatabaseSession::pathOf("Songs.db2"), DatabaseSession::pathOf("Taken.db2"));
-    for (const Refusal& r : {Refusal{"Taken", 100001124}, Refusal{"a.b", 100001205},
-                             Refusal{"", 100001397}}) {
+    for (const Refusal& r :
+         {Refusal{"Taken", 100001124}, Refusal{"a.b", 100001205}, Refusal{"", 100001397}}) {
         setInputs({r.name});
         window->action("Database_Nova")->trigger();
         EXPECT_EQ(lastMessage(), NM(r.message)) << r.name.toStdString();
@@ -211,8 +210,7 @@ TEST_F(SongListWindowTest, DiscardingChangesReloadsOnlyInTheSongView) {
     changeCell(Name, 1, QStringLiteral("kept"));
     QFile::remove(DatabaseSession::pathOf("Songs.db2"));
     window->action("Database_OdvolaZmeny")->trigger();
-    EXPECT_EQ(lastMessage(),
-              NM(100001254) + QStringLiteral(" Songs.db2 ") + NM(100000826) + u'.');
+    EXPECT_EQ(lastMessage(), NM(100001254) + QStringLiteral(" Songs.db2 ") + NM(100000826) + u'.');
     EXPECT_EQ(model().cell(Name, 1), QStringLiteral("kept"));
     window->action("Database_ObnovitSeznam")->trigger();
     EXPECT_EQ(lastMessage(), NM(100001357) + QStringLiteral(" Songs.db2 ") + NM(100001358));
@@ -302,7 +300,9 @@ TEST_F(SongListWindowTest, HeadersSpeakTheInterfaceLanguage) {
 }
 
 TEST_F(SongListWindowTest, FilterShowsOneGroupAndCountsIt) {
-    startWith({{"1", "A", "Rock", ""}, {"2", "B", "Playlist", ""}, {"3", "C", "rock", ""},
+    startWith({{"1", "A", "Rock", ""},
+               {"2", "B", "Playlist", ""},
+               {"3", "C", "rock", ""},
                {"4", "D", "", ""}});
     QStringList values;
     for (int i = 0; i < window->ComboBox3->count(); ++i)
@@ -329,7 +329,9 @@ TEST_F(SongListWindowTest, FilterShowsOneGroupAndCountsIt) {
 }
 
 TEST_F(SongListWindowTest, SortingKeepsTheSameSongEvenWhereIdsRepeat) {
-    startWith({{"1", "Delta", "", ""}, {"1", "Alpha", "", ""}, {"1", "Charlie", "", ""},
+    startWith({{"1", "Delta", "", ""},
+               {"1", "Alpha", "", ""},
+               {"1", "Charlie", "", ""},
                {"2", "Bravo", "", ""}});
     window->AdvStringGrid1->selectGridRow(3, true);
     ASSERT_EQ(currentName(), QStringLiteral("Charlie"));
@@ -408,8 +410,8 @@ TEST_F(SongListWindowTest, MarksComeOffWithoutTheCellColoursAndHiddenColumnsAreR
     search(QStringLiteral("hidden"), AllColumnsField - 1);
     EXPECT_EQ(window->currentSongRow(), 3);
     EXPECT_EQ(window->statusColor(), DatabaseView::StatusColor::Red);
-    EXPECT_EQ(window->statusText(), NM(100001322) + u' ' + NM(100001170) + QStringLiteral(", ") +
-                                        NM(100001323));
+    EXPECT_EQ(window->statusText(),
+              NM(100001322) + u' ' + NM(100001170) + QStringLiteral(", ") + NM(100001323));
     EXPECT_TRUE(model().cellStyle(2, 3).isPlain());
 }
 
@@ -454,8 +456,8 @@ TEST_F(SongListWindowTest, LoadingTextThatIsNotUtf8SaysWhichSongs) {
     QDir().mkpath(folder.path("DATABASE"));
     QString error;
     const QString path = DatabaseSession::pathOf("Broken.db2");
-    ASSERT_TRUE(SongDatabase::save(path, tableOf({{"1", "Fine", "", ""}, {"2", "Zéta song", "", ""}}),
-                                   &error));
+    ASSERT_TRUE(SongDatabase::save(
+        path, tableOf({{"1", "Fine", "", ""}, {"2", "Zéta song", "", ""}}), &error));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();

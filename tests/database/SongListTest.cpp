@@ -70,15 +70,15 @@ TEST_F(SongListTest, LayoutWidths) {
     const auto perChar = [](const QString& s) { return int(s.size()) * 7; };
     const QString settings = SettingsFile::path();
     const QVector<int> basic = SongList::songWidths(SongList::Basic, t, perChar, settings);
-    EXPECT_EQ(basic, (QVector<int>{40, 100, 100, 100, 80, 80, 80, 60, 0, 60, 80, 80, 80, 80, 80,
-                                   80, 80, 0, 0}));
+    EXPECT_EQ(basic, (QVector<int>{40, 100, 100, 100, 80, 80, 80, 60, 0, 60, 80, 80, 80, 80, 80, 80,
+                                   80, 0, 0}));
     const QVector<int> minimal = SongList::songWidths(SongList::Minimal, t, perChar, settings);
     EXPECT_EQ(minimal[0], 20);
     EXPECT_EQ(minimal[5], 40);
     EXPECT_EQ(minimal[8], 0);
     const QVector<int> optimal = SongList::songWidths(SongList::Optimal, t, perChar, settings);
-    EXPECT_EQ(optimal[Name], 19 * 7 + 20);  // the longest title
-    EXPECT_EQ(optimal[Group], 8 * 7 + 20);  // the header "Playlist" is measured too
+    EXPECT_EQ(optimal[Name], 19 * 7 + 20); // the longest title
+    EXPECT_EQ(optimal[Group], 8 * 7 + 20); // the header "Playlist" is measured too
     EXPECT_EQ(optimal[17], 0);
     // Custom: stored widths, where zero, negative or missing give the basic width.
     WriteIntegerC(settings, "Nastaveni", "UlozeniSirkySloupcu01", 155);
@@ -131,9 +131,9 @@ TEST_F(SongListTest, RowScale) {
         QString entry;
         int height, font, playlistHeight, playlistFont;
     };
-    for (const Case& c : {Case{"+20", 42, 15, 42, 15}, Case{"0", 22, 8, 22, 8},
-                          Case{"-10", 12, 4, 22, 8}, Case{"+2", 24, 9, 24, 9},
-                          Case{"x", 22, 8, 22, 8}}) {
+    for (const Case& c :
+         {Case{"+20", 42, 15, 42, 15}, Case{"0", 22, 8, 22, 8}, Case{"-10", 12, 4, 22, 8},
+          Case{"+2", 24, 9, 24, 9}, Case{"x", 22, 8, 22, 8}}) {
         const int step = SongList::rowScaleStep(c.entry);
         EXPECT_EQ(SongList::songRowScale(step).rowHeight, c.height) << c.entry.toStdString();
         EXPECT_EQ(SongList::songRowScale(step).fontSize, c.font) << c.entry.toStdString();
@@ -143,8 +143,8 @@ TEST_F(SongListTest, RowScale) {
 }
 
 TEST_F(SongListTest, ColumnVisibilityFollowsTheCheckBoxes) {
-    WriteBoolC(SettingsFile::path(), "Nastaveni", "Sloupec2", false);  // column 1
-    WriteBoolC(SettingsFile::path(), "Nastaveni", "Sloupec9", false);  // column 9
+    WriteBoolC(SettingsFile::path(), "Nastaveni", "Sloupec2", false); // column 1
+    WriteBoolC(SettingsFile::path(), "Nastaveni", "Sloupec9", false); // column 9
     const QVector<bool> shown = SongList::shownColumns(SettingsFile::path());
     EXPECT_TRUE(shown[0]);
     EXPECT_FALSE(shown[1]);
@@ -185,8 +185,8 @@ TEST_F(SongListTest, FieldSelectorListsShownColumnsThenTheThreeFixedEntries) {
 }
 
 TEST_F(SongListTest, SongTextsAreSearchedWithoutChordsIgnoringCase) {
-    const StringTable t = songs({{{Text, "[Am]Sing a [C]song\r\nof the sea"}},
-                                 {{Text, "[G]Amen, hal[C]le[D]lujah"}}});
+    const StringTable t = songs(
+        {{{Text, "[Am]Sing a [C]song\r\nof the sea"}}, {{Text, "[G]Amen, hal[C]le[D]lujah"}}});
     const QVector<int> rows{1, 2};
     const SongSearch::Field text{SongSearch::Field::SongText, Text};
     struct Case {
@@ -211,7 +211,8 @@ TEST_F(SongListTest, AHitInTheSongTextCoversTheChordsInsideIt) {
     ASSERT_TRUE(first.isValid());
     EXPECT_EQ(song.mid(first.rawStart, first.rawEnd - first.rawStart),
               QStringLiteral("hal[C]le[D]lujah"));
-    const SongSearch::TextHit second = SongSearch::findInSongText(song, "hallelujah", first.index + 1);
+    const SongSearch::TextHit second =
+        SongSearch::findInSongText(song, "hallelujah", first.index + 1);
     ASSERT_TRUE(second.isValid());
     EXPECT_EQ(song.mid(second.rawStart), QStringLiteral("hallelujah"));
     EXPECT_FALSE(SongSearch::findInSongText(song, "hallelujah", second.index + 1).isValid());

@@ -56,7 +56,8 @@ public:
             font.setPointSize(points);
             w->setFont(font);
         }
-        m_window.Panel16->resize(m_window.Panel16->width(), m_window.ComboBox6->sizeHint().height() + 8);
+        m_window.Panel16->resize(m_window.Panel16->width(),
+                                 m_window.ComboBox6->sizeHint().height() + 8);
     }
     void focusActiveList() override { m_window.SpravnyFocus(); }
 
@@ -93,7 +94,8 @@ void TForm1::wireSongList() {
     m_actions->connectCommand("Database_Nova", this, [this] { m_database->Novadatabaze(); });
     m_actions->connectCommand("Database_OdvolaZmeny", this,
                               [this] { m_database->OdvolatZmenyVDB(); });
-    m_actions->connectCommand("Database_ObnovitSeznam", this, [this] { m_database->refreshList(); });
+    m_actions->connectCommand("Database_ObnovitSeznam", this,
+                              [this] { m_database->refreshList(); });
     m_actions->connectCommand("Database_OstranitDB", this, [this] {
         TForm26 window(this);
         window.refresh(m_database->currentFile());

@@ -34,8 +34,7 @@ SongListController::SongListController(const SongListWidgets& widgets, SongListH
     connect(m_w.songModel, &StringTableModel::sortedByColumn, this, &SongListController::onSorted);
     // A reload or a removed hit row ends the search; sorting and inserting keep it, since the
     // last hit is held by identity.
-    connect(m_w.songModel, &QAbstractItemModel::modelReset, this,
-            &SongListController::disableNext);
+    connect(m_w.songModel, &QAbstractItemModel::modelReset, this, &SongListController::disableNext);
     connect(m_w.songModel, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (!m_lastHitRow.isValid())
             disableNext();
@@ -94,8 +93,7 @@ void SongListController::PopisTabulkyAdvGrid() {
     for (int c = 0; c < qMin(int(songHeader.size()), m_w.songModel->gridColumnCount()); ++c)
         m_w.songModel->setCell(c, 0, songHeader[c]);
     const QStringList playlistHeader = SongList::playlistHeaderTexts();
-    for (int c = 0; c < qMin(int(playlistHeader.size()), m_w.playlistModel->gridColumnCount());
-         ++c)
+    for (int c = 0; c < qMin(int(playlistHeader.size()), m_w.playlistModel->gridColumnCount()); ++c)
         m_w.playlistModel->setCell(c, 0, playlistHeader[c]);
 }
 
@@ -112,8 +110,8 @@ void SongListController::applyWidths(SongList::Layout layout) {
     const QFontMetrics metrics(m_w.songGrid->font());
     const QVector<int> song = SongList::songWidths(
         layout, m_w.songModel->table(),
-        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); },
-        m_settingsFile, [&metrics](QChar c) { return metrics.horizontalAdvance(c); });
+        [&metrics](const QString& text) { return metrics.horizontalAdvance(text); }, m_settingsFile,
+        [&metrics](QChar c) { return metrics.horizontalAdvance(c); });
     for (int c = 0; c < qMin(int(song.size()), m_w.songModel->gridColumnCount()); ++c)
         m_w.songModel->setColumnWidth(c, song[c]);
     const QVector<int> playlist = SongList::playlistWidths(layout, song, m_settingsFile);
@@ -324,8 +322,7 @@ void SongListController::BitBtn2Click() {
         notebookFind(true);
         return;
     }
-    const int row =
-        m_lastHitRow.isValid() ? StringTableModel::gridRowOf(m_lastHitRow.row()) : -1;
+    const int row = m_lastHitRow.isValid() ? StringTableModel::gridRowOf(m_lastHitRow.row()) : -1;
     const int position = row >= 1 ? m_w.songGrid->shownPosition(row) - 1 : -1;
     if (position < 0) {
         disableNext();
@@ -340,9 +337,9 @@ void SongListController::BitBtn2Click() {
             return;
         }
     }
-    const SongSearch::Hit hit = SongSearch::findNext(m_w.songModel->table(), shownRows(),
-                                                     m_searchedText, m_searchedField,
-                                                     {position, row, m_lastHitColumn});
+    const SongSearch::Hit hit =
+        SongSearch::findNext(m_w.songModel->table(), shownRows(), m_searchedText, m_searchedField,
+                             {position, row, m_lastHitColumn});
     if (!hit.isValid()) {
         Odbarvit();
         SMS(NM(100001325));
