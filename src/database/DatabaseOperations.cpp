@@ -1,10 +1,14 @@
 #include "database/DatabaseOperations.h"
 
 #include "platform/FolderListing.h"
+#include "platform/Messages.h"
 #include "platform/StringTable.h"
+#include "settings/LanguageTable.h"
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <numeric>
 
@@ -47,4 +51,19 @@ StringTable tableForSave(const StringTable& songs, bool sortById) {
     StringTable table = songs;
     SetridID(table, sortById);
     return table;
+}
+
+bool removeDatabase(const QString& folder, const QString& fileName, const QString& currentFile) {
+    if (fileName.isEmpty())
+        return false;
+    if (fileName == currentFile) {
+        SMS(NM(100001403));
+        return false;
+    }
+    const QString path = QDir(folder).filePath(fileName);
+    if (MujMessageDlg(NM(100001400), NM(100001399) + QDir::toNativeSeparators(path) + u'?',
+                      MsgType::Error, MsgButton::Yes | MsgButton::No,
+                      MsgResult::Yes) != MsgResult::Yes)
+        return false;
+    return QFileInfo(path).isFile() && QFile::remove(path);
 }

@@ -21,3 +21,7 @@ void SetridID(StringTable& table, bool sortFirst);
 // The songs as a database save writes them: every song row in the given order (sorted by ID
 // when asked) renumbered 1..N; the open table keeps its own order and IDs.
 StringTable tableForSave(const StringTable& songs, bool sortById);
+
+// Removes the database file `fileName` of `folder` after the user's Yes; the open database
+// (`currentFile`) is refused with a message. True when the file was deleted.
+bool removeDatabase(const QString& folder, const QString& fileName, const QString& currentFile);

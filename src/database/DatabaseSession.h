@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class StringTable;
 
@@ -30,6 +31,22 @@ public:
     virtual void storeEditorText() = 0;
     virtual void restartAutomaticCopy() = 0;
     virtual void makeSongListActive() = 0;
+    // An edit of the editor page not yet stored into its song: the song's grid row and text.
+    struct PendingEdit {
+        int gridRow;
+        QString text;
+    };
+    virtual std::optional<PendingEdit> pendingEditorEdit() const = 0;
+    // The current database file changed: the window title follows it.
+    virtual void currentFileChanged() = 0;
+    // Whether the song view page ("Trénování") is shown.
+    virtual bool isTrainingMode() const = 0;
+    // The row zoom of the song list goes back to its normal size.
+    virtual void resetSongListZoom() = 0;
+    // After a reload that discarded changes: an enlarged row zoom is applied again.
+    virtual void reapplySongListZoom() = 0;
+    // A failure of the automatic copy, for the log.
+    virtual void logLine(const QString& text) = 0;
 };
 
 class DatabaseSession {
@@ -60,6 +77,23 @@ public:
     // Writes the songs to DATABASE/fileName. A normal save makes it the current database and
     // marks it saved; the automatic copy changes neither. False when the file was not written.
     bool UlozitDatabazi(const QString& fileName, bool normalSave);
+    // The automatic copy "$$$TEMP.db": written when there are unsaved changes (an edit still in
+    // the editor counts, and goes into the copy only). A failure is a red status text and a log
+    // line, never a box: the timer would raise one every interval.
+    bool automaticCopy();
+    static constexpr char AutomaticCopyName[] = "$$$TEMP.db";
+
+    // Asks for a new name until one is accepted or the user gives none; saves under it.
+    bool UlozitDatabaziJako();
+    // After the save question, asks for a name and creates a database of one blank song.
+    bool Novadatabaze();
+    // Reloads the current database, dropping its changes (only on the song view page).
+    bool OdvolatZmenyVDB();
+    // "Database_ObnovitSeznam": refills the selector when the current file exists.
+    void refreshList();
+    // The save question before the open database is left; false when it must not be left
+    // (a failed save or no answer). `title` is the question's title text.
+    bool askToSave(int title);
 
     void ZalohovanaDB();
     void NezalohovanaDB();
@@ -72,6 +106,8 @@ private:
     // makes it the current database.
     bool loadFile(const QString& fileName);
     void makeCurrent(const QString& fileName);
+    bool write(const QString& fileName, const StringTable& songs, bool normalSave,
+               bool reportByBox);
 
     QString m_settingsFile;
     DatabaseView& m_view;

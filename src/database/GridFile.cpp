@@ -46,10 +46,11 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     return true;
 }
 
-bool load(const QString& path, StringTable* table, QString* error, GridHeader* header) {
+bool load(const QString& path, StringTable* table, QString* error, GridHeader* header,
+          QVector<GridReader::InvalidText>* invalidTexts) {
     QByteArray bytes;
     return readWholeFile(path, &bytes, error) &&
-           GridReader::read(bytes, path, table, error, header);
+           GridReader::read(bytes, path, table, error, header, invalidTexts);
 }
 
 bool save(const QString& path, const StringTable& table, QString* error, const GridHeader* header) {

@@ -2,6 +2,8 @@
 // Grid files on disk: a table read whole from its file, or written whole to it. Failures come
 // back as an error text; showing it is the caller's business.
 
+#include "database/GridReader.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,9 @@ namespace GridFile {
 
 // Reads the file into memory and parses it; `table` is replaced only on success. `header`,
 // when given, receives the header record as read.
-bool load(const QString& path, StringTable* table, QString* error, GridHeader* header = nullptr);
+// `invalidTexts`, when given, receives the cells whose bytes were not UTF-8.
+bool load(const QString& path, StringTable* table, QString* error, GridHeader* header = nullptr,
+          QVector<GridReader::InvalidText>* invalidTexts = nullptr);
 
 // Writes `table` with `header` (GridHeader::describe(table) when none is given). A table too
 // large for the format is refused before anything is written.

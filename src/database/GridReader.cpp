@@ -6,6 +6,8 @@
 #include "database/RecordStream.h"
 #include "platform/StringTable.h"
 
+#include <QBitArray>
+#include <QSet>
 #include <QVector>
 #include <algorithm>
 #include <utility>
@@ -18,6 +20,7 @@ struct CellRecord {
     int col = 0;
     int row = 0;
     QString text;
+    qsizetype invalidTextAt = -1; // offset of a text that was not UTF-8
 };
 
 // Reads records one by one, turning any fault into the reader's error.
@@ -28,6 +31,7 @@ public:
 
     bool parse(StringTable& table, GridHeader& header);
     QString errorText() const { return m_reader.errorText(); }
+    const QVector<GridReader::InvalidText>& invalidTexts() const { return m_invalid; }
 
 private:
     bool readHeader(GridHeader& header);
@@ -37,7 +41,9 @@ private:
     bool skipProperties();
     bool readGraphic();
     bool beginRecordOf(QByteArrayView expected);
-    bool readNumber(QByteArrayView name, qint64 min, qint64 max, int* value);
+    bool readNumber(QByteArrayView name, qint64 min, qint64 max, int* value,
+                    bool at32Bits = false);
+    void noteInvalidText(const CellRecord& cell, int col, int row);
     bool unknownProperty(QByteArrayView className, QByteArrayView name);
     bool checkCellCount(qint64 columns, qint64 rows);
     bool readFullGrid(StringTable& table, const GridHeader& header);
@@ -45,6 +51,7 @@ private:
 
     RecordReader m_reader;
     qsizetype m_dataSize;
+    QVector<GridReader::InvalidText> m_invalid;
 };
 
 QString latin1(QByteArrayView bytes) {
@@ -57,10 +64,11 @@ bool GridParser::unknownProperty(QByteArrayView className, QByteArrayView name) 
                              .arg(latin1(name), latin1(className)));
 }
 
-bool GridParser::readNumber(QByteArrayView name, qint64 min, qint64 max, int* value) {
+bool GridParser::readNumber(QByteArrayView name, qint64 min, qint64 max, int* value,
+                            bool at32Bits) {
     const qsizetype at = m_reader.offset();
     qint64 number = 0;
-    if (!m_reader.readInteger(&number))
+    if (!(at32Bits ? m_reader.readInteger32(&number) : m_reader.readInteger(&number)))
         return false;
     if (number < min || number > max) {
         return m_reader.fail(at, QStringLiteral("%1 %2 is out of range %3..%4")
@@ -131,12 +139,16 @@ bool GridParser::readCell(CellRecord& cell) {
     QByteArrayView name;
     while (m_reader.nextProperty(&name)) {
         bool ok = true;
-        if (sameBytes(name, Col))
-            ok = readNumber(name, 0, maxIndex, &cell.col);
-        else if (sameBytes(name, Row))
-            ok = readNumber(name, 0, maxIndex, &cell.row);
-        else if (sameBytes(name, Cell))
+        if (sameBytes(name, Col)) {
+            ok = readNumber(name, 0, maxIndex, &cell.col, true);
+        } else if (sameBytes(name, Row)) {
+            ok = readNumber(name, 0, maxIndex, &cell.row, true);
+        } else if (sameBytes(name, Cell)) {
+            const qsizetype at = m_reader.offset();
             ok = m_reader.readText(&cell.text);
+            if (ok && m_reader.lastTextInvalid())
+                cell.invalidTextAt = at;
+        }
         else if (sameBytes(name, HasProp))
             ok = m_reader.readBool(&hasProp);
         else
@@ -221,6 +233,7 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
         return false;
     table.resize(header.colCount, header.rowCount);
     header.applySizesTo(table);
+    QBitArray written(qsizetype(header.colCount) * header.rowCount);
     CellRecord cell;
     while (m_reader.remaining() >= 2) {
         const qsizetype at = m_reader.offset();
@@ -235,14 +248,27 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
                                          .arg(table.columnCount())
                                          .arg(table.rowCount()));
         }
+        const qsizetype index = qsizetype(cell.row) * header.colCount + cell.col;
+        if (written.testBit(index))
+            return m_reader.fail(at, QStringLiteral("cell (%1, %2) is written twice")
+                                         .arg(cell.col)
+                                         .arg(cell.row));
+        written.setBit(index);
+        noteInvalidText(cell, cell.col, cell.row);
         table.cellRef(cell.col, cell.row) = std::move(cell.text);
     }
     return true;
 }
 
+void GridParser::noteInvalidText(const CellRecord& cell, int col, int row) {
+    if (cell.invalidTextAt >= 0)
+        m_invalid.append({col, row, cell.invalidTextAt});
+}
+
 // Without FullGrid the cells form a block placed at the first cell read; the table grows to it.
 bool GridParser::readRelativeCells(StringTable& table) {
     QVector<CellRecord> cells;
+    QSet<quint64> written;
     int originCol = 0;
     int originRow = 0;
     int columns = 0;
@@ -264,6 +290,12 @@ bool GridParser::readRelativeCells(StringTable& table) {
                                          .arg(originCol)
                                          .arg(originRow));
         }
+        const quint64 key = (quint64(cell.row) << 32) | quint64(cell.col);
+        if (written.contains(key))
+            return m_reader.fail(at, QStringLiteral("cell (%1, %2) is written twice")
+                                         .arg(cell.col)
+                                         .arg(cell.row));
+        written.insert(key);
         cell.col -= originCol;
         cell.row -= originRow;
         columns = qMax(columns, cell.col + 1);
@@ -273,8 +305,10 @@ bool GridParser::readRelativeCells(StringTable& table) {
         cells.append(std::move(cell));
     }
     table.resize(columns, rows);
-    for (CellRecord& cell : cells)
+    for (CellRecord& cell : cells) {
+        noteInvalidText(cell, cell.col, cell.row);
         table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    }
     return true;
 }
 
@@ -289,7 +323,7 @@ bool GridParser::parse(StringTable& table, GridHeader& header) {
 namespace GridReader {
 
 bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
-          GridHeader* header) {
+          GridHeader* header, QVector<InvalidText>* invalidTexts) {
     GridParser parser(data, sourceName);
     StringTable result;
     GridHeader readHeader;
@@ -301,6 +335,8 @@ bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QS
     *table = std::move(result);
     if (header)
         *header = std::move(readHeader);
+    if (invalidTexts)
+        *invalidTexts = parser.invalidTexts();
     return true;
 }
 

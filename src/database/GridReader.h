@@ -3,15 +3,25 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QVector>
 
 class StringTable;
 struct GridHeader;
 
 namespace GridReader {
 
+// A cell whose bytes were not valid UTF-8: it was read with replacement characters.
+struct InvalidText {
+    int column = 0;
+    int row = 0;
+    qsizetype offset = 0; // of the cell's text in the file
+};
+
 // Reads `data` into `table`, which is replaced only on success. `sourceName` names the data in
 // error texts; `header`, when given, receives the header record as read.
+// A file that writes a cell twice or stores a cell's Col or Row as a 64-bit value is refused.
+// `invalidTexts`, when given, receives the cells read with replacement characters.
 bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
-          GridHeader* header = nullptr);
+          GridHeader* header = nullptr, QVector<InvalidText>* invalidTexts = nullptr);
 
 } // namespace GridReader

@@ -1,5 +1,7 @@
 #include "database/RecordReader.h"
 
+#include <QStringDecoder>
+
 #include "database/RecordStream.h"
 #include "database/Utf8Text.h"
 
@@ -114,8 +116,15 @@ bool RecordReader::readInteger(qint64* value) {
     }
 }
 
+bool RecordReader::readInteger32(qint64* value) {
+    if (need(1) && ValueType(peekByte()) == ValueType::Int64)
+        return fail(m_pos, QStringLiteral("the value is stored as a 64-bit integer"));
+    return readInteger(value);
+}
+
 bool RecordReader::readText(QString* value) {
     const qsizetype at = m_pos;
+    m_lastTextInvalid = false;
     if (!need(1))
         return false;
     const quint8 type = takeByte();
@@ -139,6 +148,13 @@ bool RecordReader::readText(QString* value) {
         if (!readLength(1, &length))
             return false;
         *value = utf8ToString(m_data.sliced(m_pos, length));
+        // Replacement characters come from the bytes themselves or from invalid sequences;
+        // only the rare text holding one is decoded again to tell which.
+        if (value->contains(QChar::ReplacementCharacter)) {
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            const QString check = decoder.decode(m_data.sliced(m_pos, length));
+            m_lastTextInvalid = decoder.hasError();
+        }
         m_pos += length;
         return true;
     case ValueType::WString: {

@@ -27,7 +27,11 @@ public:
 
     // Each reads one value of its kind; any other value type is a fault.
     bool readInteger(qint64* value);
+    // An integer stored in 8, 16 or 32 bits; a 64-bit value is a fault.
+    bool readInteger32(qint64* value);
     bool readText(QString* value);
+    // Whether the last text read held bytes that are not UTF-8 (read as replacement characters).
+    bool lastTextInvalid() const { return m_lastTextInvalid; }
     bool readBool(bool* value);
     // Skips a value of any type by its layout.
     bool skipValue() { return skipValue(0); }
@@ -72,4 +76,5 @@ private:
     qsizetype m_pos = 0;
     qsizetype m_propertyOffset = 0;
     QString m_error;
+    bool m_lastTextInvalid = false;
 };

@@ -36,16 +36,8 @@ namespace {
 // Texts of the main window that are still in the other language, as "objectName: text": the
 // song list's header row shows the names stored in the database file, not language texts.
 // The main window's owner empties these lists as the texts move into the language table.
-const QSet<QString> mainWindowCzechTextsToFix = {
-    "AdvStringGrid1: Sloupce",
-    "AdvStringGrid1: Vzhled",
-};
-const QSet<QString> mainWindowEnglishTextsToFix = {
-    "AdvStringGrid1: Artist",
-    "AdvStringGrid1: Note",
-    "AdvStringGrid1: File",
-    "AdvStringGrid1: Capo",
-};
+const QSet<QString> mainWindowCzechTextsToFix = {};
+const QSet<QString> mainWindowEnglishTextsToFix = {};
 
 // One text a person sees, and where.
 struct ShownText {

@@ -96,7 +96,8 @@ protected:
           << window->ComboBox6->currentText() << window->ComboBox7->currentText()
           << QString::number(window->currentSongRow())
           << QString::number(int(window->activeList())) << QString::number(window->bothPanelsShown())
-          << QString::number(window->database().isSaved());
+          << QString::number(window->database().isSaved())
+          << QString::number(window->AdvStringGrid1->selectedGridRows().size());
         for (QWidget* w : std::initializer_list<QWidget*>{window->Panel22, window->Panel5, window->Panel21, window->ToolBar2,
                            window->Panel7, window->ListBox1})
             f << w->objectName() + QString::number(w->isVisible());
@@ -169,7 +170,7 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    for (int number : {22, 23, 24, 26, 31, 32, 71, 72, 73, 78})
+    for (int number : {22, 23, 24, 26, 71, 72, 73, 78})
         EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
     EXPECT_FALSE(window->ComboBox1->isEnabled());
     // A button follows its action once the action's command exists.

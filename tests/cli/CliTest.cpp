@@ -163,3 +163,56 @@ TEST(Cli, NotesRendersNoteStringsAndTonesIntoWavFiles) {
     EXPECT_TRUE(high.err.contains("too Low to play a tone of 30000Hz")) << high.err.toStdString();
     EXPECT_FALSE(QFile::exists(none));
 }
+
+TEST(Cli, DatabaseSearchPrintsMatchingIdsAsTheSearchBarFindsThem) {
+    QTemporaryDir dir;
+    QJsonArray rows;
+    rows.append(QJsonArray{"Id6.31", "Name", "Artist", "List", "Note", "MP3", "File", "Tempo",
+                           "DB"});
+    rows.append(QJsonArray{"1", "Amazing grace", "Newton", "Gospel", "", "", "", "", "[G]Grace"});
+    rows.append(QJsonArray{"2", "Other", "Ama", "Folk", "", "", "", "", "[Am]la la"});
+    rows.append(QJsonArray{"3", "Third", "X", "Folk", "amen", "", "", "", "A[C]men, a[D]men"});
+    writeFile(dir.filePath("in.json"), QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
+    const QString db = dir.filePath("songs.db2");
+    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).exitCode, 0);
+    struct Case {
+        const char* field;
+        const char* query;
+        const char* ids; // empty: exit status 1
+    };
+    for (const Case& c : {Case{"text", "am", "3\n"}, Case{"text", "Cmen", ""},
+                          Case{"all", "AMA", "1\n2\n"}, Case{"artist", "ama", "2\n"},
+                          Case{"name", "ama", "1\n"}, Case{"group", "folk", "2\n3\n"},
+                          Case{"note", "AMEN", "3\n"}}) {
+        const CliRun r = cli({"db", "search", db, "--field", c.field, "--query", c.query});
+        EXPECT_EQ(r.out, QString::fromLatin1(c.ids)) << c.field << " " << c.query;
+        EXPECT_EQ(r.exitCode, *c.ids ? 0 : 1) << c.field << " " << c.query;
+    }
+    EXPECT_EQ(cli({"db", "search", db, "--field", "lyrics", "--query", "x"}).exitCode, 1);
+}
+
+TEST(Cli, CheckNamesCellsThatAreNotUtf8AndFails) {
+    QTemporaryDir dir;
+    QJsonArray rows;
+    rows.append(QJsonArray{"Id6.31", "Name"});
+    rows.append(QJsonArray{"7", "Zéta"});
+    writeFile(dir.filePath("in.json"), QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
+    const QString db = dir.filePath("songs.db2");
+    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).exitCode, 0);
+    QFile file(db);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("Z\xC3\xA9ta");
+    ASSERT_GT(at, 0);
+    bytes[at + 2] = '(';
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const CliRun r = cli({"db", "check", db});
+    EXPECT_EQ(r.exitCode, 1);
+    // The offset is that of the cell's value: its type byte and 4-byte length precede the text.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("invalid UTF-8: song row 1 (ID 7), column 1 (Name), "
+                                              "offset %1")
+                                   .arg(at - 5)))
+        << r.err.toStdString();
+}

@@ -134,6 +134,18 @@ TEST(GridReader, RefusesRecordsThatDoNotFitTheGrid) {
          "cell (4, 5) lies before the first cell (5, 5)"},
         {"header of another class", StreamBytes().record("TGridCellIO").end(),
          "at offset 0: expected a TGridPropIO record, found \"TGridCellIO\""},
+        {"a cell written twice", withCell(withCell(gridHeader(2, 1), 1, 0), 1, 0),
+         "cell (1, 0) is written twice"},
+        {"a cell written twice without FullGrid",
+         withCell(withCell(withCell(gridHeader(0, 0, false), 2, 3), 3, 3), 2, 3),
+         "cell (2, 3) is written twice"},
+        {"Col stored as a 64-bit value",
+         [] {
+             StreamBytes b = gridHeader(1, 1);
+             b.record("TGridCellIO").name("Col").byte(19).le<qint64>(0).int8("Row", 0).end();
+             return QByteArray(b);
+         }(),
+         "the value is stored as a 64-bit integer"},
         {"text where a Boolean belongs",
          StreamBytes().record("TGridPropIO").text("FullGrid", "yes").end(),
          "expected a Boolean value, found value type 6"},
@@ -173,4 +185,28 @@ TEST(GridReader, TruncationInsideARecordIsAnErrorAtEveryOffset) {
                 << qPrintable(error);
         }
     }
+}
+
+// Bytes that are not UTF-8 still load (as replacement characters), and the reader names the cell
+// and the offset of its text so the program can say so; a real replacement character is no
+// fault.
+TEST(GridReader, NamesCellsWhoseTextIsNotUtf8) {
+    StreamBytes b = gridHeader(2, 2);
+    gridCell(b, 0, 0, "ok");
+    b.record("TGridCellIO").int8("Col", 1).int8("Row", 0).name("Cell").byte(20).le<qint32>(3);
+    b.raw("\xEF\xBF\xBD").boolean("HasProp", false).end();
+    b.record("TGridCellIO").int8("Col", 0).int8("Row", 1).name("Cell");
+    const qsizetype textAt = b.bytes().size(); // the value's type byte
+    b.byte(20).le<qint32>(4).raw("a\xC3(b").boolean("HasProp", false).end();
+    StringTable table;
+    QString error;
+    QVector<GridReader::InvalidText> invalid;
+    ASSERT_TRUE(GridReader::read(b.bytes(), "fixture.db2", &table, &error, nullptr, &invalid))
+        << qPrintable(error);
+    ASSERT_EQ(invalid.size(), 1);
+    EXPECT_EQ(invalid[0].column, 0);
+    EXPECT_EQ(invalid[0].row, 1);
+    EXPECT_EQ(invalid[0].offset, textAt);
+    EXPECT_EQ(table.cell(0, 1), QStringLiteral("a\uFFFD(b"));
+    EXPECT_EQ(table.cell(1, 0), QStringLiteral("\uFFFD"));
 }

@@ -17,8 +17,9 @@ MsgResult ScriptedDialogs::question(const MessageRequest& request) {
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& caption, const QString& prompt,
-                                                 const QString&) {
+                                                 const QString& value) {
     shown.append({caption, prompt, MsgType::Information, {}, true});
+    inputValues.append(value);
     return inputs.isEmpty() ? std::nullopt : inputs.dequeue();
 }
 

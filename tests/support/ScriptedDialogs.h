@@ -27,6 +27,7 @@ public:
     QQueue<QString> fileNames; // open, save and folder choosers take from one queue
     QVector<Shown> shown;
     QVector<FileDialogRequest> fileRequests;
+    QStringList inputValues; // the text each input box offered
     QQueue<QFont> fonts;       // font choosers; empty queue cancels
     QQueue<QColor> colors;     // colour choosers; empty queue cancels
     QStringList chooserTitles; // titles of the font and colour choosers shown

@@ -7,6 +7,7 @@
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
 #include "database/SongDatabase.h"
+#include "database/ui/SongListController.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"
@@ -283,9 +284,7 @@ bool TForm1::databaseHasUnsavedChanges() const {
 }
 
 void TForm1::automaticCopy() {
-    flushEditor();
-    if (!m_database->isSaved())
-        m_database->UlozitDatabazi(QStringLiteral("$$$TEMP.db"), false);
+    m_database->automaticCopy();
 }
 
 void TForm1::restartAutomaticCopy() {
@@ -302,6 +301,7 @@ QSize TForm1::screenSize() const {
 
 void TForm1::showStatusText(const QString& text, StatusColor color) {
     m_statusText = text;
+    m_statusColor = color;
     const char* css = color == StatusColor::Red     ? "#ff0000"
                       : color == StatusColor::Green ? "#008000"
                                                     : "#000000";

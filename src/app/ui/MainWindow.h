@@ -24,6 +24,8 @@ class TForm17;
 class Look;
 class MainActions;
 class QuickPanel;
+class SongListController;
+class SongListHost;
 class StringGrid;
 class StringTableModel;
 class QCheckBox;
@@ -138,6 +140,18 @@ public:
     void storeEditorText() override;
     void restartAutomaticCopy() override;
     void makeSongListActive() override;
+    std::optional<PendingEdit> pendingEditorEdit() const override;
+    void currentFileChanged() override { HlavickaPopis(); }
+    bool isTrainingMode() const override { return currentPage() == Trenovani; }
+    void resetSongListZoom() override;
+    void reapplySongListZoom() override;
+    void logLine(const QString& text) override;
+
+    // The window title (program, version, database file) and the song count label, which
+    // counts the songs the filter shows.
+    void HlavickaPopis();
+    SongListController& songList() { return *m_songList; }
+    StatusColor statusColor() const { return m_statusColor; }
 
     // WindowLayoutHost
     bool isMaximized() const override { return QMainWindow::isMaximized(); }
@@ -284,6 +298,8 @@ private:
     void wireProgramActions();
     // The note playback window, piano and chords window on the shared MIDI generator.
     void wireMusicTools();
+    // The song list controller and the database and song list actions.
+    void wireSongList();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -318,6 +334,8 @@ private:
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MusicToolWindows> m_musicTools;
     std::unique_ptr<ChordPlayer> m_chordPlayer;
+    std::unique_ptr<SongListHost> m_songListHost;
+    std::unique_ptr<SongListController> m_songList;
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;
@@ -348,6 +366,7 @@ private:
     QString m_notebookSnapshot;
     bool m_notebookFormattingChanged = false;
     QString m_statusText;
+    StatusColor m_statusColor = StatusColor::Black;
     QString m_editorSnapshot;
     QPersistentModelIndex m_editorSource;
     int m_shownTab = Trenovani;

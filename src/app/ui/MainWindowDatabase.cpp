@@ -1,7 +1,9 @@
 // The main window's side of the open song database: the song grid, the database selector and
 // the widths the settings remember.
 #include "app/ui/MainWindow.h"
+#include "app/Log.h"
 #include "database/SongDatabase.h"
+#include "database/ui/SongListController.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -29,23 +31,37 @@ void TForm1::prepareSongGridForLoad() {
 
 void TForm1::songTableLoaded() {
     const int songs = qMax(0, songTable().rowCount() - 1);
-    setWindowTitle(QStringLiteral("%1 %2 - %3")
-                       .arg(applicationTitle(), QString::fromLatin1(SongDatabase::ProgramVersion),
-                            m_database->currentFile()));
-    Label3->setText(QString::number(songs));
-    for (int c = 0; c < SongColumnCount; ++c)
-        m_songModel->setColumnWidth(c, WindowGeometry::songListColumnWidth(m_settingsPath, c));
-    hideChosenSongListColumns();
+    m_songList->afterLoad();
+    HlavickaPopis();
     m_currentSongRow = 1;
     if (songs > 0)
         AdvStringGrid1->selectGridRow(1, true);
     Refresh();
 }
 
+void TForm1::HlavickaPopis() {
+    setWindowTitle(QStringLiteral("%1 %2 - %3")
+                       .arg(applicationTitle(), QString::fromLatin1(SongDatabase::ProgramVersion),
+                            m_database->currentFile()));
+    Label3->setText(QString::number(AdvStringGrid1->shownRowCount()));
+}
+
 void TForm1::resetSongListColumnWidths() {
-    for (int c = 0; c < SongColumnCount; ++c)
-        m_songModel->setColumnWidth(c, WindowGeometry::defaultSongListColumnWidth(c));
+    m_songList->DefaultSize();
     UlozNastaveniSloupcu(m_settingsPath, *this);
+}
+
+void TForm1::resetSongListZoom() {
+    m_songList->NulujZvetseni();
+}
+
+void TForm1::reapplySongListZoom() {
+    if (m_songList->isEnlarged())
+        m_songList->NastaveniVelikostiFontu(SongList::rowScaleStep(ComboBox5->currentText()));
+}
+
+void TForm1::logLine(const QString& text) {
+    Logovani(text);
 }
 
 void TForm1::showSavedState(bool saved) {
@@ -112,20 +128,7 @@ void TForm1::selectorChanged(int index) {
 }
 
 bool TForm1::askToSaveBeforeLeaving() {
-    flushEditor();
-    if (m_database->isSaved())
-        return true;
-    // Only Yes with a successful save, or No, lets the other database replace this one.
-    switch (MujMessageDlg(NM(100001148),
-                          NM(100001141) + u' ' + m_database->currentFile() + u' ' + NM(100001241),
-                          MsgType::Warning, MsgButton::Yes | MsgButton::No, MsgResult::Yes)) {
-    case MsgResult::Yes:
-        return m_database->UlozitDatabazi(m_database->currentFile(), true);
-    case MsgResult::No:
-        return true;
-    default:
-        return false;
-    }
+    return m_database->askToSave(100001148);
 }
 
 void TForm1::restoreDatabaseSelector() {
@@ -178,9 +181,5 @@ void TForm1::showAllSongListColumns() {
 }
 
 void TForm1::hideChosenSongListColumns() {
-    // Song text, karaoke timing and playlist identity are never shown; the column choice of
-    // the program settings comes with the song list.
-    for (int c : {8, 17, 18})
-        if (c < AdvStringGrid1->model()->columnCount())
-            AdvStringGrid1->setColumnHidden(c, true);
+    m_songList->HideCol();
 }

@@ -51,3 +51,12 @@ bool TForm1::flushEditor() {
 void TForm1::storeEditorText() {
     flushEditor();
 }
+
+std::optional<DatabaseView::PendingEdit> TForm1::pendingEditorEdit() const {
+    if (!m_editorSource.isValid())
+        return std::nullopt;
+    const QString text = songTextOf(*Memo1);
+    if (text == m_editorSnapshot)
+        return std::nullopt;
+    return PendingEdit{StringTableModel::gridRowOf(m_editorSource.row()), text};
+}

@@ -105,6 +105,7 @@ void TForm1::buildWindow() {
         });
     connect(Timer4, &QTimer::timeout, this, &TForm1::automaticCopy);
     wireActions();
+    wireSongList();
 }
 
 void TForm1::buildToolbar() {
@@ -195,26 +196,23 @@ QWidget* TForm1::buildSongListPanel() {
     Panel5 = panel(this, "Panel5");
     auto* layout = tight(new QVBoxLayout(Panel5));
 
-    Panel7 = panel(Panel5, "Panel7");
-    auto* filterLayout = tight(new QHBoxLayout(Panel7));
-    ComboBox3 = named(new QComboBox(Panel7), "ComboBox3");
-    filterLayout->addWidget(ComboBox3, 1);
-    layout->addWidget(Panel7);
-
     ToolBar2 = panel(Panel5, "ToolBar2");
     auto* searchLayout = tight(new QHBoxLayout(ToolBar2));
     Edit1 = named(new QLineEdit(ToolBar2), "Edit1");
     Edit1->setPlaceholderText(QStringLiteral("Hledaný text"));
-    ComboBox4 = named(new QComboBox(ToolBar2), "ComboBox4");
+    ComboBox4 = named(new QComboBox(ToolBar2), "ComboBox4"); // filled by the song list
     ComboBox4->setToolTip(QStringLiteral("Kde hledat"));
-    for (const char* item : {"Id", "Název", "Interpret", "Playlist", "Poznámka", "MP3", "Soubor",
-                             "Tempo", "Text písně", "Všechny sloupce", "Zápisník"})
-        ComboBox4->addItem(QString::fromUtf8(item));
     BitBtn1 = named(new QPushButton(QStringLiteral("Hledat"), ToolBar2), "BitBtn1");
     BitBtn2 = named(new QPushButton(QStringLiteral("Další"), ToolBar2), "BitBtn2");
     BitBtn2->setEnabled(false);
     BitBtn3 = named(new QPushButton(QStringLiteral("×"), ToolBar2), "BitBtn3");
     BitBtn3->setFixedWidth(24);
+    // The list panel is narrow: the text field keeps room, the selector and buttons shrink.
+    Edit1->setMinimumWidth(90);
+    ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox4->setMinimumContentsLength(7);
+    for (QPushButton* b : {BitBtn1, BitBtn2})
+        b->setMaximumWidth(70);
     searchLayout->addWidget(Edit1, 1);
     searchLayout->addWidget(ComboBox4);
     searchLayout->addWidget(BitBtn1);
@@ -224,6 +222,12 @@ QWidget* TForm1::buildSongListPanel() {
     Panel9 = panel(Panel5, "Panel9");
     Panel9->setFixedHeight(2);
     layout->addWidget(Panel9);
+    // The filter bar sits below the search bar.
+    Panel7 = panel(Panel5, "Panel7");
+    auto* filterLayout = tight(new QHBoxLayout(Panel7));
+    ComboBox3 = named(new QComboBox(Panel7), "ComboBox3");
+    filterLayout->addWidget(ComboBox3, 1);
+    layout->addWidget(Panel7);
 
     m_songModel = new StringTableModel(this);
     AdvStringGrid1 = named(new StringGrid(Panel5), "AdvStringGrid1");
@@ -237,9 +241,7 @@ QWidget* TForm1::buildSongListPanel() {
     Button6 = named(new QPushButton(QStringLiteral("+"), Panel8), "Button6");
     for (QPushButton* b : {Button5, Button6})
         b->setFixedWidth(24);
-    ComboBox5 = named(new QComboBox(Panel8), "ComboBox5");
-    for (int size = 6; size <= 20; ++size)
-        ComboBox5->addItem(QString::number(size));
+    ComboBox5 = named(new QComboBox(Panel8), "ComboBox5"); // filled by the song list
     ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
     ProgressBar1->setMaximumWidth(80);
     ProgressBar1->hide();
