@@ -25,6 +25,8 @@ QList<CliCommand> langCommands();
 QList<CliCommand> songTextCommands();
 // "notes": note strings and tones into WAV files.
 QList<CliCommand> notesCommands();
+// "audio": a recording through the player's pipeline into a WAV or MP3 file.
+QList<CliCommand> audioCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

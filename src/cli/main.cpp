@@ -8,7 +8,7 @@ namespace {
 
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
-           notesCommands();
+           notesCommands() + audioCommands();
 }
 
 QString overview() {
