@@ -4,6 +4,7 @@
 // a picture in both languages.
 #include "MainWindowFixture.h"
 #include "app/ui/SplashScreen.h"
+#include "audio/ui/EffectsPlayerWindow.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -226,8 +227,12 @@ protected:
               "Vzhled_Nastaveni_Promennych", "Vzhled_Odstranit_Vzhledy",
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
-              "Program_Nastaveni_Barev"})
+              "Program_Nastaveni_Barev", "Program_Nastaveni_Karty"})
             collectOpenedBy(action);
+        // The effects player is not modal: it stays open beside the main window.
+        window->action("Ovladani_EfektovyPrehravac")->trigger();
+        collect(window->effectsPlayer());
+        window->effectsPlayer()->close();
         TSplashScreen splash;
         collect(&splash);
         for (const auto& box : dialogs.shown) {

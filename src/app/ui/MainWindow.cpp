@@ -4,6 +4,7 @@
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/QuickPanel.h"
+#include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -108,6 +109,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireTransposition();
     wireLooks();
     wireProgramActions();
+    wirePlayer();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -124,8 +126,6 @@ void TForm1::putControlsIntoIdleState() {
     for (int n : {64, 65, 66, 68, 69, 70, 35})
         if (QToolButton* b = speedButton(n))
             b->setEnabled(false);
-    // The delayed start belongs to the player, which is not there yet.
-    ComboBox1->setEnabled(false);
     // Checkable buttons start in the state of their setting.
     {
         const QSignalBlocker blocker(speedButton(109));
@@ -273,6 +273,7 @@ void TForm1::UlozNekteraNastaveni() {
     WriteIntegerC(m_settingsPath, S, "VelikostFontuGridu", ComboBox5->currentIndex());
     WriteIntegerC(m_settingsPath, S, "MSP1", metronomeSlider->value());
     WriteIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", ComboBox1->currentIndex());
+    savePlayerSettings();
 }
 
 bool TForm1::databaseHasUnsavedChanges() const {

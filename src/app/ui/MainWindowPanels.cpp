@@ -338,4 +338,5 @@ void TForm1::Refresh() {
         RxRichEdit1->clear();
     }
     loadEditor(m_currentSongRow);
+    songShown(m_currentSongRow);
 }

@@ -229,6 +229,8 @@ void TForm19::NactiPopisky() {
     CheckBox2->setText(NM(100095011));
     ButtonObnov->setText(NM(100095013));
     ButtonZavrit->setText(NM(100000228));
+    SpeedButton5->setText(NM(100000681));
+    SpeedButton7->setText(NM(100000610));
     ComboBoxZmena();
     showInformation();
 }
