@@ -165,6 +165,7 @@ void TForm1::wirePlayer() {
     connect(RxSwitch2, &QCheckBox::toggled, this, [this](bool mute) {
         RxSlider3->setValue(mute ? 0 : m_waveRemembered);
     });
+    NactiPopiskyPlayer();
     // The first song after start-up was shown before the player existed.
     if (m_currentSongRow >= 1 && m_currentSongRow < songTable().rowCount())
         songShown(m_currentSongRow);
@@ -174,9 +175,9 @@ void TForm1::NactiPopiskyPlayer() {
     if (!m_mp3Player)
         return;
     RxSlider2->setToolTip(NM(100095019));
-    RxSwitch1->setText(NM(100095020));
+    RxSwitch1->setToolTip(NM(100095020));
     RxSlider3->setToolTip(NM(100095021));
-    RxSwitch2->setText(NM(100095022));
+    RxSwitch2->setToolTip(NM(100095022));
     for (auto [number, hint] : {std::pair{85, 100000015}, std::pair{84, 100000016},
                                 std::pair{83, 100000017}, std::pair{67, 100000015},
                                 std::pair{76, 100000016}, std::pair{77, 100000017}})
@@ -269,12 +270,15 @@ void TForm1::RunExterniFile() {
 // --- PlayerHost ---
 
 void TForm1::showPlayerButtons(const PlayerButtons& b) {
-    const std::pair<std::initializer_list<int>, bool> groups[] = {
-        {{64, 85, 67}, b.play}, {{65, 84, 76}, b.pause}, {{66, 83, 77}, b.stop}};
-    for (const auto& [numbers, on] : groups)
-        for (int n : numbers)
+    struct Group {
+        int numbers[3];
+        bool on;
+    };
+    const Group groups[] = {{{64, 85, 67}, b.play}, {{65, 84, 76}, b.pause}, {{66, 83, 77}, b.stop}};
+    for (const Group& group : groups)
+        for (int n : group.numbers)
             if (QToolButton* button = speedButton(n))
-                button->setEnabled(on);
+                button->setEnabled(group.on);
     speedButton(68)->setEnabled(b.effects);
     speedButton(69)->setEnabled(b.openMp3);
     // F10 and F11 do something only while their buttons do.

@@ -291,7 +291,7 @@ void TForm19::showInformation() {
     const int kbps = m_engine.bitrateKbps();
     Label25->setText(NM(100000823) + QStringLiteral(": ") +
                      (kbps > 0 ? QString::number(kbps) + QStringLiteral(" kBit/s") : QString()));
-    m_shownPath = m_engine.currentPath();
+    m_shownPath = m_engine.stream().path();
 }
 
 void TForm19::refresh() {
@@ -308,7 +308,7 @@ void TForm19::refresh() {
     if (!m_engine.seeking() && m_engine.state() == PlayerState::Playing)
         RxSlider6->setValue(m_engine.positionPercent());
     RxSlider3->setValue(qRound(m_engine.stream().tempoPercent()));
-    if (m_shownPath != m_engine.currentPath()) {
+    if (m_shownPath != m_engine.stream().path()) {
         // A new song: the section, key and semitones start again.
         RxSlider1->setValue(0);
         RxSlider2->setValue(100);
