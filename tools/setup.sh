@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libqt6opengl6-dev
   qt6-qpa-plugins libgl-dev
-  libmpg123-dev libsoundtouch-dev libmp3lame-dev libkissfft-dev
+  libmpg123-dev libsoundtouch-dev libmp3lame-dev libkissfft-dev mpg123
   libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

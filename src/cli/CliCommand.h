@@ -27,6 +27,8 @@ QList<CliCommand> songTextCommands();
 QList<CliCommand> notesCommands();
 // "render": one song rendered to PDF, PNG, HTML or RTF.
 QList<CliCommand> renderCommands();
+// "audio": a recording through the player's pipeline into a WAV or MP3 file.
+QList<CliCommand> audioCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

@@ -9,7 +9,7 @@ namespace {
 
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
-           notesCommands() + renderCommands();
+           notesCommands() + renderCommands() + audioCommands();
 }
 
 QString overview() {

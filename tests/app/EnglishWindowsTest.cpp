@@ -4,6 +4,7 @@
 // a picture in both languages.
 #include "MainWindowFixture.h"
 #include "app/ui/SplashScreen.h"
+#include "audio/ui/EffectsPlayerWindow.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -233,8 +234,12 @@ protected:
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
               "Program_Nastaveni_Barev", "Transpozice_Klavir", "Transpozice_Temp_Ladeni",
-              "Ovladani_Editor_Akordu"})
+              "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty"})
             collectOpenedBy(action);
+        // The effects player is not modal: it stays open beside the main window.
+        window->action("Ovladani_EfektovyPrehravac")->trigger();
+        collect(window->effectsPlayer());
+        window->effectsPlayer()->close();
         TSplashScreen splash;
         collect(&splash);
         for (const auto& box : dialogs.shown) {

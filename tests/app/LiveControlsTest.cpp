@@ -172,7 +172,8 @@ TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
     for (int number : {22, 23, 24, 26, 71, 72, 73, 78})
         EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
-    EXPECT_FALSE(window->ComboBox1->isEnabled());
+    // The delayed start belongs to the player, which is there.
+    EXPECT_TRUE(window->ComboBox1->isEnabled());
     // A button follows its action once the action's command exists.
     EXPECT_TRUE(window->speedButton(30)->isEnabled());
     window->action("Ovladani_Refresh")->setEnabled(false);

@@ -107,7 +107,8 @@ TEST_F(MainWindowTest, ShortcutOverviewGreysKeysThatDoNothingYet) {
     EXPECT_NE(colourOf("F5 - "), grey);  // transposition works
     EXPECT_NE(colourOf("F1 - "), grey);  // editor mode works
     EXPECT_EQ(colourOf("F4 - "), grey);  // song properties are not there yet
-    EXPECT_EQ(colourOf("F9 - "), grey);  // neither is the player
+    EXPECT_NE(colourOf("F9 - "), grey);  // the player plays the song's recording
+    EXPECT_EQ(colourOf("F10 - "), grey); // but there is nothing to pause yet
     EXPECT_EQ(window->action("Pisne_Upravit_Pisen")->isEnabled(), false);
     saveScreenshot(overview, "shortcut-overview");
     overview->close();

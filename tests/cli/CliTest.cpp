@@ -3,6 +3,7 @@
 #include "settings/ProtectedIni.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SoundMeasure.h"
+#include "support/TempProgramFolder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -215,4 +216,47 @@ TEST(Cli, CheckNamesCellsThatAreNotUtf8AndFails) {
                                               "offset %1")
                                    .arg(at - 5)))
         << r.err.toStdString();
+}
+
+TEST(Cli, AudioWritesAPracticeTrackAtAnotherTempoAndKey) {
+    QTemporaryDir dir;
+    const QString sample = sourceDir() + QStringLiteral("/resources/audio/ExampleKobez.mp3");
+    const QString plain = dir.filePath("plain.wav");
+    ASSERT_EQ(cli({"audio", sample, "--out", plain}).exitCode, 0);
+    const MeasuredWav original = readWavFile(plain);
+    ASSERT_EQ(original.sampleRate, 44100);
+
+    const QString slow = dir.filePath("slow.wav");
+    const CliRun run = cli({"audio", sample, "--tempo", "80", "--pitch", "-2", "--eq",
+                            "1000:2.5:3", "--out", slow});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const MeasuredWav practice = readWavFile(slow);
+    EXPECT_NEAR(double(practice.mono.size()) / original.mono.size(), 1 / 0.8, 0.03);
+
+    // MP3 out: the mpg123 program reads it back at about the same length.
+    const QString mp3 = dir.filePath("track.mp3");
+    ASSERT_EQ(cli({"audio", sample, "--out", mp3, "--kbps", "96"}).exitCode, 0);
+    QProcess decode;
+    decode.start("mpg123", {"-q", "-w", dir.filePath("back.wav"), mp3});
+    ASSERT_TRUE(decode.waitForFinished(30000));
+    const MeasuredWav back = readWavFile(dir.filePath("back.wav"));
+    EXPECT_NEAR(double(back.mono.size()) / original.mono.size(), 1.0, 0.01);
+
+    // Bad input: a clear message, no file.
+    struct Bad {
+        QStringList args;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {{"audio", sample, "--tempo", "fast", "--out", dir.filePath("x.wav")}, "--tempo"},
+        {{"audio", sample, "--eq", "1000:6", "--out", dir.filePath("x.wav")}, "HZ:OCTAVES:DB"},
+        {{"audio", dir.filePath("none.mp3"), "--out", dir.filePath("x.wav")}, "Cannot decode"},
+        {{"audio", sample}, "--out"},
+    };
+    for (const Bad& b : bad) {
+        const CliRun r = cli(b.args);
+        EXPECT_EQ(r.exitCode, 1) << b.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(b.message)) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.wav")));
 }

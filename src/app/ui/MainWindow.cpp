@@ -6,6 +6,7 @@
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
+#include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
 #include "platform/Messages.h"
@@ -112,6 +113,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireLooks();
     wireProgramActions();
     wireMusicTools();
+    wirePlayer();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -128,8 +130,6 @@ void TForm1::putControlsIntoIdleState() {
     for (int n : {64, 65, 66, 68, 69, 70, 35})
         if (QToolButton* b = speedButton(n))
             b->setEnabled(false);
-    // The delayed start belongs to the player, which is not there yet.
-    ComboBox1->setEnabled(false);
     // Checkable buttons start in the state of their setting.
     {
         const QSignalBlocker blocker(speedButton(109));
@@ -277,6 +277,7 @@ void TForm1::UlozNekteraNastaveni() {
     WriteIntegerC(m_settingsPath, S, "VelikostFontuGridu", ComboBox5->currentIndex());
     WriteIntegerC(m_settingsPath, S, "MSP1", metronomeSlider->value());
     WriteIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", ComboBox1->currentIndex());
+    savePlayerSettings();
 }
 
 bool TForm1::databaseHasUnsavedChanges() const {

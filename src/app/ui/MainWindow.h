@@ -2,6 +2,7 @@
 // The main window: song list and playlist, the five modes, toolbar, quick panel and status
 // bar; it owns the open song database and wires the subsystems together.
 
+#include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
@@ -23,6 +24,9 @@ class MusicToolWindows;
 class TForm17;
 class Look;
 class MainActions;
+class PlayerEngine;
+class TForm19;
+class TForm39;
 class QuickPanel;
 class SongListController;
 class SongListHost;
@@ -61,7 +65,8 @@ class TForm1 : public QMainWindow,
                public WindowLayoutHost,
                public SettingsBackupHost,
                public TranspositionHost,
-               public LookOwner {
+               public LookOwner,
+               public PlayerHost {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -189,6 +194,30 @@ public:
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
+    // MP3 player (MainWindowPlayer.cpp)
+    // Hands the shown song's recording to the player; the song view calls it at the end of
+    // every rendering (`printing` while pages are rendered for printing). Re-renders of the
+    // same song keep the player going.
+    void songShown(int songRow, bool printing = false);
+    void PlayPrehravaniMP3();
+    void PausePrehravaniMP3();
+    void StopPrehravaniMP3();
+    void VypniVsechnyTlacitkaMP3();
+    void OpenEfektMP3();
+    void ExterniMP3();
+    void RunExterniFile();
+    PlayerEngine& player() { return *m_mp3Player; }
+    TForm19* effectsPlayer() const { return m_form19; }
+    PlayerState playerState() const { return m_playerState; }
+
+    // PlayerHost
+    void showPlayerButtons(const PlayerButtons& buttons) override;
+    void showPlayerState(PlayerState state, bool recording) override;
+    void showPlayerStatus(const QString& text) override;
+    void showCountdown(const QString& text) override;
+    void showMediaHints(const QString& mp3Hint, const QString& fileHint,
+                        bool fileEnabled) override;
+
     // Named controls
     QMenuBar* ActionMainMenuBar1;
     QWidget* Panel13;     // toolbar
@@ -230,6 +259,11 @@ public:
     QWidget* Panel18; // full-screen bar
     QWidget* Panel15;
     QuickPanel* Panel20;
+    QLabel* Label14;      // countdown of the delayed start, on the quick panel
+    QSlider* RxSlider2;   // master volume (not the program's to change: disabled)
+    QSlider* RxSlider3;   // wave volume: the program's output gain
+    QCheckBox* RxSwitch1; // mute master
+    QCheckBox* RxSwitch2; // mute wave
     // Pages
     QPlainTextEdit* Memo1;
     QListWidget* ListBox1;
@@ -300,6 +334,11 @@ private:
     void wireMusicTools();
     // The song list controller and the database and song list actions.
     void wireSongList();
+    void wirePlayer();
+    QWidget* buildPlayerSidePanel(QWidget* parent);
+    void NactiPopiskyPlayer();
+    void savePlayerSettings();
+    void openExternally(const QString& path, bool exists, bool mp3);
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -370,4 +409,9 @@ private:
     QString m_editorSnapshot;
     QPersistentModelIndex m_editorSource;
     int m_shownTab = Trenovani;
+    std::unique_ptr<PlayerEngine> m_mp3Player;
+    TForm19* m_form19 = nullptr;
+    TForm39* m_form39 = nullptr;
+    int m_waveRemembered = 65535;
+    PlayerState m_playerState = PlayerState::Stopped;
 };

@@ -292,6 +292,7 @@ QWidget* TForm1::buildRightPanel() {
     RxRichEdit1 = named(new SongView(view), "RxRichEdit1");
     viewRow->addWidget(ListBox1);
     viewRow->addWidget(RxRichEdit1, 1);
+    viewRow->addWidget(buildPlayerSidePanel(view));
     viewLayout->addLayout(viewRow, 1);
     Panel4 = panel(view, "Panel4");
     auto* strip = tight(new QHBoxLayout(Panel4));

@@ -25,6 +25,7 @@ void TForm1::renderSongView() {
             RxRichEdit1->clear();
             loadEditor(-1);
             speedButton(35)->setEnabled(false);
+            songShown(-1);
             return;
         }
         RenderInput input;
@@ -66,5 +67,7 @@ void TForm1::renderSongView() {
             showStatusText(QString(), StatusColor::Black);
         else
             showStatusText(result.statusText(), StatusColor::Red);
+        // The player takes the song's recording and attached file (a re-render keeps playing).
+        songShown(m_currentSongRow);
     });
 }

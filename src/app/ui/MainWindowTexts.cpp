@@ -91,6 +91,7 @@ void TForm1::NactiVsechnyPopisky() {
     Button6->setToolTip(NM(100001544) + QStringLiteral(" (+)"));
 
     m_actions->NactiVsechnyPopisky();
+    NactiPopiskyPlayer();
 
     const QList<QAction*> variables = PopupMenu1->actions();
     for (int i = 0; i < variables.size(); ++i)

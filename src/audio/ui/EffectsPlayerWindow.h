@@ -1,0 +1,72 @@
+#pragma once
+// The effects player window TForm19: the home of the MP3 player, with its Play, Pause and Stop
+// buttons, the section and position sliders, tempo and key, the recording's information, the
+// delay, repeat, device and volume controls. The window shows what PlayerEngine reports.
+
+#include <QDialog>
+
+class PlayerEngine;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+class TForm19 : public QDialog {
+    Q_OBJECT
+public:
+    TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* parent = nullptr);
+
+    // Applies the language texts.
+    void NactiPopisky();
+    // Writes the window's settings (at program exit).
+    void saveSettings();
+    // Shows the engine's state, times and information.
+    void refresh();
+
+    QPushButton* SpeedButton5; // Play
+    QPushButton* SpeedButton6; // Pause
+    QPushButton* SpeedButton7; // Stop
+    QSlider* RxSlider1;        // section start, %
+    QSlider* RxSlider2;        // section end, %
+    QSlider* RxSlider6;        // position, %
+    QSlider* RxSlider3;        // tempo change, %
+    QComboBox* ComboBox1;      // original key
+    QSpinBox* RxSpinEdit1;     // semitones
+    QLabel* Label11;           // new key
+    QLabel* Label15;           // status
+    QLabel* Label5;            // time
+    QLabel* Label3;            // section start / total
+    QLabel* Label4;            // section end / total
+    QLabel* Label18;           // title
+    QLabel* Label23;           // artist
+    QLabel* Label24;           // album
+    QLabel* Label28;           // file
+    QLabel* Label25;           // bit rate
+    QComboBox* ComboBox3;      // delayed start
+    QCheckBox* CheckBox2;      // repeat
+    QComboBox* ComboBox2;      // device
+    QPushButton* ButtonObnov;  // re-open the devices
+    QSlider* TrackBar1;        // MP3 volume
+    QPushButton* ButtonZavrit;
+
+    // "C" with -1 gives "H/B": the key `shift` semitones from key box item `index`.
+    static int shiftedKey(int index, int shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fillDevices();
+    void sectionStartChanged(int value);
+    void sectionEndChanged(int value);
+    void ComboBoxZmena();
+    void showInformation();
+
+    PlayerEngine& m_engine;
+    QString m_settingsFile;
+    QLabel* m_captions[8];
+    bool m_updating = false;
+    QString m_shownPath;
+};
