@@ -226,7 +226,7 @@ protected:
               "Vzhled_Nastaveni_Promennych", "Vzhled_Odstranit_Vzhledy",
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
-              "Program_Nastaveni_Barev"})
+              "Program_Nastaveni_Barev", "Program_Nastaveni"})
             collectOpenedBy(action);
         TSplashScreen splash;
         collect(&splash);

@@ -5,6 +5,8 @@
 #include "database/DatabaseSession.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
+#include "settings/ProgramSettings.h"
+#include "settings/RememberedStates.h"
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
@@ -117,6 +119,14 @@ public:
 
     // The database selector
     void ListDatabazi();
+
+    // Program settings: the live copy that features read, the settings window, the search
+    // field chooser that follows its column switches, and the states remembered at close,
+    // to which every window that keeps a state adds its keys.
+    const ProgramSettings& programSettings() const { return m_programSettings; }
+    void NastaveniProgramu();
+    void NactiComboBoxProHledani();
+    RememberedStates& rememberedStates() { return m_remembered; }
 
     // DatabaseView
     const StringTable& songTable() const override;
@@ -272,6 +282,11 @@ private:
     void wireLooks();
     // The "Program" menu's windows, web pages and program colours.
     void wireProgramActions();
+    void wireProgramSettings();
+    // Starts the automatic copy with the chosen interval, or stops it.
+    void startAutomaticCopy();
+    // Selection colours of the song list and the playlist from the program settings.
+    void applySelectionColours();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -306,6 +321,9 @@ private:
     QHash<int, QString> m_speedButtonActions; // toolbar button -> the action it runs
 
     QString m_settingsPath;
+    ProgramSettings m_programSettings;
+    RememberedStates m_remembered;
+    QString m_languageNotice; // shown once the window is up
     bool m_startupSucceeded = false;
     bool m_firstActivationPending = true;
     bool m_activationRunning = false;

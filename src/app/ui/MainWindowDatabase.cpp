@@ -176,11 +176,3 @@ void TForm1::showAllSongListColumns() {
     for (int c = 0; c < AdvStringGrid1->model()->columnCount(); ++c)
         AdvStringGrid1->setColumnHidden(c, false);
 }
-
-void TForm1::hideChosenSongListColumns() {
-    // Song text, karaoke timing and playlist identity are never shown; the column choice of
-    // the program settings comes with the song list.
-    for (int c : {8, 17, 18})
-        if (c < AdvStringGrid1->model()->columnCount())
-            AdvStringGrid1->setColumnHidden(c, true);
-}

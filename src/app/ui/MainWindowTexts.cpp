@@ -32,10 +32,6 @@ constexpr const char* notebookButtons[] = {
     "NotebookCopy", "NotebookPaste", "NotebookFont", "NotebookSave",
 };
 
-// The search field selector's items; other code selects them by index.
-constexpr int searchFields[] = {100001151, 100001152, 100001153, 100000247, 100001155, 100001156,
-                                100001157, 100001158, 100001159, 100001160, 100001161};
-
 } // namespace
 
 void TForm1::buildPopupMenus() {
@@ -62,12 +58,7 @@ void TForm1::NactiVsechnyPopisky() {
         TabSet1->addTab(NM(text));
     TabSet1->setCurrentIndex(qMax(0, tab));
 
-    const QSignalBlocker searchBlocker(ComboBox4);
-    const int searchField = ComboBox4->currentIndex();
-    ComboBox4->clear();
-    for (int text : searchFields)
-        ComboBox4->addItem(NM(text));
-    ComboBox4->setCurrentIndex(qMax(0, searchField));
+    NactiComboBoxProHledani();
 
     for (const auto& [number, text] : speedButtonHints)
         if (QToolButton* button = speedButton(number))
