@@ -107,13 +107,33 @@ void LanguageTable::setCurrent(const LanguageTable* table) {
         setMessageTextSource({});
 }
 
-std::unique_ptr<LanguageTable> ZvolJazyk(const QString& settingsFile) {
+QStringList builtInLanguages() {
+    return {QStringLiteral("Czech"), QStringLiteral("English")};
+}
+
+QString builtInLanguage(const QString& name) {
+    for (const QString& language : builtInLanguages())
+        if (language.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return language;
+    return QString();
+}
+
+std::unique_ptr<LanguageTable> ZvolJazyk(const QString& settingsFile,
+                                         std::optional<QString>* unknownLanguage) {
     if (!QFileInfo::exists(settingsFile)) {
         FatalMessage(QStringLiteral(
             "File SETTINGS\\Settings.ini does not exist. Application will be terminated."));
         return nullptr;
     }
-    const QString language = ReadStringC(settingsFile, "Nastaveni", "Jazyk", "Czech");
+    const QString stored = ReadStringC(settingsFile, "Nastaveni", "Jazyk", "Czech");
+    // The setting lives in an enciphered file that nobody can repair by hand, so a name
+    // without a built-in table falls back to the first table instead of ending the program.
+    QString language = stored; // messages name the language as stored
+    if (builtInLanguage(stored).isEmpty()) {
+        language = builtInLanguages().constFirst();
+        if (unknownLanguage)
+            *unknownLanguage = stored;
+    }
     return installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
 }
 

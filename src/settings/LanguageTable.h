@@ -54,10 +54,17 @@ private:
 std::unique_ptr<LanguageTable> installLanguageTable(const QString& language,
                                                     const std::optional<QString>& text);
 
+// The languages of the built-in tables, "Czech" first (the settings window's language list).
+QStringList builtInLanguages();
+// The built-in language of that name regardless of letter case; empty when there is none.
+QString builtInLanguage(const QString& name);
+
 // Loads the language named by the setting "Jazyk" from the built-in tables and installs it;
-// the caller owns it for the life of the program. On failure it has shown its fixed English
-// message and returns nullptr.
-std::unique_ptr<LanguageTable> ZvolJazyk(const QString& settingsFile);
+// the caller owns it for the life of the program. An empty or unknown name loads Czech instead
+// and, when `unknownLanguage` is given, stores the name there so the caller can report it.
+// On failure it has shown its fixed English message and returns nullptr.
+std::unique_ptr<LanguageTable> ZvolJazyk(const QString& settingsFile,
+                                         std::optional<QString>* unknownLanguage = nullptr);
 
 // The language text of the installed table. Without a table, empty.
 QString NM(int number);

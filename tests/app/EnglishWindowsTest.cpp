@@ -234,7 +234,7 @@ protected:
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
               "Program_Nastaveni_Barev", "Transpozice_Klavir", "Transpozice_Temp_Ladeni",
-              "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty"})
+              "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty", "Program_Nastaveni"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();

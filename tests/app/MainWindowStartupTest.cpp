@@ -106,12 +106,6 @@ TEST_F(MainWindowTest, StartupFailuresShowTheirMessageAndEndTheProgram) {
              QFile::setPermissions(SettingsFile::path(), QFileDevice::ReadOwner);
          },
          {"File <settings> is read only. File attribute change failed."}},
-        {"language",
-         [](TempProgramFolder&) {
-             ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
-             WriteStringC(SettingsFile::path(), "Nastaveni", "Jazyk", "Esperanto");
-         },
-         {"Error in language file. Application will be terminated."}},
         {"folder",
          {},
          {"Nelze vytvořit složku TXT. Program bude ukončen.",

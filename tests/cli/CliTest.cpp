@@ -1,5 +1,6 @@
 // Runs the built command-line tool as a user would.
 #include "settings/Cipher.h"
+#include "settings/ProgramSettings.h"
 #include "settings/ProtectedIni.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SoundMeasure.h"
@@ -116,6 +117,28 @@ TEST(Cli, IniCommandsReadAndWriteProtectedFiles) {
     EXPECT_EQ(ReadIntegerC(file, "Nastaveni", "MSP1", 0), 96);
     EXPECT_EQ(cli({"ini", "dump", file}).out, "[Nastaveni]\nJazyk=Czech\nMSP1=96\n\n");
     EXPECT_EQ(cli({"ini", "get", file, "Nastaveni", "Nothing"}).exitCode, 1);
+}
+
+TEST(Cli, IniGetReadsWhatTheProgramSettingsStored) {
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Settings.ini");
+    ASSERT_TRUE(CryptFile(Cipher::settingsPassword(), file, "[Nastaveni]\r\nJazyk=Czech\r\n"));
+    ProgramSettings settings;
+    settings.columns[8] = false;
+    settings.automaticCopyInterval = 11;
+    settings.pageMargin = 75;
+    settings.quickPanelColour = 0x0000FF;
+    settings.language = "English";
+    ASSERT_TRUE(settings.save(file));
+    const struct {
+        const char* key;
+        const char* value;
+    } expected[] = {{"Sloupec9", "0\n"},     {"Sloupec10", "1\n"},  {"Intervaluloz", "11\n"},
+                    {"OkrajNahled", "50\n"}, {"BarvaPlovOkna", "255\n"}, {"Jazyk", "English\n"},
+                    {"Uloz", "1\n"}};
+    for (const auto& e : expected)
+        EXPECT_EQ(cli({"ini", "get", file, "Nastaveni", e.key}).out, e.value) << e.key;
 }
 
 TEST(Cli, LanguageCommandsUseTheBuiltInTables) {

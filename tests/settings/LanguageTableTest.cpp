@@ -92,11 +92,13 @@ TEST(LanguageTable, ZvolJazykChoosesTheBuiltInTableWithoutRegardToCase) {
     EXPECT_EQ(NM(100001114), "&Yes");
     EXPECT_EQ(NM(100000001), "Kobez Lyravox");
 
+    // A language without a built-in table falls back to Czech without a message.
     const int shownBefore = dialogs.shown.size();
     WriteStringC(settings, "Nastaveni", "Jazyk", "Klingon");
-    EXPECT_EQ(ZvolJazyk(settings), nullptr);
-    EXPECT_EQ(dialogs.shown.size(), shownBefore + 1);
-    EXPECT_EQ(dialogs.lastText(), "Error in language file. Application will be terminated.");
+    auto fallback = ZvolJazyk(settings);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(NM(100001114), "&Ano");
+    EXPECT_EQ(dialogs.shown.size(), shownBefore);
 }
 
 TEST(LanguageTable, BuiltInTablesPassTheChecksAndHoldTheSameNumbers) {

@@ -84,10 +84,16 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     }
     if (!KontrolaNastaveni(m_settingsPath, hooks.makeWritable))
         return;
-    m_language = ZvolJazyk(m_settingsPath);
+    std::optional<QString> unknownLanguage;
+    m_language = ZvolJazyk(m_settingsPath, &unknownLanguage);
     if (!m_language)
         return;
     m_startupSucceeded = true;
+    if (unknownLanguage) {
+        m_languageNotice = NM(100073056).arg(*unknownLanguage);
+        Logovani(m_languageNotice);
+    }
+    m_programSettings = ProgramSettings::load(m_settingsPath);
     // No application display name: Qt would append it to every window title.
     setApplicationTitle(NM(100000001));
     setWindowTitle(applicationTitle());
@@ -114,6 +120,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireProgramActions();
     wireMusicTools();
     wirePlayer();
+    wireProgramSettings();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -186,12 +193,7 @@ void TForm1::FormActivate() {
     NactiRozmeryOkna(m_settingsPath, *this);
     m_database->LoadDatabase();
 
-    if (ReadBoolC(m_settingsPath, S, "Uloz", true)) {
-        const int choice = ReadIntegerC(m_settingsPath, S, "Intervaluloz", 2);
-        Timer4->start((qBound(0, choice, 11) + 1) * 5 * 60000);
-    } else {
-        Timer4->stop();
-    }
+    startAutomaticCopy();
     const bool searchShown = ReadBoolC(m_settingsPath, S, "UlozStavHledani", false);
     ToolBar2->setVisible(searchShown);
     Panel9->setVisible(searchShown);
@@ -201,16 +203,13 @@ void TForm1::FormActivate() {
     metronomeSlider->setValue(ReadIntegerC(m_settingsPath, S, "MSP1", 120));
     ComboBox1->setCurrentIndex(qBound(0, ReadIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", 0),
                                       ComboBox1->count() - 1));
-    // Selection colours of the song list (default money green) and the playlist.
-    AdvStringGrid1->setSelectionColor(
-        storedColour(ReadIntegerC(m_settingsPath, S, "Barva1", 0xC0DCC0), QColor(0xC0, 0xDC, 0xC0)),
-        Qt::black);
-    AdvStringGrid2->setSelectionColor(storedColour(
-        ReadIntegerC(m_settingsPath, S, "BarvaPlayList", 0), palette().color(QPalette::Highlight)));
+    applySelectionColours();
     ListDatabazi();
     ListVzhledu7();
     Logovani("Start program");
     SpravnyFocus();
+    if (!m_languageNotice.isEmpty())
+        showStatusText(m_languageNotice, StatusColor::Red);
     m_activationRunning = false;
 }
 
@@ -256,7 +255,7 @@ void TForm1::FormClose() {
             MujMessageDlg(NM(100001211), NM(100001212), MsgType::Warning,
                           MsgButton::Yes | MsgButton::No, MsgResult::Yes) == MsgResult::Yes)
             saveNotebook();
-        if (ReadBoolC(m_settingsPath, S, "Smaz", true))
+        if (m_programSettings.deleteCopyAtClose)
             QFile::remove(DatabaseSession::pathOf("$$$TEMP.db"));
     }
     const QDir temp(ProgramFolder::path("TEMP"));
@@ -268,31 +267,12 @@ void TForm1::FormClose() {
     m_closing = true;
 }
 
-void TForm1::UlozNekteraNastaveni() {
-    WriteBoolC(m_settingsPath, S, "PamatujSiPanel", m_activeList == ActiveList::Playlist);
-    WriteBoolC(m_settingsPath, S, "ZobrazitObaPanely", m_bothPanels);
-    WriteBoolC(m_settingsPath, S, "UlozStavHledani", ToolBar2->isVisibleTo(this));
-    WriteBoolC(m_settingsPath, S, "UlozStavFiltru", Panel7->isVisibleTo(this));
-    WriteIntegerC(m_settingsPath, S, "UlozStavHledaniPozice", ComboBox4->currentIndex());
-    WriteIntegerC(m_settingsPath, S, "VelikostFontuGridu", ComboBox5->currentIndex());
-    WriteIntegerC(m_settingsPath, S, "MSP1", metronomeSlider->value());
-    WriteIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", ComboBox1->currentIndex());
-    savePlayerSettings();
-}
-
 bool TForm1::databaseHasUnsavedChanges() const {
     return !m_database->isSaved();
 }
 
 void TForm1::automaticCopy() {
     m_database->automaticCopy();
-}
-
-void TForm1::restartAutomaticCopy() {
-    if (ReadBoolC(m_settingsPath, S, "Uloz", true)) {
-        Timer4->stop();
-        Timer4->start();
-    }
 }
 
 QSize TForm1::screenSize() const {

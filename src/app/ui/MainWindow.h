@@ -6,6 +6,8 @@
 #include "database/DatabaseSession.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
+#include "settings/ProgramSettings.h"
+#include "settings/RememberedStates.h"
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
@@ -130,6 +132,13 @@ public:
 
     // The database selector
     void ListDatabazi();
+
+    // Program settings: the live copy that features read, the settings window, the search
+    // field chooser that follows its column switches, and the states remembered at close,
+    // to which every window that keeps a state adds its keys.
+    const ProgramSettings& programSettings() const { return m_programSettings; }
+    void NastaveniProgramu();
+    RememberedStates& rememberedStates() { return m_remembered; }
 
     // DatabaseView
     const StringTable& songTable() const override;
@@ -339,6 +348,11 @@ private:
     void NactiPopiskyPlayer();
     void savePlayerSettings();
     void openExternally(const QString& path, bool exists, bool mp3);
+    void wireProgramSettings();
+    // Starts the automatic copy with the chosen interval, or stops it.
+    void startAutomaticCopy();
+    // Selection colours of the song list and the playlist from the program settings.
+    void applySelectionColours();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -381,6 +395,9 @@ private:
     QHash<int, QString> m_speedButtonActions; // toolbar button -> the action it runs
 
     QString m_settingsPath;
+    ProgramSettings m_programSettings;
+    RememberedStates m_remembered;
+    QString m_languageNotice; // shown once the window is up
     bool m_startupSucceeded = false;
     bool m_firstActivationPending = true;
     bool m_activationRunning = false;

@@ -63,6 +63,7 @@ void TForm1::wireActions() {
         button->setEnabled(command->isEnabled());
     }
     connect(speedButton(109), &QToolButton::toggled, this, [this](bool on) {
+        m_programSettings.quickPanelInPractice = on;
         WriteBoolC(m_settingsPath, S, "ZobrazovatPlovouciOkno", on);
         if (!on)
             VypniRychlyPanel();
@@ -212,21 +213,19 @@ const StringTable& TForm1::activeTable() const {
 }
 
 void TForm1::ZapniRychlyPanel(int row, ActiveList grid) {
-    const bool wanted =
-        ReadBoolC(m_settingsPath, S, "ZobrazovatPlovouciOkno", true) ||
-        (m_fullScreen && ReadIntegerC(m_settingsPath, S, "PamatovatTypFullScreen", 3) == 3);
+    const bool wanted = m_programSettings.quickPanelInPractice ||
+                        (m_fullScreen && m_programSettings.fullScreenKind == 3);
     const StringTable& table =
         grid == ActiveList::Playlist ? m_playlistModel->table() : m_songModel->table();
     if (!wanted || table.rowCount() < 2 || row < 1)
         return;
-    const int seconds = ReadIntegerC(m_settingsPath, S, "DobaZobrazeniOkna", 4) + 1;
     // Stars belong to the song list's current song.
     const QuickPanelContent content = quickPanelContent(
         table, row, grid == ActiveList::SongList ? column(SongColumn::Evaluation) : -1);
-    const QColor colour(0xC0, 0xDC, 0xC0); // money green
     QWidget* page = Panel20->parentWidget();
     Panel20->setGeometry(page->width() / 10, 8, page->width() * 8 / 10, Panel20->height());
-    Panel20->showContent(content, colour, seconds * 1000);
+    Panel20->showContent(content, toQColor(m_programSettings.quickPanelColour),
+                         m_programSettings.quickPanelMs());
 }
 
 void TForm1::VypniRychlyPanel() {

@@ -96,6 +96,7 @@ void TForm1::wireProgramActions() {
         if (!ProgramNastaveniBarev(colors, m_database->isSaved(), this))
             return;
         colors.save(m_settingsPath);
+        m_programColours = colors; // what the close stores
         NastavitBarvyVzhledu(colors, {this});
         close();
     });
