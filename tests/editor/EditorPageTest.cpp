@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -72,6 +73,8 @@ protected:
         page = std::make_unique<EditorPage>(host);
         page->resize(900, 400);
         page->show();
+        page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
         page->Memo1->setFocus();
     }
 
@@ -175,7 +178,7 @@ TEST_F(EditorPageTest, LineWindowInsertsTheChosenLength) {
         onNextModal([&](QWidget* modal) {
             auto* window = qobject_cast<TForm10*>(modal);
             ASSERT_TRUE(window);
-            EXPECT_TRUE(window->Edit1->hasFocus());
+            EXPECT_EQ(window->focusWidget(), window->Edit1);
             window->Edit1->setText(c.typed);
             QTest::keyClick(window->Edit1, Qt::Key_Return);
         });
@@ -312,6 +315,9 @@ TEST_F(EditorPageTest, LeavingTheEditorIsAnExitButADialogIsNot) {
     page->Memo1->setFocus();
     onNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     click("SpeedButtonLinka");
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    ASSERT_TRUE(page->Memo1->hasFocus());
     EXPECT_EQ(exits, 0);
     other.setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(exits, 1);
