@@ -4,6 +4,7 @@
 // a picture in both languages.
 #include "MainWindowFixture.h"
 #include "app/ui/SplashScreen.h"
+#include "editor/ui/EditorPage.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << text.toStdString();
@@ -188,6 +190,11 @@ protected:
         QAction* a = window->action(QString::fromLatin1(actionName));
         ASSERT_TRUE(a) << actionName;
         ASSERT_TRUE(a->isEnabled()) << actionName;
+        collectOpenedBy(actionName, [a] { a->trigger(); });
+    }
+
+    // The same for a window that a control other than an action opens.
+    void collectOpenedBy(const char* actionName, const std::function<void()>& trigger) {
         bool opened = false;
         QPointer<QWidget> modalWindow;
         QTimer poll;
@@ -204,7 +211,7 @@ protected:
         };
         QObject::connect(&poll, &QTimer::timeout, collectModal);
         poll.start();
-        a->trigger();
+        trigger();
         if (poll.isActive())
             collectModal(); // a window shown without a loop of its own is up by now
         for (int i = 0; i < 200 && poll.isActive(); ++i)
@@ -227,8 +234,13 @@ protected:
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
               "Program_Nastaveni_Barev", "Transpozice_Klavir", "Transpozice_Temp_Ladeni",
-              "Ovladani_Editor_Akordu"})
+              "Ovladani_Editor_Akordu", "Program_Seznam_Tagu"})
             collectOpenedBy(action);
+        // The editing page's line and time windows open from its toolbar.
+        for (const char* button : {"SpeedButtonLinka", "SpeedButtonTakt"})
+            collectOpenedBy(button, [this, button] {
+                window->editorPage().tool(QString::fromLatin1(button))->click();
+            });
         TSplashScreen splash;
         collect(&splash);
         for (const auto& box : dialogs.shown) {

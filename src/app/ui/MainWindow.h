@@ -3,6 +3,7 @@
 // bar; it owns the open song database and wires the subsystems together.
 
 #include "database/DatabaseSession.h"
+#include "editor/EditorHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/SettingsBackup.h"
@@ -17,7 +18,12 @@
 #include <memory>
 #include <optional>
 
+class AttachedFileOpener;
+class ChordNameSource;
 class ChordPlayer;
+class EditorPage;
+struct ExternalStarter;
+struct RenderResult;
 class LanguageTable;
 class MusicToolWindows;
 class TForm17;
@@ -59,7 +65,8 @@ class TForm1 : public QMainWindow,
                public WindowLayoutHost,
                public SettingsBackupHost,
                public TranspositionHost,
-               public LookOwner {
+               public LookOwner,
+               public EditorHost {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -113,6 +120,22 @@ public:
     // Stores an edit of the editor page into the song it was loaded from and marks the
     // database unsaved; true when there was an edit to store.
     bool flushEditor();
+
+    // Editor page (MainWindowEditorPage.cpp)
+    EditorPage& editorPage() { return *m_editorPage; }
+    // `ExitMemo1`: stores a changed text and leaves text 100001299 for the next render; true
+    // when it stored.
+    bool ExitMemo1();
+    // `HledejTextvMemo`: shows the editing page and selects the next hit of the song search in
+    // the editor (a new search starts at the first character).
+    void HledejTextvMemo(const QString& searched, bool newSearch);
+    // `NastavPopiskyPromenne`: the variables menu captions from the look in force (which the
+    // variables window writes) or from a look file.
+    void NastavPopiskyPromenne(bool fromWindow, const QString& lookFile);
+    void ExterniEditor();
+    void RunExterniFile();
+    // The program that starts external programs and files (tests replace it).
+    void setExternalStarter(const ExternalStarter& starter);
 
     // Status bar: black, red (warnings) or green (song view notices).
     void showStatusText(const QString& text, StatusColor color);
@@ -172,6 +195,14 @@ public:
     QString lookFile() const override { return m_lookFile; }
     void lookChanged() override;
     void lookBackgroundChanged() override;
+    void lookVariablesChanged() override;
+
+    // EditorHost
+    void UlozeniMemoDoDatabaze() override;
+    const ChordNameSource* chordNameSource() const override;
+    const Look& editorLook() const override { return *m_look; }
+    TranspositionSettings editorTranspositionSettings() const override;
+    void editorTransposed() override;
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
@@ -284,6 +315,10 @@ private:
     void wireProgramActions();
     // The note playback window, piano and chords window on the shared MIDI generator.
     void wireMusicTools();
+    // The editing page's commands, the external programs and the tag list.
+    void wireEditorPage();
+    // What a render changes on the editing page: quick words, variables menu, attached file.
+    void editorPageRendered(const RenderResult& result);
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -349,6 +384,12 @@ private:
     bool m_notebookFormattingChanged = false;
     QString m_statusText;
     QString m_editorSnapshot;
+    EditorPage* m_editorPage = nullptr;
+    std::shared_ptr<ChordNameSource> m_chordNames;
+    std::shared_ptr<ExternalStarter> m_starter;
+    AttachedFileOpener* m_fileOpener = nullptr;
+    QString m_attachedFile;
+    QString m_pendingInformation; // shown in green after the next render
     QPersistentModelIndex m_editorSource;
     int m_shownTab = Trenovani;
 };
