@@ -81,6 +81,7 @@ QToolButton* EditorPage::addTool(QWidget* row, const char* name, const QString& 
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(28, 28);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(button, &QToolButton::clicked, this, command);
     row->layout()->addWidget(button);
     m_tools.insert(button->objectName(), button);
@@ -94,9 +95,11 @@ void EditorPage::buildToolbar() {
     auto* rows = new QVBoxLayout(Panel1);
     rows->setContentsMargins(2, 2, 2, 2);
     rows->setSpacing(0);
+    // Three short rows, so that the toolbar fits the page beside the song list.
     QWidget* row1 = new QWidget(Panel1);
     QWidget* row2 = new QWidget(Panel1);
-    for (QWidget* row : {row1, row2}) {
+    QWidget* row3 = new QWidget(Panel1);
+    for (QWidget* row : {row1, row2, row3}) {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(1);
@@ -136,47 +139,49 @@ void EditorPage::buildToolbar() {
     const char* colourNames[] = {"SpeedButtonBarva1", "SpeedButtonBarva2", "SpeedButtonBarva3",
                                  "SpeedButtonBarva4"};
     for (int i = 0; i < 4; ++i) {
-        QToolButton* b = addTool(row1, colourNames[i], QString::number(i + 1), 100050009 + i,
+        QToolButton* b = addTool(row2, colourNames[i], QString::number(i + 1), 100050009 + i,
                                  ins(C(int(C::Color1) + i)));
         b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #888; "
                                         "border-radius: 3px; margin: 3px; }")
                              .arg(QLatin1String(ColourBackgrounds[i])));
     }
-    addTool(row1, "SpeedButtonIndex", "{ }", 100050013, ins(C::ChordIndex));
-    addTool(row1, "SpeedButtonRepetice", "|: :|", 100050014, ins(C::Repeat));
     static_cast<QHBoxLayout*>(row1->layout())->addStretch(1);
+    addTool(row2, "SpeedButtonIndex", "{ }", 100050013, ins(C::ChordIndex));
+    addTool(row2, "SpeedButtonRepetice", "|: :|", 100050014, ins(C::Repeat));
 
     addTool(row2, "SpeedButtonNovaStrana", "-NP-", 100050015, ins(C::PageBreak));
     addTool(row2, "SpeedButtonObrazkyAkordu", "-PC-", 100050016, ins(C::PictureChord));
     addTool(row2, "SpeedButtonKapodastr", "<Capo>", 100050017, ins(C::Capo));
     addTool(row2, "SpeedButtonToninaMP3", "<MP3>", 100050018, ins(C::OriginalMP3Key));
-    addTool(row2, "SpeedButtonLegenda", "1-4", 100050019, [this] { insertColorLegend(); });
-    addTool(row2, "SpeedButtonLinka", "___", 100050020, [this] { insertLine(); });
-    QToolButton* variables = addTool(row2, "SpeedButtonPromenna", "$VAR", 100050021, [] {});
+    addTool(row3, "SpeedButtonLegenda", "1-4", 100050019, [this] { insertColorLegend(); });
+    addTool(row3, "SpeedButtonLinka", "___", 100050020, [this] { insertLine(); });
+    QToolButton* variables = addTool(row3, "SpeedButtonPromenna", "$VAR", 100050021, [] {});
     connect(variables, &QToolButton::clicked, this, [this, variables] {
         PopupMenu1->popup(variables->mapToGlobal(QPoint(0, variables->height())));
     });
-    addTool(row2, "SpeedButtonTakt", "3/4", 100050022, [this] { insertTimeAndRhythm(); });
+    addTool(row3, "SpeedButtonTakt", "3/4", 100050022, [this] { insertTimeAndRhythm(); });
     // Pictures and formatted inserts come with their own windows; until then disabled.
-    addTool(row2, "SpeedButtonObrazek", "<Pic>", 100050023, [] {})->setEnabled(false);
-    row2->layout()->addWidget(separator(row2));
-    addTool(row2, "SpeedButtonOdstranitAkordy", ":/icons/edit-clear.png", 100050024,
+    addTool(row3, "SpeedButtonObrazek", "<Pic>", 100050023, [] {})->setEnabled(false);
+    row3->layout()->addWidget(separator(row3));
+    addTool(row3, "SpeedButtonOdstranitAkordy", ":/icons/edit-clear.png", 100050024,
             [this] { removeChords(); });
-    addTool(row2, "SpeedButtonZavorky", "C\u2192[C]", 100050025, [this] { bracketChordNames(); })
+    addTool(row3, "SpeedButtonZavorky", "C\u2192[C]", 100050025, [this] { bracketChordNames(); })
         ->setEnabled(false);
-    addTool(row2, "SpeedButtonTranspoDolu", ":/icons/go-down.png", 100050027,
+    addTool(row3, "SpeedButtonTranspoDolu", ":/icons/go-down.png", 100050027,
             [this] { transpose(false); });
-    addTool(row2, "SpeedButtonTranspoNahoru", ":/icons/go-up.png", 100050026,
+    addTool(row3, "SpeedButtonTranspoNahoru", ":/icons/go-up.png", 100050026,
             [this] { transpose(true); });
-    addTool(row2, "SpeedButtonNacistTXT", ":/icons/document-open.png", 100050028,
+    addTool(row3, "SpeedButtonNacistTXT", ":/icons/document-open.png", 100050028,
             [this] { loadTextFile(); });
+    static_cast<QHBoxLayout*>(row3->layout())->addStretch(1);
+    // The quick words end the second row.
     row2->layout()->addWidget(separator(row2));
     for (int i = 0; i < 3; ++i) {
         auto* word = new QPushButton(row2);
         word->setObjectName(QStringLiteral("SpeedButtonSlovo%1").arg(i + 1));
         word->setFocusPolicy(Qt::NoFocus);
         word->setFlat(true);
-        word->setMinimumWidth(70);
+        word->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 6px; }"));
         connect(word, &QPushButton::clicked, this, [this, i] { insertQuickWord(i + 1); });
         row2->layout()->addWidget(word);
         SpeedButtonSlovo[i] = word;
