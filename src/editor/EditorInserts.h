@@ -8,15 +8,15 @@
 class QTextCursor;
 
 enum class InsertCommand {
-    Chord,          // "[" S "]"
-    Label,          // "<Label:" S ">"
-    Note1,          // "<Note1:" S ">"
-    Note2,          // "<Note2:" S ">"
-    Tab,            // "<Tab:" S ">"
-    HighLight,      // "<HighLight:" S ">"
-    Tone,           // "<$" S "$>"
-    Hide,           // "<Hide:" S ">"
-    Color1,         // "<Color1:" S ">" .. "<Color4:" S ">"
+    Chord,     // "[" S "]"
+    Label,     // "<Label:" S ">"
+    Note1,     // "<Note1:" S ">"
+    Note2,     // "<Note2:" S ">"
+    Tab,       // "<Tab:" S ">"
+    HighLight, // "<HighLight:" S ">"
+    Tone,      // "<$" S "$>"
+    Hide,      // "<Hide:" S ">"
+    Color1,    // "<Color1:" S ">" .. "<Color4:" S ">"
     Color2,
     Color3,
     Color4,

@@ -7,11 +7,11 @@
 #include "platform/StringTable.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
+#include "settings/LanguageTable.h"
 #include "settings/Look.h"
 #include "settings/LookKeys.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
-#include "settings/LanguageTable.h"
 #include "support/Screenshot.h"
 #include "view/ui/SongView.h"
 

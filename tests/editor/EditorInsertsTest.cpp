@@ -1,4 +1,5 @@
 #include "editor/EditorInserts.h"
+
 #include "editor/EditorSearch.h"
 #include "editor/EditorTransposition.h"
 #include "editor/TimeAndRhythm.h"
@@ -162,8 +163,7 @@ TEST(EditorTransposition, StepAndToneCase) {
     EXPECT_EQ(transposeEditor("[C]la <$D$> [Ami/G]", true, settings, false),
               "[Db]la <$Eb$> [Bbmi/Ab]");
     // The look's tone case: the tone tags' content in lower case, chords as they were.
-    EXPECT_EQ(transposeEditor("[D]x <$E$> <$F$>", false, settings, true),
-              "[Db]x <$eb$> <$e$>");
+    EXPECT_EQ(transposeEditor("[D]x <$E$> <$F$>", false, settings, true), "[Db]x <$eb$> <$e$>");
     settings.transpotony = false;
     EXPECT_EQ(transposeEditor("[D]x <$E$>", false, settings, false), "[Db]x <$E$>");
 }

@@ -1,7 +1,8 @@
 // The editing page driven as a user drives it: toolbar, keys, menus and the windows it opens,
 // with the dialogs answered through the scripted seam.
-#include "editor/EditorHost.h"
 #include "editor/ui/EditorPage.h"
+
+#include "editor/EditorHost.h"
 #include "editor/ui/LineLengthWindow.h"
 #include "editor/ui/TagListWindow.h"
 #include "editor/ui/TimeRhythmWindow.h"
@@ -66,9 +67,9 @@ protected:
 
     void useLanguage(const char* language) {
         table.reset();
-        table = installLanguageTable(language,
-                                     DeCryptStream(Cipher::settingsPassword(),
-                                                   QString::fromLatin1(language).toUpper()));
+        table =
+            installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(),
+                                                         QString::fromLatin1(language).toUpper()));
         ASSERT_TRUE(table);
         page = std::make_unique<EditorPage>(host);
         page->resize(900, 400);

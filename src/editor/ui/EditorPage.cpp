@@ -54,8 +54,8 @@ EditorPage::EditorPage(EditorHost& host, QWidget* parent) : QWidget(parent), m_h
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     for (int n = 1; n <= 15; ++n)
-        connect(PopupMenu1->addAction(variableMenuCaption(n, QString())), &QAction::triggered,
-                this, [this, n] { insertVariable(n); });
+        connect(PopupMenu1->addAction(variableMenuCaption(n, QString())), &QAction::triggered, this,
+                [this, n] { insertVariable(n); });
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 
@@ -165,8 +165,9 @@ void EditorPage::buildToolbar() {
     row3->layout()->addWidget(separator(row3));
     addTool(row3, "SpeedButtonOdstranitAkordy", ":/icons/edit-clear.png", 100050024,
             [this] { removeChords(); });
-    addTool(row3, "SpeedButtonZavorky", "C\u2192[C]", 100050025, [this] { bracketChordNames(); })
-        ->setEnabled(false);
+    addTool(row3, "SpeedButtonZavorky", "C\u2192[C]", 100050025, [this] {
+        bracketChordNames();
+    })->setEnabled(false);
     addTool(row3, "SpeedButtonTranspoDolu", ":/icons/go-down.png", 100050027,
             [this] { transpose(false); });
     addTool(row3, "SpeedButtonTranspoNahoru", ":/icons/go-up.png", 100050026,
@@ -273,8 +274,7 @@ void EditorPage::insertColorLegend() {
     if (answer != MsgResult::Yes && answer != MsgResult::Retry)
         return;
     QTextCursor cursor = Memo1->textCursor();
-    appendAtEnd(cursor,
-                legendToAppend(Memo1->document()->toRawText(), answer == MsgResult::Yes));
+    appendAtEnd(cursor, legendToAppend(Memo1->document()->toRawText(), answer == MsgResult::Yes));
 }
 
 void EditorPage::removeChords() {
@@ -399,9 +399,9 @@ bool EditorPage::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers m = key->modifiers() & ~Qt::KeypadModifier;
         const bool ctrl = m == Qt::ControlModifier;
-        if ((ctrl && (key->key() == Qt::Key_A || key->key() == Qt::Key_S ||
-                      key->key() == Qt::Key_Z || key->key() == Qt::Key_F5 ||
-                      key->key() == Qt::Key_F6)) ||
+        if ((ctrl &&
+             (key->key() == Qt::Key_A || key->key() == Qt::Key_S || key->key() == Qt::Key_Z ||
+              key->key() == Qt::Key_F5 || key->key() == Qt::Key_F6)) ||
             (m == Qt::NoModifier && (key->key() == Qt::Key_F2 || key->key() == Qt::Key_F3))) {
             event->accept();
             return true;
