@@ -55,6 +55,9 @@ struct RenderInput {
     QString programFolder;                 // for the attached file ("FILE") and pictures
     // Notices gathered before rendering (the look's), shown after the renderer's own, in red.
     QStringList pendingNotices;
+    // An informational text left by another command (the editor's "stored"), shown in green
+    // when the renderer has no notice of its own.
+    QString information;
     ChordPictureSource* chordPictures = nullptr;
     const SongPictureSource* songPictures = nullptr;
 };

@@ -298,6 +298,8 @@ RenderResult renderSong(const RenderInput& input) {
     }
     if (!c.statusText.isEmpty())
         result.notices.append({c.statusText, RenderColours::Notice});
+    else if (!input.information.isEmpty() && !input.batch)
+        result.notices.append({input.information, RenderColours::Information});
     for (const QString& pending : input.pendingNotices)
         if (!pending.isEmpty())
             result.notices.append({pending, RenderColours::Notice});

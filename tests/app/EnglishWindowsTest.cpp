@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "app/ui/SplashScreen.h"
 #include "audio/ui/EffectsPlayerWindow.h"
+#include "editor/ui/EditorPage.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << text.toStdString();
@@ -181,6 +183,11 @@ protected:
         QAction* a = window->action(QString::fromLatin1(actionName));
         ASSERT_TRUE(a) << actionName;
         ASSERT_TRUE(a->isEnabled()) << actionName;
+        collectOpenedBy(actionName, [a] { a->trigger(); });
+    }
+
+    // The same for a window that a control other than an action opens.
+    void collectOpenedBy(const char* actionName, const std::function<void()>& trigger) {
         bool opened = false;
         QPointer<QWidget> modalWindow;
         QTimer poll;
@@ -201,7 +208,7 @@ protected:
             if (w->isVisible())
                 shownBefore.append(w);
         poll.start();
-        a->trigger();
+        trigger();
         if (poll.isActive())
             collectModal(); // a window shown without a loop of its own is up by now
         // A modeless window (the piano) is simply a new visible top-level window.
@@ -234,12 +241,18 @@ protected:
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
               "Program_Nastaveni_Barev", "Transpozice_Klavir", "Transpozice_Temp_Ladeni",
-              "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty", "Program_Nastaveni"})
+              "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty", "Program_Nastaveni",
+              "Program_Seznam_Tagu"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();
         collect(window->effectsPlayer());
         window->effectsPlayer()->close();
+        // The editing page's line and time windows open from its toolbar.
+        for (const char* button : {"SpeedButtonLinka", "SpeedButtonTakt"})
+            collectOpenedBy(button, [this, button] {
+                window->editorPage().tool(QString::fromLatin1(button))->click();
+            });
         TSplashScreen splash;
         collect(&splash);
         for (const auto& box : dialogs.shown) {

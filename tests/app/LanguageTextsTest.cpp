@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, CaptionsFollowTheChosenLanguage) {
         EXPECT_EQ(window->ComboBox4->count(), 11);
         EXPECT_EQ(window->PopupMenu2->actions().value(1)->text(), c.rating1);
         EXPECT_EQ(window->PopupMenu1->actions().value(14)->text(),
-                  NM(100001591) + QStringLiteral(" 15"));
+                  NM(100001591) + QStringLiteral(" 15 - "));
         EXPECT_EQ(window->action("Database_HZ_Sloupec2")->text(),
                   NM(100001622) + QStringLiteral(" 2"));
         // A keyboard-only twin shows its menu action's caption.

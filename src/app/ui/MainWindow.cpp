@@ -121,6 +121,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireMusicTools();
     wirePlayer();
     wireProgramSettings();
+    wireEditorPage();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -4,6 +4,7 @@
 
 #include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
+#include "editor/EditorHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
@@ -20,7 +21,12 @@
 #include <memory>
 #include <optional>
 
+class AttachedFileOpener;
+class ChordNameSource;
 class ChordPlayer;
+class EditorPage;
+struct ExternalStarter;
+struct RenderResult;
 class LanguageTable;
 class MusicToolWindows;
 class TForm17;
@@ -68,7 +74,8 @@ class TForm1 : public QMainWindow,
                public SettingsBackupHost,
                public TranspositionHost,
                public LookOwner,
-               public PlayerHost {
+               public PlayerHost,
+               public EditorHost {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -122,6 +129,22 @@ public:
     // Stores an edit of the editor page into the song it was loaded from and marks the
     // database unsaved; true when there was an edit to store.
     bool flushEditor();
+
+    // Editor page (MainWindowEditorPage.cpp)
+    EditorPage& editorPage() { return *m_editorPage; }
+    // `ExitMemo1`: stores a changed text and leaves text 100001299 for the next render; true
+    // when it stored.
+    bool ExitMemo1();
+    // `HledejTextvMemo`: shows the editing page and selects the next hit of the song search in
+    // the editor (a new search starts at the first character).
+    void HledejTextvMemo(const QString& searched, bool newSearch);
+    // `NastavPopiskyPromenne`: the variables menu captions from the look in force (which the
+    // variables window writes) or from a look file.
+    void NastavPopiskyPromenne(bool fromWindow, const QString& lookFile);
+    void ExterniEditor();
+    void RunExterniFile();
+    // The program that starts external programs and files (tests replace it).
+    void setExternalStarter(const ExternalStarter& starter);
 
     // Status bar: black, red (warnings) or green (song view notices).
     void showStatusText(const QString& text, StatusColor color);
@@ -200,6 +223,14 @@ public:
     QString lookFile() const override { return m_lookFile; }
     void lookChanged() override;
     void lookBackgroundChanged() override;
+    void lookVariablesChanged() override;
+
+    // EditorHost
+    void UlozeniMemoDoDatabaze() override;
+    const ChordNameSource* chordNameSource() const override;
+    const Look& editorLook() const override { return *m_look; }
+    TranspositionSettings editorTranspositionSettings() const override;
+    void editorTransposed() override;
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
@@ -353,6 +384,10 @@ private:
     void startAutomaticCopy();
     // Selection colours of the song list and the playlist from the program settings.
     void applySelectionColours();
+    // The editing page's commands, the external programs and the tag list.
+    void wireEditorPage();
+    // What a render changes on the editing page: quick words, variables menu, attached file.
+    void editorPageRendered(const RenderResult& result);
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -424,6 +459,12 @@ private:
     QString m_statusText;
     StatusColor m_statusColor = StatusColor::Black;
     QString m_editorSnapshot;
+    EditorPage* m_editorPage = nullptr;
+    std::shared_ptr<ChordNameSource> m_chordNames;
+    std::shared_ptr<ExternalStarter> m_starter;
+    AttachedFileOpener* m_fileOpener = nullptr;
+    QString m_attachedFile;
+    QString m_pendingInformation; // shown in green after the next render
     QPersistentModelIndex m_editorSource;
     int m_shownTab = Trenovani;
     std::unique_ptr<PlayerEngine> m_mp3Player;

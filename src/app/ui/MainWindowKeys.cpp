@@ -19,6 +19,7 @@ void TForm1::setPlayerCommands(PlayerCommands commands) {
 }
 
 void TForm1::transpose(int semitones) {
+    flushEditor(); // the view shows the song as edited
     if (m_transpose)
         m_transpose(semitones);
 }

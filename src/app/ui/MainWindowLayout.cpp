@@ -2,6 +2,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QuickPanel.h"
+#include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -279,9 +280,10 @@ QWidget* TForm1::buildRightPanel() {
     layout->addWidget(Panel18);
     Notebook1 = named(new QStackedWidget(Panel3), "Notebook1");
 
-    Memo1 = named(new QPlainTextEdit(Notebook1), "Memo1");
-    Memo1->setFont(QFont("Liberation Mono", 10));
-    Notebook1->addWidget(Memo1);
+    m_editorPage = new EditorPage(*this, Notebook1);
+    Memo1 = m_editorPage->Memo1;
+    PopupMenu1 = m_editorPage->PopupMenu1;
+    Notebook1->addWidget(m_editorPage);
 
     auto* view = panel(Notebook1, "PageTrenovani");
     auto* viewLayout = new QVBoxLayout(view);

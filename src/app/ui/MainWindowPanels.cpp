@@ -133,7 +133,7 @@ void TForm1::tabChanged(int index) {
 
 bool TForm1::TabSet1Change(int) {
     // Leaving the editor with changed text stores it and shows the song as edited.
-    if (flushEditor())
+    if (ExitMemo1())
         Refresh();
     return true;
 }

@@ -34,6 +34,7 @@ void TForm1::renderSongView() {
         // Step 1: the song's own look or the current one; a missing look is a notice.
         const QString lookNotice = loadLookForSong(input.record.value(column(SongColumn::Vzhled)));
         input.pendingNotices = {lookNotice};
+        input.information = std::exchange(m_pendingInformation, QString());
         input.look = *m_look;
         input.settings = RenderSettings::load(m_settingsPath);
         input.settings.transposition = m_transposition->settings();
@@ -61,12 +62,16 @@ void TForm1::renderSongView() {
         editorFont.setPointSize(input.settings.editorFontSize);
         Memo1->setFont(editorFont);
         loadEditor(m_currentSongRow);
+        editorPageRendered(result);
 
-        // Status: cleared, then the renderer's notices in red (nothing in full screen).
+        // Status: cleared, then the renderer's notices in red or its information in green
+        // (nothing in full screen).
         if (m_fullScreen || result.notices.isEmpty())
             showStatusText(QString(), StatusColor::Black);
         else
-            showStatusText(result.statusText(), StatusColor::Red);
+            showStatusText(result.statusText(), result.statusColour() == RenderColours::Information
+                                                    ? StatusColor::Green
+                                                    : StatusColor::Red);
         // The player takes the song's recording and attached file (a re-render keeps playing).
         songShown(m_currentSongRow);
     });

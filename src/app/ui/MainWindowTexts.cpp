@@ -2,6 +2,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/ui/SongListController.h"
+#include "editor/ui/EditorPage.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 
@@ -36,10 +37,6 @@ constexpr const char* notebookButtons[] = {
 } // namespace
 
 void TForm1::buildPopupMenus() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    for (int i = 1; i <= 15; ++i)
-        PopupMenu1->addAction(QStringLiteral("Proměnná %1").arg(i));
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu2->addAction(QStringLiteral("Bez hodnocení"));
@@ -93,9 +90,9 @@ void TForm1::NactiVsechnyPopisky() {
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
 
-    const QList<QAction*> variables = PopupMenu1->actions();
-    for (int i = 0; i < variables.size(); ++i)
-        variables[i]->setText(NM(100001591) + u' ' + QString::number(i + 1));
+    m_editorPage->NactiPopisky();
+    if (m_look) // the look comes after the texts at start-up; the page shows it then
+        m_editorPage->NastavPopiskyPromenne(*m_look);
     const QList<QAction*> ratings = PopupMenu2->actions();
     for (int i = 0; i < ratings.size(); ++i)
         ratings[i]->setText(i == 0 ? NM(100000265) : NM(100000266) + u' ' + QString::number(i));

@@ -1,0 +1,55 @@
+#include "editor/ui/LineLengthWindow.h"
+
+#include "settings/LanguageTable.h"
+
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int DefaultLength = 30;
+}
+
+TForm10::TForm10(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form10");
+    setWindowTitle(NM(100000417));
+    auto* label = new QLabel(NM(100000416), this);
+    label->setObjectName("Label1");
+    Edit1 = new QLineEdit(QString::number(DefaultLength), this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setValidator(new QIntValidator(1, 200, Edit1));
+    Edit1->setMaxLength(3);
+    Edit1->selectAll();
+    Button1 = new QPushButton(NM(100000365), this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    Button2 = new QPushButton(NM(100000303), this);
+    Button2->setObjectName("Button2");
+    Button2->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* field = new QHBoxLayout;
+    field->addWidget(label);
+    field->addWidget(Edit1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(field);
+    layout->addLayout(buttons);
+    setFocusProxy(Edit1);
+    Edit1->setFocus();
+}
+
+int TForm10::length() const {
+    bool ok = false;
+    const int n = Edit1->text().trimmed().toInt(&ok);
+    if (!ok)
+        return DefaultLength;
+    return qBound(1, n, 200);
+}
