@@ -83,13 +83,20 @@ void insert(QTextDocument& document, qsizetype place, const QList<QImage>& pictu
     for (int j = 0; j < pictures.size(); ++j) {
         if (j > 0 && j % perRow == 0)
             cursor.insertBlock();
-        const QImage& picture = pictures[j];
+        // A reduced picture is scaled smoothly once: scaled while painting, its one-pixel
+        // lines would drop out.
+        const QImage& original = pictures[j];
+        const QSizeF shown = QSizeF(original.size()) / divisor;
+        const QImage picture =
+            divisor == 1 ? original
+                         : original.scaled(shown.toSize(), Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
         const QString name = QStringLiteral("lyravox-chord-%1").arg(++serial);
         document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
         QTextImageFormat format;
         format.setName(name);
-        format.setWidth(qreal(picture.width()) / divisor);
-        format.setHeight(qreal(picture.height()) / divisor);
+        format.setWidth(shown.width());
+        format.setHeight(shown.height());
         cursor.insertImage(format);
     }
     cursor.endEditBlock();

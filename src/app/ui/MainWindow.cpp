@@ -111,6 +111,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireLooks();
     wireProgramActions();
     wireMusicTools();
+    wireChordList();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -276,6 +277,7 @@ void TForm1::UlozNekteraNastaveni() {
     WriteIntegerC(m_settingsPath, S, "VelikostFontuGridu", ComboBox5->currentIndex());
     WriteIntegerC(m_settingsPath, S, "MSP1", metronomeSlider->value());
     WriteIntegerC(m_settingsPath, S, "PamatujOdlozenyStart", ComboBox1->currentIndex());
+    WriteBoolC(m_settingsPath, S, "PamatujZobrazeneAkordyOkno", !ListBox1->isHidden());
 }
 
 bool TForm1::databaseHasUnsavedChanges() const {
