@@ -203,10 +203,24 @@ protected:
             QTimer::singleShot(0, modal, &QWidget::close);
         };
         QObject::connect(&poll, &QTimer::timeout, collectModal);
+        QList<QWidget*> shownBefore;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shownBefore.append(w);
         poll.start();
         a->trigger();
         if (poll.isActive())
             collectModal(); // a window shown without a loop of its own is up by now
+        // A modeless window (the piano) is simply a new visible top-level window.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (opened || !w->isVisible() || shownBefore.contains(w) || !w->isWindow() ||
+                w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            poll.stop();
+            opened = true;
+            collect(w);
+            w->close();
+        }
         for (int i = 0; i < 200 && poll.isActive(); ++i)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();

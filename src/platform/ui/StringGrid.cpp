@@ -154,14 +154,16 @@ bool StringGrid::selectGridRow(int gridRow, bool clearOthers) {
     const QModelIndex current = currentIndex();
     const int column = current.isValid() && !isColumnHidden(current.column()) ? current.column()
                                                                               : firstShownColumn();
-    const QModelIndex target = viewIndex(gridRow, column);
+    // Persistent: a handler of the row change may sort or change the rows before scrolling.
+    const QPersistentModelIndex target = viewIndex(gridRow, column);
     if (!target.isValid())
         return false;
     const QItemSelectionModel::SelectionFlags command =
         (clearOthers ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
         QItemSelectionModel::Rows;
     selectionModel()->setCurrentIndex(target, command);
-    scrollTo(target);
+    if (target.isValid())
+        scrollTo(target);
     return true;
 }
 
