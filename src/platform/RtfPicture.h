@@ -23,10 +23,10 @@ struct Size {
 
 struct SizingInput {
     Sizing mode = Sizing::Natural;
-    QSizeF resolution;          // the picture's own dots per inch (mode 2)
-    int printableWidth = 0;     // page width less both margins, hundredths of a mm (mode 0)
-    int divisor = 1;            // mode 3
-    double screenDpi = 96;      // horizontal dots per inch of the screen
+    QSizeF resolution;      // the picture's own dots per inch (mode 2)
+    int printableWidth = 0; // page width less both margins, hundredths of a mm (mode 0)
+    int divisor = 1;        // mode 3
+    double screenDpi = 96;  // horizontal dots per inch of the screen
 };
 
 // The sizes written for a picture of `pixels`; nothing in natural-size mode, which writes none.

@@ -32,8 +32,8 @@ QStringList sortedDistinct(QStringList items) {
 } // namespace
 
 const QStringList& rootOrder() {
-    static const QStringList roots = {"C", "C#", "Db", "D", "D#", "Eb", "Es", "E", "F",  "F#",
-                                      "Gb", "G", "G#", "Ab", "As", "A", "A#", "Bb", "B", "H"};
+    static const QStringList roots = {"C",  "C#", "Db", "D",  "D#", "Eb", "Es", "E",  "F", "F#",
+                                      "Gb", "G",  "G#", "Ab", "As", "A",  "A#", "Bb", "B", "H"};
     return roots;
 }
 

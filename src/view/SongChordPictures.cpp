@@ -53,8 +53,7 @@ void SongChordPictures::buildChordPictures(QTextDocument& document, qsizetype pl
     for (int n = 0; n < m_list.size(); ++n) {
         const QString& item = m_list[n];
         const QString name = item.mid(1, item.size() - 2);
-        const ChordDiagramPicture diagram =
-            m_diagrams.diagram(name, big, background, removeIndex);
+        const ChordDiagramPicture diagram = m_diagrams.diagram(name, big, background, removeIndex);
         if (diagram.hidden && !m_options.alwaysAll)
             continue;
         images.append(framed(diagram.image, pictureWidth(big), background));
@@ -87,10 +86,9 @@ void insert(QTextDocument& document, qsizetype place, const QList<QImage>& pictu
         // lines would drop out.
         const QImage& original = pictures[j];
         const QSizeF shown = QSizeF(original.size()) / divisor;
-        const QImage picture =
-            divisor == 1 ? original
-                         : original.scaled(shown.toSize(), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+        const QImage picture = divisor == 1 ? original
+                                            : original.scaled(shown.toSize(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
         const QString name = QStringLiteral("lyravox-chord-%1").arg(++serial);
         document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
         QTextImageFormat format;

@@ -112,10 +112,12 @@ TEST_F(MainWindowTest, ChordListShowsHidesAndPreviewsAChord) {
     window->action("Ovladani_Seznam_Akordu")->trigger();
     EXPECT_TRUE(window->ListBox1->isHidden());
     window->UlozNekteraNastaveni();
-    EXPECT_FALSE(ReadBoolC(window->settingsPath(), "Nastaveni", "PamatujZobrazeneAkordyOkno", true));
+    EXPECT_FALSE(
+        ReadBoolC(window->settingsPath(), "Nastaveni", "PamatujZobrazeneAkordyOkno", true));
     window->action("Ovladani_Seznam_Akordu")->trigger();
     window->UlozNekteraNastaveni();
-    EXPECT_TRUE(ReadBoolC(window->settingsPath(), "Nastaveni", "PamatujZobrazeneAkordyOkno", false));
+    EXPECT_TRUE(
+        ReadBoolC(window->settingsPath(), "Nastaveni", "PamatujZobrazeneAkordyOkno", false));
 }
 
 TEST_F(MainWindowTest, EveryTemplateSongRendersWithChordPicturesInTheChordPictureLook) {

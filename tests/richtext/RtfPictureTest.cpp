@@ -1,6 +1,7 @@
 // Pictures in RTF: the sizes of each sizing mode, the bitmap fragment read back by Qt's own
 // BMP reader, and the writer carrying a document's pictures at their shown size.
 #include "platform/RtfPicture.h"
+
 #include "platform/RtfWriter.h"
 
 #include <QBuffer>
@@ -72,8 +73,7 @@ TEST(RtfPicture, SizesOfEachMode) {
 
 TEST(RtfPicture, BitmapFragmentHoldsTheBitmapAsWritten) {
     const QImage image = cornerPicture(105, 150);
-    const QByteArray fragment =
-        BitmapToRTF(image, {Sizing::ScreenReduced, {}, 0, 2, 96});
+    const QByteArray fragment = BitmapToRTF(image, {Sizing::ScreenReduced, {}, 0, 2, 96});
     EXPECT_TRUE(fragment.startsWith(
         "{\\rtf1 {\\pict\\dibitmap0\\picw1389\\pich1984\\picwgoal787\\pichgoal1125 "));
     EXPECT_TRUE(fragment.endsWith(" }}"));
@@ -117,7 +117,8 @@ TEST(RtfPicture, WriterCarriesPicturesAtTheirShownSize) {
     cursor.insertText("end");
 
     const QByteArray rtf = toRtf(document);
-    EXPECT_TRUE(rtf.contains("Chords:{\\pict\\pngblip\\picw210\\pich300\\picwgoal1575\\pichgoal2250 "))
+    EXPECT_TRUE(
+        rtf.contains("Chords:{\\pict\\pngblip\\picw210\\pich300\\picwgoal1575\\pichgoal2250 "))
         << rtf.left(400).toStdString();
     EXPECT_TRUE(rtf.contains(" }end"));
     QImage read;

@@ -54,8 +54,8 @@ QList<PictureRow> pictureRows(const QTextDocument& document) {
             if (!format.isImageFormat())
                 continue;
             const QTextImageFormat image = format.toImageFormat();
-            const QImage picture = document.resource(QTextDocument::ImageResource,
-                                                     QUrl(image.name())).value<QImage>();
+            const QImage picture =
+                document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
             for (int i = 0; i < it.fragment().length(); ++i) {
                 row.chords.append(picture.text("chord"));
                 row.widths.append(image.width());
@@ -78,20 +78,27 @@ TEST(ChordList, OrderAndMarksLeftOut) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"alphabetical, duplicates once", {"[G]", "[Emi]", "[C]", "[D]", "[G]"},
-         Order::Alphabetical, {"[C]", "[D]", "[Emi]", "[G]"}},
-        {"by root, same order", {"[G]", "[Emi]", "[C]", "[D]", "[G]"}, Order::ByRoot,
+        {"alphabetical, duplicates once",
+         {"[G]", "[Emi]", "[C]", "[D]", "[G]"},
+         Order::Alphabetical,
+         {"[C]", "[D]", "[Emi]", "[G]"}},
+        {"by root, same order",
+         {"[G]", "[Emi]", "[C]", "[D]", "[G]"},
+         Order::ByRoot,
          {"[C]", "[D]", "[Emi]", "[G]"}},
         {"alphabetical", {"[H7]", "[C]", "[Ami]"}, Order::Alphabetical, {"[Ami]", "[C]", "[H7]"}},
         {"by root", {"[H7]", "[C]", "[Ami]"}, Order::ByRoot, {"[C]", "[Ami]", "[H7]"}},
         // A chord beginning with none of the roots drops out of the root order.
         {"by root, lower case drops out", {"[ami]", "[G]"}, Order::ByRoot, {"[G]"}},
-        {"case ignored when sorting and merging", {"[ami]", "[Ami]", "[G]"}, Order::Alphabetical,
+        {"case ignored when sorting and merging",
+         {"[ami]", "[Ami]", "[G]"},
+         Order::Alphabetical,
          {"[ami]", "[G]"}},
         // Blank and non-chord marks never stand in the list, wherever they sort.
         {"marks left out",
          {"[(]", "[)]", "[-]", "[]", "[ ]", "[      ]", "[ , ]", "[,]", "[ ,]", "[A]"},
-         Order::Alphabetical, {"[A]"}},
+         Order::Alphabetical,
+         {"[A]"}},
         {"commas removed", {"[A,]", "[A]", "[E,]"}, Order::Alphabetical, {"[A]", "[E]"}},
         {"commas removed, by root", {"[A,]", "[A]", "[E,]"}, Order::ByRoot, {"[E]", "[A]"}},
         {"no chords", {}, Order::Alphabetical, {}},
@@ -104,9 +111,9 @@ TEST(ChordList, OrderAndMarksLeftOut) {
     // sorts "#"), and the "Db" chords come before the "D" chords.
     const QStringList cChords =
         ChordList::build(chordTable({"[Cmaj7]", "[C#mi]", "[C]"}), Order::Alphabetical);
-    EXPECT_EQ(ChordList::build(chordTable({"[D]", "[C#mi]", "[Db]", "[Cmaj7]", "[C]"}),
-                               Order::ByRoot),
-              cChords + QStringList({"[Db]", "[D]"}));
+    EXPECT_EQ(
+        ChordList::build(chordTable({"[D]", "[C#mi]", "[Db]", "[Cmaj7]", "[C]"}), Order::ByRoot),
+        cChords + QStringList({"[Db]", "[D]"}));
 }
 
 TEST(ChordPictureRows, RowsOfKPicturesAtTheirReducedSize) {
@@ -128,7 +135,8 @@ TEST(ChordPictureRows, RowsOfKPicturesAtTheirReducedSize) {
     EXPECT_EQ(rows[0].block, 1);
     EXPECT_EQ(rows[0].widths, QList<qreal>({105, 105, 105}));
     // The place's text follows the last picture; the lines around it are untouched.
-    EXPECT_EQ(document.findBlockByNumber(3).text(), QString(QChar::ObjectReplacementCharacter) + "PLACE");
+    EXPECT_EQ(document.findBlockByNumber(3).text(),
+              QString(QChar::ObjectReplacementCharacter) + "PLACE");
     EXPECT_EQ(document.firstBlock().text(), "before");
     EXPECT_EQ(document.lastBlock().text(), "after");
 }
@@ -147,7 +155,7 @@ protected:
 
 TEST_F(SongChordPicturesTest, PicturesStandAtThePicturePlaceInListOrder) {
     // Twelve chords: the eleventh picture follows the tenth, across the row break.
-    QStringList chords = {"[C]", "[D]", "[E]", "[F]", "[G]", "[A]",
+    QStringList chords = {"[C]", "[D]",   "[E]",   "[F]",   "[G]",   "[A]",
                           "[H]", "[Cmi]", "[Dmi]", "[Emi]", "[Fmi]", "[Gmi]"};
     render({"Intro", "---PictureChord---", chords.join(" x ") + " end"});
     QStringList expected = ChordList::build(chordTable(chords), ChordList::Order::Alphabetical);
