@@ -6,7 +6,7 @@
 ChordPictures::ChordPictures(const ChordBank& bank, bool namesH) : m_bank(bank), m_namesH(namesH) {}
 
 ChordPictures::Picture ChordPictures::picture(const QString& name, DiagramSize size,
-                                              const QColor& background) const {
+                                              const QColor& background, bool removeIndex) const {
     Picture result;
     DiagramContent content;
     const int row = m_bank.findName(name);
@@ -23,6 +23,12 @@ ChordPictures::Picture ChordPictures::picture(const QString& name, DiagramSize s
         content.noteLabels =
             ChordNoteRules::notesOf(m_bank.instrument(), content.value, content.baseFret, m_namesH)
                 .labels;
+    }
+    if (removeIndex) {
+        const qsizetype open = content.name.indexOf(u'{');
+        const qsizetype close = open < 0 ? -1 : content.name.indexOf(u'}', open);
+        if (close > open)
+            content.name.remove(open, close - open + 1);
     }
     result.image = ChordDiagram::paint(m_bank.instrument(), content, size, background);
     return result;

@@ -18,8 +18,10 @@ public:
     explicit ChordPictures(const ChordBank& bank, bool namesH = false);
 
     // The chord's diagram; a chord the bank does not hold is an empty diagram titled with the
-    // name and "?" in red.
-    Picture picture(const QString& name, DiagramSize size, const QColor& background) const;
+    // name and "?" in red. `removeIndex`: the first chord index in braces ("{" to "}") is left
+    // out of the caption.
+    Picture picture(const QString& name, DiagramSize size, const QColor& background,
+                    bool removeIndex = false) const;
 
 private:
     const ChordBank& m_bank;

@@ -1,8 +1,11 @@
 #include "platform/RtfWriter.h"
 
 #include "platform/RichText.h"
+#include "platform/RtfPicture.h"
 
+#include <QImage>
 #include <QTextBlock>
+#include <QUrl>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
@@ -50,6 +53,7 @@ private:
     void text(QStringView text);
     void unicode(char16_t unit, uchar fallback);
     void plain(char c);
+    void picture(const QTextImageFormat& format);
 
     const QTextDocument& m_document;
     QStringList m_fonts;
@@ -110,12 +114,32 @@ void Writer::paragraph(const QTextBlock& block) {
         if (!fragment.isValid() || fragment.length() == 0)
             continue;
         runFormat(resolve(fragment.charFormat()));
-        text(fragment.text());
+        if (fragment.charFormat().isImageFormat())
+            for (qsizetype i = 0; i < fragment.length(); ++i)
+                picture(fragment.charFormat().toImageFormat());
+        else
+            text(fragment.text());
         empty = false;
     }
     // An empty paragraph keeps its height through the format of its paragraph mark.
     if (empty)
         runFormat(resolve(block.charFormat()));
+}
+
+void Writer::picture(const QTextImageFormat& format) {
+    const QVariant resource =
+        m_document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    const QImage image = resource.value<QImage>();
+    if (image.isNull())
+        return; // a picture without its pixels has nothing to show
+    // The picture keeps the size it is shown at in the document.
+    const qreal width = format.width() > 0 ? format.width() : image.width();
+    const qreal height = format.height() > 0 ? format.height() : image.height();
+    RtfPicture::Size size;
+    size.picwgoal = RichText::pixelsToTwips(width);
+    size.pichgoal = RichText::pixelsToTwips(height);
+    m_out += RtfPicture::pictGroup(image, size, RtfPicture::Encoding::Png);
+    m_needDelimiter = false;
 }
 
 void Writer::paragraphFormat(const QTextBlockFormat& format) {

@@ -122,6 +122,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wirePlayer();
     wireProgramSettings();
     wireEditorPage();
+    wireChordList();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -23,6 +23,8 @@
 
 class AttachedFileOpener;
 class ChordNameSource;
+class ChordListState;
+class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
 struct ExternalStarter;
@@ -330,6 +332,12 @@ public:
     // Opens the chords window as the chord editor and shows the song again afterwards.
     void EditorAkordu();
     TForm17* Form17 = nullptr; // chords window
+    // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
+    void ZobrazAkordy();
+    // Previews the chord of the double-clicked list item in the chords window.
+    void ListBox1DblClick();
+    void ZobrazeniAkorduVNahledu(const QString& chordMark);
+    QSplitter* Splitter2; // between the chord list and the song view
     MusicToolWindows& musicTools() { return *m_musicTools; }
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
@@ -396,6 +404,11 @@ private:
     QString loadLookForSong(const QString& songLookColumn);
     // One render of the current song with its window side effects (MainWindowRefresh.cpp).
     void renderSongView();
+    // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
+    // calls, and the list filled from the last rendering.
+    void wireChordList();
+    ChordPictureSource* chordPictureSource();
+    void showChordList();
 
     void selectorChanged(int index);
     void restoreDatabaseSelector();
@@ -424,6 +437,7 @@ private:
     std::unique_ptr<ChordPlayer> m_chordPlayer;
     std::unique_ptr<SongListHost> m_songListHost;
     std::unique_ptr<SongListController> m_songList;
+    ChordListState* m_chordList = nullptr; // a child object
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;

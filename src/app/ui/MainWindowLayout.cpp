@@ -288,12 +288,23 @@ QWidget* TForm1::buildRightPanel() {
     auto* view = panel(Notebook1, "PageTrenovani");
     auto* viewLayout = new QVBoxLayout(view);
     viewLayout->setContentsMargins(0, 0, 0, 0);
+    // The chord list, a narrow strip left of the song view, hidden with its splitter handle.
+    Splitter2 = named(new QSplitter(Qt::Horizontal, view), "Splitter2");
+    ListBox1 = named(new QListWidget(Splitter2), "ListBox1");
+    QFont chordListFont(QStringLiteral("Arial"));
+    chordListFont.setPixelSize(12);
+    chordListFont.setBold(true);
+    ListBox1->setFont(chordListFont);
+    ListBox1->setMinimumWidth(40);
+    ListBox1->setMaximumWidth(100);
+    RxRichEdit1 = named(new SongView(Splitter2), "RxRichEdit1");
+    Splitter2->addWidget(ListBox1);
+    Splitter2->addWidget(RxRichEdit1);
+    Splitter2->setStretchFactor(1, 1);
+    Splitter2->setCollapsible(0, false);
+    Splitter2->setSizes({49, 1000});
     auto* viewRow = new QHBoxLayout;
-    ListBox1 = named(new QListWidget(view), "ListBox1");
-    ListBox1->setMaximumWidth(120);
-    RxRichEdit1 = named(new SongView(view), "RxRichEdit1");
-    viewRow->addWidget(ListBox1);
-    viewRow->addWidget(RxRichEdit1, 1);
+    viewRow->addWidget(Splitter2, 1);
     viewRow->addWidget(buildPlayerSidePanel(view));
     viewLayout->addLayout(viewRow, 1);
     Panel4 = panel(view, "Panel4");

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -23,6 +24,7 @@ void TForm1::renderSongView() {
         const StringTable& songs = m_songModel->table();
         if (m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount()) {
             RxRichEdit1->clear();
+            ListBox1->clear();
             loadEditor(-1);
             speedButton(35)->setEnabled(false);
             songShown(-1);
@@ -45,6 +47,7 @@ void TForm1::renderSongView() {
         input.programFolder = ProgramFolder::root();
         const ImageFolderPictures pictures(input.programFolder);
         input.songPictures = &pictures;
+        input.chordPictures = chordPictureSource();
 
         RenderResult result = renderSong(input);
 
@@ -56,6 +59,7 @@ void TForm1::renderSongView() {
         speedButton(35)->setEnabled(result.capoCommandEnabled);
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
         RxRichEdit1->setDocument(std::move(result.document));
+        showChordList();
 
         // The editor holds the song text as loaded, the reference for unsaved changes.
         QFont editorFont = Memo1->font();
