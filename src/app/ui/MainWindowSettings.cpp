@@ -22,7 +22,7 @@ void TForm1::wireProgramSettings() {
     r.addInteger("UlozStavHledaniPozice", [this] { return ComboBox4->currentIndex(); });
     r.addInteger("PamatujOdlozenyStart", [this] { return ComboBox1->currentIndex(); });
     r.addInteger("VelikostFontuGridu", [this] { return ComboBox5->currentIndex(); });
-    r.addBool("PamatujZobrazeneAkordyOkno", [this] { return ListBox1->isVisibleTo(this); });
+    r.addBool("PamatujZobrazeneAkordyOkno", [this] { return !ListBox1->isHidden(); });
     r.addInteger("MSP1", [this] { return metronomeSlider->value(); });
     r.addBool("PamatujSiPanel", [this] { return m_activeList == ActiveList::Playlist; });
     r.addBool("ZobrazitObaPanely", [this] { return m_bothPanels; });
