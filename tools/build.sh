@@ -8,6 +8,8 @@ ROOT=$PWD
 bash tools/setup.sh >&2
 
 export CCACHE_BASEDIR="$ROOT"
+# Debug info would otherwise tie each cached object to its build folder.
+export CCACHE_NOHASHDIR=true
 export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/root}/.cache/ccache}"
 SANITIZE=OFF
 BUILD_DIR="${BUILD_DIR:-build}"
