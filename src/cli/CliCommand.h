@@ -27,6 +27,8 @@ QList<CliCommand> songTextCommands();
 QList<CliCommand> notesCommands();
 // "render": one song rendered to PDF, PNG, HTML or RTF.
 QList<CliCommand> renderCommands();
+// "book": songs collected into a song book, written as PDF or RTF.
+QList<CliCommand> bookCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

@@ -54,7 +54,8 @@ QList<Band> measureBands(const QTextDocument& document, qreal bandHeight, int ba
     QList<Band> bands(bandCount);
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const auto bandOf = [&](qreal y) {
-        return qBound(0, int(std::floor((y + 0.01) / bandHeight)), bandCount - 1);
+        // The layout works in 1/64 pixel: a line at a band's top may lie a fraction above it.
+        return qBound(0, int(std::floor((y + 0.5) / bandHeight)), bandCount - 1);
     };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
@@ -129,7 +130,8 @@ Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal h
         painter->translate(x, rect.top() - clip.top());
         painter->setClipRect(clip);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
+        // Blocks that only touch the band are left out, so no clipped-away text reaches a PDF.
+        context.clip = clip.adjusted(0, 1, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
         document->documentLayout()->draw(painter.get(), context);
         painter->restore();

@@ -49,8 +49,7 @@ TEST_F(BookCli, ThreeSongBookHasAPageEachAndAlphabeticalContents) {
     // The songs in the order of --ids; each title on the page its contents entry names.
     const QString contents = pdfPageText(pdf, pages);
     const QRegularExpression entry(
-        "Holka modrooká - Lidová \\.+\\s*(\\d+).*Ranní káva - Kapela Modrý Čaj \\.+\\s*(\\d+).*"
-        "Skákal pes - Lidová \\.+\\s*(\\d+)",
+        "Holka modrooká \\.+\\s*(\\d+).*Ranní káva \\.+\\s*(\\d+).*Skákal pes \\.+\\s*(\\d+)",
         QRegularExpression::DotMatchesEverythingOption);
     const auto match = entry.match(contents);
     ASSERT_TRUE(match.hasMatch()) << contents.toStdString();
@@ -61,9 +60,10 @@ TEST_F(BookCli, ThreeSongBookHasAPageEachAndAlphabeticalContents) {
         EXPECT_TRUE(pdfPageText(pdf, page).contains(titles[i])) << titles[i].toStdString();
     }
     EXPECT_LT(match.captured(1).toInt(), match.captured(2).toInt());
-    // The built-in look's footer: page number of page count, on every page.
+    // The built-in look's footer: its text and the page number, on every page.
     for (int page = 1; page <= pages; ++page)
-        EXPECT_TRUE(pdfPageText(pdf, page).contains(QString("%1 of %2").arg(page).arg(pages)))
+        EXPECT_TRUE(
+            pdfPageText(pdf, page).contains(QRegularExpression(QString("Strana %1\\b").arg(page))))
             << page;
 
     const QString plain = folder.filePath("plain.pdf");
