@@ -1,5 +1,6 @@
 #include "print/BookPages.h"
 
+#include "print/BookDocument.h"
 #include "print/PageExport.h"
 #include "print/PrintUnits.h"
 #include "settings/Look.h"
@@ -21,8 +22,14 @@ BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
     PaginationOptions options = layout.options;
     options.collectContents = true;
     BookPages book;
-    book.pagination = paginate(document, layout.setup, headerHeight(layout.headerFooter),
-                               footerHeight(layout.headerFooter), layout.paper, options, afterPage);
+    std::unique_ptr<QTextDocument> together;
+    if (layout.ignoreNewPages) {
+        together.reset(document.clone());
+        BookDocument::ignorePageBreaks(*together, layout.paper);
+    }
+    book.pagination =
+        paginate(together ? *together : document, layout.setup, headerHeight(layout.headerFooter),
+                 footerHeight(layout.headerFooter), layout.paper, options, afterPage);
     book.contents = sortedContents(book.pagination.contents, layout.contents.order);
     return book;
 }

@@ -18,7 +18,8 @@ struct BookLayout {
     PageSetup setup;
     HeaderFooterSettings headerFooter;
     ContentsSettings contents;
-    PaginationOptions options; // contents are always collected
+    PaginationOptions options;   // contents are always collected
+    bool ignoreNewPages = false; // "Ignoruj nové stránky": forced page breaks are not kept
     QColor paper = Qt::white;
     PrintDate date;
 
