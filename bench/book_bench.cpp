@@ -9,6 +9,7 @@
 #include "print/PageExport.h"
 #include "view/RenderLooks.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -18,7 +19,11 @@
 
 namespace {
 
-constexpr int Songs = 1000;
+// 1,000 songs; LYRAVOX_BOOK_SONGS chooses another count for a quick look.
+int songCount() {
+    const int chosen = qEnvironmentVariableIntValue("LYRAVOX_BOOK_SONGS");
+    return chosen > 0 ? chosen : 1000;
+}
 
 class SilentHost : public BookCollectorHost {
 public:
@@ -28,7 +33,7 @@ public:
 
 QList<QStringList> records() {
     static const QList<QStringList> all = [] {
-        const StringTable table = generatedSongDatabase(Songs);
+        const StringTable table = generatedSongDatabase(songCount());
         QList<QStringList> rows;
         for (int r = 1; r < table.rowCount(); ++r) {
             QStringList record;
@@ -49,18 +54,33 @@ void BM_BookPdf(benchmark::State& state) {
     input.askWidth = false;
     const BookLayout layout = BookLayout::fromLook(input.look);
     qsizetype pages = 0, bytes = 0;
+    // Seconds of each phase (wall clock), to see where the time goes.
+    double collect = 0, paginate = 0, decorate = 0, write = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         SilentHost host;
         const BookCollection book = NacteniRXdoPrint(songs, input, host);
+        collect += clock.nsecsElapsed() / 1e9;
+        clock.restart();
         const BookPages paginated = paginateBook(*book.document, layout);
         QList<Page> all = paginated.pagination.pages + contentsPages(paginated.contents, layout);
+        paginate += clock.nsecsElapsed() / 1e9;
+        clock.restart();
         decoratePages(all, layout);
+        decorate += clock.nsecsElapsed() / 1e9;
+        clock.restart();
         const QByteArray pdf = PageExport::pdf(all);
+        write += clock.nsecsElapsed() / 1e9;
         pages = all.size();
         bytes = pdf.size();
     }
     state.counters["pages"] = double(pages);
     state.counters["MB"] = bytes / 1e6;
+    state.counters["collect_s"] = collect;
+    state.counters["paginate_s"] = paginate;
+    state.counters["decorate_s"] = decorate;
+    state.counters["pdf_s"] = write;
 }
 BENCHMARK(BM_BookPdf)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -227,7 +227,7 @@ protected:
               "Transpozice_Nastaveni_Transpozice", "Transpozice_Kapodastr", "Program_O_Programu",
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
               "Program_Nastaveni_Barev", "Transpozice_Klavir", "Transpozice_Temp_Ladeni",
-              "Ovladani_Editor_Akordu"})
+              "Ovladani_Editor_Akordu", "Pisne_HromadnyTisk"})
             collectOpenedBy(action);
         TSplashScreen splash;
         collect(&splash);

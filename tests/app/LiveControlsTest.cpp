@@ -169,7 +169,7 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    for (int number : {22, 23, 24, 26, 31, 32, 71, 72, 73, 78})
+    for (int number : {22, 23, 24, 31, 32, 71, 72, 73, 78})
         EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
     EXPECT_FALSE(window->ComboBox1->isEnabled());
     // A button follows its action once the action's command exists.

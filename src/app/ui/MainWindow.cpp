@@ -111,6 +111,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireLooks();
     wireProgramActions();
     wireMusicTools();
+    wirePrinting();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

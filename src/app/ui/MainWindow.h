@@ -284,6 +284,11 @@ private:
     void wireProgramActions();
     // The note playback window, piano and chords window on the shared MIDI generator.
     void wireMusicTools();
+    // The song book and the exports of the shown song (MainWindowPrint.cpp).
+    void wirePrinting();
+    void Tisk();
+    void exportSongPdf(bool pictures);
+    void UlozitdoRTF();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
