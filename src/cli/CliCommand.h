@@ -29,6 +29,8 @@ QList<CliCommand> notesCommands();
 QList<CliCommand> renderCommands();
 // "audio": a recording through the player's pipeline into a WAV or MP3 file.
 QList<CliCommand> audioCommands();
+// "book": songs collected into a song book, written as PDF or RTF.
+QList<CliCommand> bookCommands();
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

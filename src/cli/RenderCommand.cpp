@@ -1,5 +1,6 @@
 // lyravox-cli render: one song of a database rendered as the song view shows it.
 #include "cli/CliCommand.h"
+#include "cli/CliLooks.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -17,29 +18,6 @@
 #include <memory>
 
 namespace {
-
-std::optional<Look> lookOf(const QCommandLineParser& parser, const QString& programFolder) {
-    if (!parser.isSet("look"))
-        return RenderLooks::builtin("ZP1");
-    const QString name = parser.value("look");
-    if (auto look = RenderLooks::builtin(name))
-        return look;
-    if (auto look = RenderLooks::fromFile(name))
-        return look;
-    const QString inFolder = programFolder + "/LYRAVOX/" + name;
-    if (auto look = RenderLooks::fromFile(inFolder))
-        return look;
-    return RenderLooks::fromFile(inFolder + ".zp");
-}
-
-// The program folder of a database kept in its DATABASE folder, otherwise the database's folder.
-QString programFolderOf(const QString& database) {
-    const QFileInfo info(database);
-    QDir folder = info.absoluteDir();
-    if (folder.dirName().compare("DATABASE", Qt::CaseInsensitive) == 0)
-        folder.cdUp();
-    return folder.absolutePath();
-}
 
 int render(const QStringList& arguments, const QCommandLineParser& parser) {
     const QString language = parser.value("language").toUpper();
@@ -71,7 +49,7 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
             return printError("--steps needs a whole number of semitones (negative: down).");
     }
     const QString programFolder = programFolderOf(database);
-    const auto look = lookOf(parser, programFolder);
+    const auto look = cliLookOf(parser, programFolder);
     if (!look)
         return printError("Look not found: " + parser.value("look") +
                           " (a built-in look ZP1 to ZP6, a look file, or a look in LYRAVOX).");

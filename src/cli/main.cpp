@@ -9,7 +9,7 @@ namespace {
 
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
-           notesCommands() + renderCommands() + audioCommands();
+           notesCommands() + renderCommands() + audioCommands() + bookCommands();
 }
 
 QString overview() {
@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     // Chord diagrams and song rendering paint text with fonts, which needs a GUI application;
     // it runs offscreen.
     const bool paints =
-        argc > 1 && (qstrcmp(argv[1], "chords") == 0 || qstrcmp(argv[1], "render") == 0);
+        argc > 1 && (qstrcmp(argv[1], "chords") == 0 || qstrcmp(argv[1], "render") == 0 ||
+                     qstrcmp(argv[1], "book") == 0);
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)

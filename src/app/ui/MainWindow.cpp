@@ -123,6 +123,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireProgramSettings();
     wireEditorPage();
     wireChordList();
+    wirePrinting();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -396,6 +396,11 @@ private:
     void wireEditorPage();
     // What a render changes on the editing page: quick words, variables menu, attached file.
     void editorPageRendered(const RenderResult& result);
+    // The song book and the exports of the shown song (MainWindowPrint.cpp).
+    void wirePrinting();
+    void Tisk();
+    void exportSongPdf(bool pictures);
+    void UlozitdoRTF();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);

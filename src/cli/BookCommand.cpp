@@ -1,0 +1,182 @@
+// lyravox-cli book: songs of a database collected into a song book (pages, header, footer and
+// contents as the print preview window makes them) and written as PDF or RTF.
+#include "cli/CliCommand.h"
+#include "cli/CliLooks.h"
+#include "database/GridFile.h"
+#include "database/SongDatabase.h"
+#include "platform/RtfWriter.h"
+#include "platform/StringTable.h"
+#include "print/BookCollector.h"
+#include "print/BookDocument.h"
+#include "print/BookPages.h"
+#include "print/PageExport.h"
+#include "settings/Cipher.h"
+#include "settings/LanguageTable.h"
+#include "settings/ProtectedIni.h"
+#include "view/RenderSources.h"
+
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Progress on a terminal only, so scripts reading stderr see just the messages.
+class TerminalProgress : public BookCollectorHost {
+public:
+    void songCollected(int done, int total) override {
+        if (m_terminal)
+            std::fprintf(stderr, "\rCollecting songs: %d of %d", done, total);
+        if (m_terminal && done == total)
+            std::fputc('\n', stderr);
+    }
+    bool abortRequested() override { return false; }
+
+private:
+    bool m_terminal = isatty(fileno(stderr)) != 0;
+};
+
+// The rows of the chosen songs, in the order of --ids or of the database.
+std::optional<QList<QStringList>> chosenSongs(const StringTable& songs,
+                                              const QCommandLineParser& parser, QString* error) {
+    QList<int> rows;
+    if (parser.isSet("all") == parser.isSet("ids")) {
+        *error = "Choose the songs with either --ids 1,5,7 or --all.";
+        return std::nullopt;
+    }
+    if (parser.isSet("all")) {
+        for (int r = 1; r < songs.rowCount(); ++r)
+            rows.append(r);
+    } else {
+        QHash<QString, int> rowOfId;
+        for (int r = songs.rowCount() - 1; r >= 1; --r)
+            rowOfId.insert(songs.cell(column(SongColumn::Id), r).trimmed(), r);
+        for (const QString& id : parser.value("ids").split(',', Qt::SkipEmptyParts)) {
+            const int row = rowOfId.value(id.trimmed(), -1);
+            if (row < 0) {
+                *error = QString("No song with Id %1.").arg(id.trimmed());
+                return std::nullopt;
+            }
+            rows.append(row);
+        }
+    }
+    if (rows.isEmpty()) {
+        *error = "No songs to print.";
+        return std::nullopt;
+    }
+    QList<QStringList> records;
+    for (int row : rows) {
+        QStringList record;
+        for (int c = 0; c < songs.columnCount(); ++c)
+            record.append(songs.cell(c, row));
+        records.append(record);
+    }
+    return records;
+}
+
+int book(const QStringList& arguments, const QCommandLineParser& parser) {
+    const QString language = parser.value("language").toUpper();
+    const std::unique_ptr<LanguageTable> table =
+        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    if (!table)
+        return printError("Unknown language: " + parser.value("language"));
+    const QString database = arguments[0];
+    if (!QFileInfo(database).isFile())
+        return printError("No such database: " + database);
+    if (!parser.isSet("out"))
+        return printError("--out FILE is required (.pdf or .rtf).");
+    const QString out = parser.value("out");
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (suffix != u"pdf" && suffix != u"rtf")
+        return printError("Unknown output format \"" + suffix + "\": use .pdf or .rtf.");
+    const QString contents = parser.value("contents").toLower();
+    if (parser.isSet("contents") && contents != u"alpha" && contents != u"page" &&
+        contents != u"none")
+        return printError("--contents takes alpha, page or none.");
+
+    StringTable songs;
+    QString error;
+    if (!GridFile::load(database, &songs, &error))
+        return printError("Cannot read the database " + database + ": " + error);
+    const auto records = chosenSongs(songs, parser, &error);
+    if (!records)
+        return printError(error);
+    const QString programFolder = programFolderOf(database);
+    const auto look = cliLookOf(parser, programFolder);
+    if (!look)
+        return printError("Look not found: " + parser.value("look") +
+                          " (a built-in look ZP1 to ZP6, a look file, or a look in LYRAVOX).");
+
+    BookInput input;
+    input.look = *look;
+    input.setup = PageSetup::fromLook(*look);
+    input.ignoreNewPages = parser.isSet("ignore-new-pages");
+    input.askWidth = false; // nobody to ask: wide songs are printed clipped, as after "Ignore"
+    input.programFolder = programFolder;
+    const ImageFolderPictures pictures(programFolder);
+    input.songPictures = &pictures;
+    TerminalProgress progress;
+    const BookCollection collection = NacteniRXdoPrint(*records, input, progress);
+
+    BookLayout layout = BookLayout::fromLook(*look);
+    if (contents == u"alpha")
+        layout.contents.order = 0;
+    else if (contents == u"page")
+        layout.contents.order = 1;
+    const bool withContents = contents != u"none";
+    const BookPages pages = paginateBook(*collection.document, layout);
+    if (pages.pagination.noRoom)
+        return printError("The margins, header and footer of the look leave no room for text.");
+
+    QByteArray bytes;
+    if (suffix == u"pdf") {
+        QList<Page> all = pages.pagination.pages;
+        if (withContents)
+            all += contentsPages(pages.contents, layout);
+        decoratePages(all, layout);
+        bytes = PageExport::pdf(all, QFileInfo(out).completeBaseName());
+    } else {
+        if (withContents) {
+            const auto text = GenerujObjah(pages.contents, layout.contents, layout.setup);
+            QTextDocument page;
+            QTextCursor(&page).insertFragment(QTextDocumentFragment(text.get()));
+            QTextCursor start(&page);
+            QTextBlockFormat format = start.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            start.setBlockFormat(format);
+            BookDocument::append(*collection.document, page);
+        }
+        bytes = toRtf(*collection.document);
+    }
+    if (!PageExport::writeFile(out, bytes, &error))
+        return printError("Cannot write " + out + ": " + error);
+    return 0;
+}
+
+} // namespace
+
+QList<CliCommand> bookCommands() {
+    return {
+        {"book",
+         "",
+         "Collects songs into a song book with pages, header, footer and contents as the print "
+         "preview shows them, written by the extension of --out: .pdf or .rtf.",
+         {"DATABASE: the song database (.db2)"},
+         {{"ids", "The songs' Ids (column 0) in book order, separated by commas.", "1,5,7"},
+          {"all", "Every song of the database, in database order."},
+          {"look", "A built-in look ZP1 to ZP6 (default ZP1), a look file, or a look in LYRAVOX.",
+           "NAME|FILE"},
+          {"contents", "Contents order alpha or page, or none (default: the look's order).",
+           "alpha|page|none"},
+          {"ignore-new-pages", "Songs follow each other without starting new pages."},
+          {"language", "Language of the texts: czech or english.", "NAME", "english"},
+          {"out", "The output file.", "FILE"}},
+         1,
+         1,
+         book},
+    };
+}

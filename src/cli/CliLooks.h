@@ -1,0 +1,16 @@
+#pragma once
+// Where the rendering commands find their look and their program folder.
+
+#include "settings/Look.h"
+
+#include <QString>
+#include <optional>
+
+class QCommandLineParser;
+
+// The look of --look: a built-in look ZP1 to ZP6 (ZP1 without the option), a look file, or a
+// look in the program folder's LYRAVOX folder (with or without ".zp").
+std::optional<Look> cliLookOf(const QCommandLineParser& parser, const QString& programFolder);
+
+// The program folder of a database kept in its DATABASE folder, otherwise the database's folder.
+QString programFolderOf(const QString& database);

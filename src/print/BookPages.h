@@ -1,0 +1,44 @@
+#pragma once
+// The pages of a song book as the print preview window builds them: the document paginated
+// with contents collection (header and footer heights reserved), optionally the contents as
+// new pages after the last page, and the header and footer drawn on every page.
+
+#include "print/Contents.h"
+#include "print/HeaderFooter.h"
+#include "print/PageSetup.h"
+#include "print/Paginator.h"
+
+#include <QColor>
+#include <functional>
+
+class Look;
+class QTextDocument;
+
+struct BookLayout {
+    PageSetup setup;
+    HeaderFooterSettings headerFooter;
+    ContentsSettings contents;
+    PaginationOptions options;   // contents are always collected
+    bool ignoreNewPages = false; // "Ignoruj nové stránky": forced page breaks are not kept
+    QColor paper = Qt::white;
+    PrintDate date;
+
+    // Page setup, header and footer, contents settings and paper colour of a look.
+    static BookLayout fromLook(const Look& look);
+};
+
+struct BookPages {
+    Pagination pagination;       // the pages of the document and the contents rows
+    QList<ContentsRow> contents; // sorted by the contents order
+};
+
+// Paginates the document (`GenerujObjah` step 1 and 2).
+BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
+                       const std::function<void()>& afterPage = {});
+
+// The contents text as pages: as many lines a page as fit into the text rectangle.
+QList<Page> contentsPages(const QList<ContentsRow>& rows, const BookLayout& layout);
+
+// "Vložit záhlaví a zápatí": the header and footer drawn over every page, numbered from 1 of
+// the list's length.
+void decoratePages(QList<Page>& pages, const BookLayout& layout);

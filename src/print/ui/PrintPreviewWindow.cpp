@@ -1,0 +1,407 @@
+#include "print/ui/PrintPreviewWindow.h"
+
+#include "platform/Dialogs.h"
+#include "print/PageExport.h"
+#include "print/PrintJob.h"
+#include "print/PrintUnits.h"
+#include "settings/LanguageTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Text {
+    FirstPage = 100080001,
+    PreviousPage,
+    NextPage,
+    LastPage,
+    ZoomOut,
+    ZoomIn,
+    Zoom100,
+    InsertHeaderFooter,
+    InsertContents,
+    Rebuild,
+    DeleteCurrent,
+    DeleteSelected,
+    SelectOdd,
+    SelectEven,
+    ExportPdf,
+    Print,
+    Close,
+    TwoColumns,
+    IgnoreNewPages,
+    ForceTwoColumns,
+    NoRoom,
+    PdfFilter,
+    JobFilter,
+};
+constexpr int WindowTitle = 100000532;
+constexpr int PageText = 100000517;
+constexpr int Of = 100000522;
+constexpr int NoPages = 100000529;
+constexpr int RebuildQuestion = 100000533;
+constexpr int IncompleteJob = 100000535;
+constexpr int CannotDeleteAll = 100001437;
+constexpr int SaveJob = 100001465;
+constexpr int LoadJob = 100001466;
+constexpr int LoadQuestion = 100001467;
+constexpr int ImagePdf = 100001698;
+constexpr int CannotWrite = 100001600;
+constexpr int ZoomMin = 20;
+constexpr int ZoomMax = 400;
+constexpr int ZoomStep = 10;
+
+QPixmap pagePixmap(const Page& page, qreal scale) {
+    const QSize size = (QSizeF(page.picture.boundingRect().size()) * scale).toSize();
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PageExport::drawPage(painter, page, scale);
+    return pixmap;
+}
+
+} // namespace
+
+TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
+    : QDialog(parent), m_job(job), m_programFolder(programFolder) {
+    setObjectName("Form11");
+    setWindowTitle(NM(WindowTitle));
+    resize(1000, 760);
+    auto* layout = new QVBoxLayout(this);
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setObjectName("ToolBar1");
+    layout->addLayout(toolbar);
+    const auto add = [&](const QString& name, int text, void (TForm11::*handler)()) {
+        toolbar->addWidget(addButton(name, text, handler));
+    };
+    add("FirstPage", FirstPage, &TForm11::firstPage);
+    add("PreviousPage", PreviousPage, &TForm11::previousPage);
+    add("NextPage", NextPage, &TForm11::nextPage);
+    add("LastPage", LastPage, &TForm11::lastPage);
+    add("ZoomOut", ZoomOut, &TForm11::zoomOut);
+    add("ZoomIn", ZoomIn, &TForm11::zoomIn);
+    add("Zoom100", Zoom100, &TForm11::zoom100);
+    add("Rebuild", Rebuild, &TForm11::askRebuild);
+    add("InsertHeaderFooter", InsertHeaderFooter, &TForm11::insertHeaderFooter);
+    add("InsertContents", InsertContents, &TForm11::insertContents);
+    toolbar->addStretch();
+    auto* toolbar2 = new QHBoxLayout;
+    toolbar2->setObjectName("ToolBar2");
+    layout->addLayout(toolbar2);
+    const auto add2 = [&](const QString& name, int text, void (TForm11::*handler)()) {
+        toolbar2->addWidget(addButton(name, text, handler));
+    };
+    add2("DeleteCurrentPage", DeleteCurrent, &TForm11::deleteCurrentPage);
+    add2("DeleteSelectedPages", DeleteSelected, &TForm11::deleteSelectedPages);
+    add2("SelectOdd", SelectOdd, &TForm11::selectOdd);
+    add2("SelectEven", SelectEven, &TForm11::selectEven);
+    add2("SaveJob", SaveJob, &TForm11::saveJob);
+    add2("LoadJob", LoadJob, &TForm11::loadJob);
+    add2("ExportPdf", ExportPdf, &TForm11::exportPdf);
+    add2("ExportImagePdf", ImagePdf, &TForm11::exportImagePdf);
+    // Printing to a printer is not available yet: the button stays disabled.
+    QToolButton* print = addButton("Print", Print, nullptr);
+    print->setEnabled(false);
+    toolbar2->addWidget(print);
+    add2("Close", Close, &TForm11::accept);
+    toolbar2->addStretch();
+
+    auto* options = new QHBoxLayout;
+    layout->addLayout(options);
+    const auto check = [&](const char* name, int text, bool on) {
+        auto* box = new QCheckBox(NM(text), this);
+        box->setObjectName(name);
+        box->setChecked(on);
+        connect(box, &QCheckBox::toggled, this, &TForm11::layoutOptionChanged);
+        options->addWidget(box);
+        return box;
+    };
+    CheckBoxDvaSloupce = check("CheckBoxDvaSloupce", TwoColumns, job.layout.options.twoColumns);
+    CheckBoxIgnorujNoveStranky =
+        check("CheckBoxIgnorujNoveStranky", IgnoreNewPages, job.layout.ignoreNewPages);
+    CheckBoxVynutitDvaSloupce =
+        check("CheckBoxVynutitDvaSloupce", ForceTwoColumns, job.layout.options.forceTwoColumns);
+    options->addStretch();
+
+    auto* splitter = new QSplitter(this);
+    layout->addWidget(splitter, 1);
+    ThumbnailPreview1 = new QListWidget(splitter);
+    ThumbnailPreview1->setObjectName("ThumbnailPreview1");
+    ThumbnailPreview1->setViewMode(QListView::IconMode);
+    ThumbnailPreview1->setFlow(QListView::TopToBottom);
+    ThumbnailPreview1->setWrapping(false);
+    ThumbnailPreview1->setMovement(QListView::Static);
+    ThumbnailPreview1->setIconSize(QSize(120, 170));
+    ThumbnailPreview1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ThumbnailPreview1->setMinimumWidth(160);
+    connect(ThumbnailPreview1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != m_current)
+            showPage(row);
+    });
+    PrintPreview1 = new QScrollArea(splitter);
+    PrintPreview1->setObjectName("PrintPreview1");
+    PrintPreview1->setAlignment(Qt::AlignCenter);
+    PrintPreview1->setBackgroundRole(QPalette::Dark);
+    pageLabel = new QLabel;
+    pageLabel->setObjectName("PageImage");
+    PrintPreview1->setWidget(pageLabel);
+    splitter->setStretchFactor(1, 1);
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName("StatusBar1");
+    layout->addWidget(StatusBar1);
+    rebuild();
+}
+
+QToolButton* TForm11::addButton(const QString& name, int text, void (TForm11::*handler)()) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(NM(text));
+    button->setToolTip(NM(text));
+    if (handler)
+        connect(button, &QToolButton::clicked, this, handler);
+    return button;
+}
+
+QToolButton* TForm11::button(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
+
+void TForm11::rebuild() {
+    m_job.layout.options.twoColumns = CheckBoxDvaSloupce->isChecked();
+    m_job.layout.options.forceTwoColumns = CheckBoxVynutitDvaSloupce->isChecked();
+    m_job.layout.ignoreNewPages = CheckBoxIgnorujNoveStranky->isChecked();
+    if (!m_job.rebuild([] { QApplication::processEvents(); }))
+        Dialogs::instance().message(NM(WindowTitle), NM(NoRoom), MsgType::Warning);
+    m_current = 0;
+    refreshPages();
+}
+
+void TForm11::askRebuild() {
+    if (m_job.rebuildLosesWork()) {
+        MessageRequest request;
+        request.caption = NM(WindowTitle);
+        request.message = NM(RebuildQuestion);
+        request.type = MsgType::Confirmation;
+        request.buttons = MsgButton::Yes | MsgButton::No;
+        request.defaultResult = MsgResult::Yes;
+        if (Dialogs::instance().question(request) != MsgResult::Yes)
+            return;
+    }
+    rebuild();
+}
+
+void TForm11::refreshPages() {
+    ThumbnailPreview1->clear();
+    const QList<Page>& pages = m_job.pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        const Page& page = pages[i];
+        const qreal scale = 170.0 / qMax(1, page.picture.boundingRect().height());
+        auto* item = new QListWidgetItem(QIcon(pagePixmap(page, scale)), QString::number(i + 1));
+        ThumbnailPreview1->addItem(item);
+    }
+    showPage(qBound(0, m_current, qMax(0, int(pages.size()) - 1)));
+}
+
+void TForm11::showPage(int page) {
+    const QList<Page>& pages = m_job.pages();
+    if (pages.isEmpty()) {
+        m_current = 0;
+        pageLabel->clear();
+        pageLabel->resize(1, 1);
+    } else {
+        m_current = qBound(0, page, int(pages.size()) - 1);
+        const QPixmap pixmap = pagePixmap(pages[m_current], m_zoom / 100.0);
+        pageLabel->setPixmap(pixmap);
+        pageLabel->resize(pixmap.size());
+        if (ThumbnailPreview1->currentRow() != m_current)
+            ThumbnailPreview1->setCurrentRow(m_current, QItemSelectionModel::NoUpdate);
+    }
+    refreshState();
+}
+
+void TForm11::refreshState() {
+    const int count = int(m_job.pages().size());
+    StatusBar1->setText(NM(PageText) + QStringLiteral(" %1 ").arg(count ? m_current + 1 : 0) +
+                        NM(Of) + QStringLiteral(" %1    %2%").arg(count).arg(m_zoom));
+    button("FirstPage")->setEnabled(m_current > 0);
+    button("PreviousPage")->setEnabled(m_current > 0);
+    button("NextPage")->setEnabled(m_current + 1 < count);
+    button("LastPage")->setEnabled(m_current + 1 < count);
+    button("ZoomOut")->setEnabled(m_zoom > ZoomMin);
+    button("ZoomIn")->setEnabled(m_zoom < ZoomMax);
+    button("InsertHeaderFooter")->setEnabled(m_job.canInsertHeaderFooter());
+    button("InsertContents")->setEnabled(m_job.canInsertContents());
+    for (const char* name : {"ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
+                             "DeleteSelectedPages", "SelectOdd", "SelectEven"})
+        button(name)->setEnabled(count > 0);
+}
+
+void TForm11::lastPage() {
+    showPage(int(m_job.pages().size()) - 1);
+}
+
+void TForm11::zoomOut() {
+    m_zoom = qMax(ZoomMin, m_zoom - ZoomStep);
+    showPage(m_current);
+}
+
+void TForm11::zoomIn() {
+    m_zoom = qMin(ZoomMax, m_zoom + ZoomStep);
+    showPage(m_current);
+}
+
+void TForm11::zoom100() {
+    m_zoom = 100;
+    showPage(m_current);
+}
+
+void TForm11::insertHeaderFooter() {
+    if (m_job.insertHeaderFooter()) {
+        m_current = 0;
+        refreshPages();
+    }
+}
+
+void TForm11::insertContents() {
+    if (!m_job.canInsertContents())
+        return;
+    m_job.insertContentsPages();
+    m_current = int(m_job.pages().size()) - 1;
+    refreshPages();
+}
+
+void TForm11::deleteCurrentPage() {
+    if (m_job.pages().isEmpty()) {
+        Dialogs::instance().message(NM(WindowTitle), NM(NoPages), MsgType::Information);
+        return;
+    }
+    m_job.deletePage(m_current);
+    refreshPages();
+}
+
+void TForm11::deleteSelectedPages() {
+    if (m_job.pages().isEmpty()) {
+        Dialogs::instance().message(NM(WindowTitle), NM(NoPages), MsgType::Information);
+        return;
+    }
+    QSet<int> selected;
+    for (const QListWidgetItem* item : ThumbnailPreview1->selectedItems())
+        selected.insert(ThumbnailPreview1->row(item));
+    if (selected.isEmpty())
+        return;
+    if (!m_job.deletePages(selected)) {
+        Dialogs::instance().message(NM(WindowTitle), NM(CannotDeleteAll), MsgType::Warning);
+        return;
+    }
+    refreshPages();
+}
+
+void TForm11::selectOdd() {
+    ThumbnailPreview1->clearSelection();
+    for (int page : m_job.oddPages())
+        ThumbnailPreview1->item(page)->setSelected(true);
+}
+
+void TForm11::selectEven() {
+    ThumbnailPreview1->clearSelection();
+    for (int page : m_job.evenPages())
+        ThumbnailPreview1->item(page)->setSelected(true);
+}
+
+QString TForm11::chooseSaveFile(const QString& folder, const QString& name, int filterText,
+                                const QString& suffix) {
+    FileDialogRequest request;
+    request.directory = m_programFolder + "/" + folder;
+    request.fileName = name;
+    request.filter = NM(filterText);
+    request.defaultSuffix = suffix;
+    return Dialogs::instance().saveFileName(request);
+}
+
+bool TForm11::writeBytes(const QString& path, const QByteArray& bytes) {
+    QString error;
+    if (PageExport::writeFile(path, bytes, &error))
+        return true;
+    Dialogs::instance().message(
+        NM(WindowTitle), NM(CannotWrite) + " " + QDir::toNativeSeparators(path), MsgType::Error);
+    return false;
+}
+
+void TForm11::exportPdf() {
+    const QString path = chooseSaveFile("PRINT", "Zpevnik.pdf", PdfFilter, "pdf");
+    if (!path.isEmpty())
+        writeBytes(path, PageExport::pdf(m_job.pages(), QFileInfo(path).completeBaseName()));
+}
+
+void TForm11::exportImagePdf() {
+    const QString path = chooseSaveFile("PRINT", "Zpevnik.pdf", PdfFilter, "pdf");
+    if (!path.isEmpty())
+        writeBytes(path,
+                   PageExport::imagePdf(m_job.pages(), 150, QFileInfo(path).completeBaseName()));
+}
+
+void TForm11::saveJob() {
+    const QString path = chooseSaveFile("PRINT", "Tisk.ppback", JobFilter, "ppback");
+    if (path.isEmpty())
+        return;
+    QString failed;
+    if (!m_job.save(path, &failed))
+        Dialogs::instance().message(NM(WindowTitle),
+                                    NM(CannotWrite) + " " + QDir::toNativeSeparators(failed),
+                                    MsgType::Error);
+}
+
+void TForm11::loadJob() {
+    MessageRequest request;
+    request.caption = NM(LoadJob);
+    request.message = NM(LoadQuestion);
+    request.type = MsgType::Confirmation;
+    request.buttons = MsgButton::Yes | MsgButton::No;
+    request.defaultResult = MsgResult::Yes;
+    if (Dialogs::instance().question(request) != MsgResult::Yes)
+        return;
+    FileDialogRequest open;
+    open.directory = m_programFolder + "/PRINT";
+    open.filter = NM(JobFilter);
+    const QString path = Dialogs::instance().openFileName(open);
+    if (path.isEmpty())
+        return;
+    QString damaged;
+    switch (m_job.load(path, &damaged)) {
+    case PrintJob::LoadResult::Incomplete:
+        Dialogs::instance().message(NM(LoadJob), NM(IncompleteJob), MsgType::Warning);
+        return;
+    case PrintJob::LoadResult::Damaged:
+        Dialogs::instance().message(
+            NM(LoadJob), "Invalid file " + QDir::toNativeSeparators(damaged), MsgType::Error);
+        return;
+    case PrintJob::LoadResult::Loaded:
+        if (!damaged.isEmpty()) // the paper colour was unreadable: white paper
+            Dialogs::instance().message(
+                NM(LoadJob), "Invalid file " + QDir::toNativeSeparators(damaged), MsgType::Error);
+        m_current = 0;
+        refreshPages();
+        return;
+    }
+}
+
+void TForm11::layoutOptionChanged() {
+    m_settingsChanged = true;
+    rebuild();
+}

@@ -1,0 +1,193 @@
+// Collecting songs into a book, its pages, contents, header and footer, read back from the
+// written PDF with pdfinfo and pdftotext.
+#include "PrintFixture.h"
+#include "print/BookCollector.h"
+#include "print/BookPages.h"
+#include "print/PageExport.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+class RecordingHost : public BookCollectorHost {
+public:
+    void songCollected(int done, int total) override {
+        progress.append({done, total});
+        if (done == abortAfter)
+            abort = true;
+    }
+    bool abortRequested() override { return abort; }
+    QList<std::pair<int, int>> progress;
+    int abortAfter = -1;
+    bool abort = false;
+};
+
+class Book : public ::testing::Test {
+protected:
+    Book() {
+        input.look = *RenderLooks::builtin("ZP1");
+        input.setup = PageSetup::fromLook(input.look);
+        songs = {songRecord(1, "Zebra Song", verse(60)), songRecord(2, "apple song", verse(8), "2"),
+                 songRecord(3, "Middle Song", verse(12))};
+    }
+    BookCollection collect() { return NacteniRXdoPrint(songs, input, host); }
+
+    QList<int> pageBreakBlocks(const QTextDocument& document) const {
+        QList<int> blocks;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                blocks.append(b.blockNumber());
+        return blocks;
+    }
+
+    EnglishTexts texts;
+    ScriptedDialogs dialogs;
+    RecordingHost host;
+    BookInput input;
+    QList<QStringList> songs;
+};
+
+} // namespace
+
+TEST_F(Book, SongsFollowEachOtherOnNewPagesWithInvisibleTitleMarkers) {
+    const BookCollection book = collect();
+    EXPECT_EQ(book.collected, 3);
+    EXPECT_FALSE(book.aborted);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    const QList<std::pair<int, int>> progress{{1, 3}, {2, 3}, {3, 3}};
+    EXPECT_EQ(host.progress, progress);
+
+    const QTextDocument& document = *book.document;
+    const QList<int> breaks = pageBreakBlocks(document);
+    ASSERT_EQ(breaks.size(), 2);
+    EXPECT_TRUE(document.findBlockByNumber(breaks[0]).text().startsWith("apple song"));
+    EXPECT_TRUE(document.findBlockByNumber(breaks[1]).text().startsWith("Middle Song"));
+    const QColor paper = toQColor(input.look.color("Color2Color"));
+    int markers = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains("~~")) {
+                ++markers;
+                EXPECT_EQ(it.fragment().charFormat().foreground().color(), paper);
+            }
+    EXPECT_EQ(markers, 3);
+
+    // One line per song in the song and key list: name and first chord, the capo when set.
+    // With the capo on the second fret the chords are shown as played: C becomes Bb.
+    const QStringList expected{"Zebra Song [C]", "apple song [Bb] - capo on 2. fret",
+                               "Middle Song [C]"};
+    EXPECT_EQ(book.songKeyList->toPlainText().split('\n'), expected);
+}
+
+TEST_F(Book, IgnoringNewPagesLeavesNoForcedBreaks) {
+    input.ignoreNewPages = true;
+    const BookCollection book = collect();
+    EXPECT_TRUE(pageBreakBlocks(*book.document).isEmpty());
+    EXPECT_EQ(book.document->toPlainText().count("~**~"), 2);
+    const BookLayout layout = BookLayout::fromLook(input.look);
+    // The three songs (80 lines and headings) fill fewer pages than with a page each.
+    const int together = int(paginateBook(*book.document, layout).pagination.pages.size());
+    input.ignoreNewPages = false;
+    const int apart = int(paginateBook(*collect().document, layout).pagination.pages.size());
+    EXPECT_LT(together, apart);
+}
+
+TEST_F(Book, AbortKeepsTheSongsCollectedSoFar) {
+    host.abortAfter = 2;
+    const BookCollection book = collect();
+    EXPECT_TRUE(book.aborted);
+    EXPECT_EQ(book.collected, 2);
+    EXPECT_EQ(dialogs.lastText(), "Printing was aborted.");
+    EXPECT_FALSE(book.document->toPlainText().contains("Middle Song"));
+}
+
+TEST_F(Book, WiderSongAsksAndNoStopsIgnoreStopsAsking) {
+    const QString wide = QString("Wide words ").repeated(40);
+    songs = {songRecord(1, "Wide One", {wide}), songRecord(2, "Wide Two", {wide}),
+             songRecord(3, "Narrow", verse(2))};
+    dialogs.answers.enqueue(MsgResult::No);
+    BookCollection stopped = collect();
+    EXPECT_TRUE(stopped.aborted);
+    EXPECT_EQ(stopped.collected, 0);
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "The song Wide One is wider than the printable area of the page. Continue?");
+    EXPECT_EQ(dialogs.shown[0].request.buttons, MsgButton::Yes | MsgButton::No | MsgButton::Ignore);
+    EXPECT_EQ(dialogs.shown[1].text, "Printing was aborted.");
+    EXPECT_TRUE(stopped.songKeyList->isEmpty());
+
+    dialogs.shown.clear();
+    dialogs.answers.enqueue(MsgResult::Ignore);
+    const BookCollection ignored = collect();
+    EXPECT_EQ(ignored.collected, 3);
+    EXPECT_TRUE(ignored.widthIgnored);
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+TEST(SongKeyList, LinesFollowTheChoiceAndTheCapo) {
+    EnglishTexts texts;
+    const QStringList chords{"[G]", "[C]", "[G]", "[D7]"};
+    SongKeyListSettings settings;
+    const QString expected[] = {"Song [G]", "Song [C][D7][G]", "Song [G][C][G][D7]",
+                                "Song [G] - [C][D7][G]"};
+    for (int choice = 0; choice < 4; ++choice) {
+        settings.choice = choice;
+        EXPECT_EQ(songKeyLine("Song", chords, 0, settings), expected[choice]);
+    }
+    settings.choice = 0;
+    EXPECT_EQ(songKeyLine("Song", {}, 3, settings), "Song [?] - capo on 3. fret");
+    settings.includeCapo = false;
+    EXPECT_EQ(songKeyLine("Song", {}, 3, settings), "Song [?]");
+}
+
+TEST_F(Book, PdfPagesCarryTheSongsHeaderFooterAndContents) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "poppler-utils (tools/setup.sh) are needed";
+    const BookCollection book = collect();
+    BookLayout layout = BookLayout::fromLook(input.look);
+    layout.headerFooter.choice = {0, 4, 0, 1, 0, 0}; // footer centre "n / c", header left text
+    layout.headerFooter.text[3] = "My Songbook";
+    layout.contents.order = 0;
+    layout.contents.title = "Contents";
+    BookPages pages = paginateBook(*book.document, layout);
+    const int songPages = int(pages.pagination.pages.size());
+    ASSERT_GE(songPages, 3);
+    ASSERT_EQ(pages.contents.size(), 3);
+    EXPECT_EQ(pages.contents[0].title, "apple song");
+    QList<Page> all = pages.pagination.pages + contentsPages(pages.contents, layout);
+    decoratePages(all, layout);
+    const int total = int(all.size());
+    EXPECT_EQ(total, songPages + 1);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("book.pdf");
+    QString error;
+    ASSERT_TRUE(PageExport::writeFile(path, PageExport::pdf(all), &error)) << error.toStdString();
+    EXPECT_EQ(pdfPageCount(path), total);
+    EXPECT_TRUE(runTool("pdfinfo", {path}).contains("(A4)")) << "A4 pages";
+    for (int page = 1; page <= total; ++page) {
+        const QString text = pdfPageText(path, page);
+        EXPECT_TRUE(text.contains("My Songbook")) << page;
+        EXPECT_TRUE(text.contains(
+            QRegularExpression(QString("(^|\\s)%1 ?/ ?%2(\\s|$)").arg(page).arg(total))))
+            << page;
+        EXPECT_FALSE(text.contains("~~")) << page;
+    }
+    // Every title is on the page its contents entry names; the contents page lists them
+    // alphabetically with dot leaders.
+    for (const ContentsRow& row : pages.contents)
+        EXPECT_TRUE(pdfPageText(path, row.page).contains(row.title))
+            << row.title.toStdString() << " on " << row.page;
+    const QString contents = pdfPageText(path, total);
+    const QRegularExpression entry("apple song \\.{5,}\\s*(\\d+)[^\\n]*\\n.*"
+                                   "Middle Song \\.{5,}\\s*(\\d+)[^\\n]*\\n.*"
+                                   "Zebra Song \\.{5,}\\s*(\\d+)",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const auto match = entry.match(contents);
+    ASSERT_TRUE(match.hasMatch()) << contents.toStdString();
+    EXPECT_EQ(match.captured(3).toInt(), 1);
+}

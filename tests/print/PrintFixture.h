@@ -1,0 +1,40 @@
+#pragma once
+// Songs and the English texts for the print tests.
+
+#include "PdfReaders.h"
+#include "database/SongDatabase.h"
+#include "settings/Cipher.h"
+#include "settings/LanguageTable.h"
+#include "settings/ProtectedIni.h"
+#include "view/RenderLooks.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline QStringList songRecord(int id, const QString& name, const QStringList& lines,
+                              const QString& capo = {}) {
+    QStringList record(SongColumnCount, QString());
+    record[column(SongColumn::Id)] = QString::number(id);
+    record[column(SongColumn::Name)] = name;
+    record[column(SongColumn::Artist)] = "Band";
+    record[column(SongColumn::Capo)] = capo;
+    record[column(SongColumn::DB)] = lines.join("\r\n");
+    return record;
+}
+
+// A verse of `lines` lines with chords above the lyrics.
+inline QStringList verse(int lines) {
+    QStringList text;
+    for (int i = 0; i < lines; ++i)
+        text << QStringLiteral("[C]Line %1 of the [G7]song goes [Ami]on").arg(i + 1);
+    return text;
+}
+
+class EnglishTexts {
+public:
+    EnglishTexts()
+        : table(installLanguageTable("ENGLISH",
+                                     DeCryptStream(Cipher::settingsPassword(), "ENGLISH"))) {}
+    std::unique_ptr<LanguageTable> table;
+};
