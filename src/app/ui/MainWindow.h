@@ -247,7 +247,6 @@ public:
     void VypniVsechnyTlacitkaMP3();
     void OpenEfektMP3();
     void ExterniMP3();
-    void RunExterniFile();
     PlayerEngine& player() { return *m_mp3Player; }
     TForm19* effectsPlayer() const { return m_form19; }
     PlayerState playerState() const { return m_playerState; }

@@ -127,12 +127,10 @@ void TForm1::wirePlayer() {
     connectGroup({66, 83, 77}, &TForm1::StopPrehravaniMP3);
     connect(speedButton(68), &QToolButton::clicked, this, &TForm1::OpenEfektMP3);
     connect(speedButton(69), &QToolButton::clicked, this, &TForm1::ExterniMP3);
-    connect(speedButton(70), &QToolButton::clicked, this, &TForm1::RunExterniFile);
     m_actions->connectCommand("Ovladani_StartMP3", this, [this] { PlayPrehravaniMP3(); });
     m_actions->connectCommand("Ovladani_PauseMP3", this, [this] { PausePrehravaniMP3(); });
     m_actions->connectCommand("Ovladani_StopMP3", this, [this] { StopPrehravaniMP3(); });
     m_actions->connectCommand("Ovladani_EfektovyPrehravac", this, [this] { OpenEfektMP3(); });
-    m_actions->connectCommand("Ovladani_Otevrit_Soubor", this, [this] { RunExterniFile(); });
     m_actions->connectCommand("Program_Nastaveni_Karty", this, [this] {
         if (!m_form39)
             m_form39 = new TForm39(*m_mp3Player, nullptr, m_settingsPath, this);
@@ -262,11 +260,6 @@ void TForm1::ExterniMP3() {
         openExternally(m_mp3Player->currentPath(), m_mp3Player->currentExists(), true);
 }
 
-void TForm1::RunExterniFile() {
-    if (m_mp3Player)
-        openExternally(m_mp3Player->filePath(), m_mp3Player->fileExists(), false);
-}
-
 // --- PlayerHost ---
 
 void TForm1::showPlayerButtons(const PlayerButtons& b) {
@@ -324,5 +317,5 @@ void TForm1::showCountdown(const QString& text) {
 void TForm1::showMediaHints(const QString& mp3Hint, const QString& fileHint, bool fileEnabled) {
     speedButton(69)->setToolTip(mp3Hint);
     speedButton(70)->setToolTip(fileHint);
-    speedButton(70)->setEnabled(fileEnabled);
+    action("Ovladani_Otevrit_Soubor")->setEnabled(fileEnabled); // the button follows it
 }
