@@ -2,6 +2,7 @@
 // "Uložit" changes at once, the automatic copy timer and the states remembered at close.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "database/ui/SongListController.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 #include "settings/ui/ProgramSettingsWindow.h"
