@@ -73,6 +73,8 @@ QPixmap pagePixmap(const Page& page, qreal scale) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PageExport::drawPage(painter, page, scale);
+    painter.setPen(Qt::gray); // the paper's edge, also on white paper
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
     return pixmap;
 }
 
