@@ -3,6 +3,7 @@
 #include "platform/RichText.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "print/BookDocument.h"
 #include "print/PageExport.h"
 #include "print/PageFile.h"
 #include "settings/ColorText.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -83,6 +85,16 @@ void PrintJob::insertContentsPages() {
 
 std::unique_ptr<QTextDocument> PrintJob::contentsText() const {
     return GenerujObjah(m_contents, layout.contents, layout.setup);
+}
+
+void PrintJob::appendOnNewPage(const QTextDocument& text) {
+    std::unique_ptr<QTextDocument> page(text.clone());
+    QTextCursor start(page.get());
+    QTextBlockFormat format = start.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    start.setBlockFormat(format);
+    BookDocument::append(*m_document, *page);
+    rebuild();
 }
 
 void PrintJob::deletePage(int page) {

@@ -43,6 +43,9 @@ public:
     void insertContentsPages();
     // The contents text (title, empty line, entries) for the clipboard or the document.
     std::unique_ptr<QTextDocument> contentsText() const;
+    // "Vložit obsah", second answer: the text appended to the document on a new page; the
+    // pages are rebuilt.
+    void appendOnNewPage(const QTextDocument& text);
 
     // Page commands; page numbers are 0-based here.
     void deletePage(int page);

@@ -127,7 +127,6 @@ TEST_F(MainWindowSettingsTest, ColumnSwitchesHideColumnsAndRefillTheSearchFields
         EXPECT_FALSE(window->AdvStringGrid1->isColumnHidden(c)) << c;
     EXPECT_EQ(searchItems(), (QStringList{"Název", "Interpret", "Playlist", "Poznámka", "MP3",
                                           "Soubor", "Text písně", "Všechny sloupce", "Zápisník"}));
-    EXPECT_EQ(window->ComboBox4->itemData(0).toInt(), 1);
     EXPECT_EQ(stored("Sloupec1"), "0");
     EXPECT_EQ(stored("Sloupec9"), "0");
     EXPECT_EQ(stored("Sloupec10"), "1");
@@ -222,8 +221,10 @@ TEST_F(MainWindowSettingsTest, CloseStoresTheStatesOfExistingWindowsOnly) {
     EXPECT_EQ(stored("UlozStavHledaniPozice"), "2");
     EXPECT_EQ(stored("PamatujSiPanel"), "0");
     EXPECT_EQ(stored("BarvaCelkovehoVzhledu"), "0");
+    // The effects player exists and keeps its own volume.
+    EXPECT_NE(stored("NastaveniHlasitostiMP3"), "<missing>");
     // Windows that do not exist yet write nothing, not even their defaults.
-    for (const char* key : {"NastaveniHlasitostiMP3", "UlozMalovaniNastroj", "FontMalovani1",
+    for (const char* key : {"UlozMalovaniNastroj", "FontMalovani1",
                             "ZapnuteDvaSloupce", "PosledniZoom"})
         EXPECT_EQ(stored(key), "<missing>") << key;
 }

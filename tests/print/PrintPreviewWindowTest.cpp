@@ -8,7 +8,9 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -66,7 +68,10 @@ TEST_F(PreviewWindow, NavigatesAndDecoratesOnce) {
 
     click("InsertHeaderFooter");
     EXPECT_FALSE(window->button("InsertHeaderFooter")->isEnabled());
+    dialogs.answers.enqueue(MsgResult::Yes); // as new pages at the end
     click("InsertContents");
+    EXPECT_EQ(dialogs.shown.last().request.buttonCaptions.value(MsgButton::No),
+              "Append to the document");
     EXPECT_EQ(pageCount(), 5);
     EXPECT_EQ(window->currentPage(), 4);
     saveScreenshot(window.get(), "print_preview_english");
@@ -74,11 +79,24 @@ TEST_F(PreviewWindow, NavigatesAndDecoratesOnce) {
     // The decorations would be lost: the rebuild asks, and No keeps the pages.
     dialogs.answers.enqueue(MsgResult::No);
     click("Rebuild");
-    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(pageCount(), 5);
     dialogs.answers.enqueue(MsgResult::Yes);
     click("Rebuild");
     EXPECT_EQ(pageCount(), 4);
+}
+
+TEST_F(PreviewWindow, ContentsAppendedToTheDocumentOrCopied) {
+    open();
+    dialogs.answers.enqueue(MsgResult::No); // appended to the document on a new page
+    click("InsertContents");
+    EXPECT_EQ(pageCount(), 5);
+    EXPECT_TRUE(job.document().toPlainText().contains("Obsah písní:"));
+    EXPECT_EQ(window->currentPage(), 4);
+    dialogs.answers.enqueue(MsgResult::Cancel); // the third button: the clipboard
+    click("InsertContents");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Second"));
+    EXPECT_EQ(pageCount(), 5);
 }
 
 TEST_F(PreviewWindow, DeletingRefusesAllPagesAndEvenSelectsPagesTwoAndFour) {

@@ -60,9 +60,9 @@ void TForm1::NastaveniProgramu() {
         Timer4->stop();
     // The song list reads its column switches from the stored settings.
     m_programSettings.save(m_settingsPath);
+    m_songList->NactiComboBoxProHledani(); // also reads the column switches that HideCol applies
     hideChosenSongListColumns();
     AdvStringGrid1->viewport()->update();
-    m_songList->NactiComboBoxProHledani();
     Refresh();
 }
 

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
@@ -50,6 +51,11 @@ enum Text {
     JobFilter,
 };
 constexpr int WindowTitle = 100000532;
+constexpr int ContentsCaption = 100000536;
+constexpr int ContentsQuestion = 100000537;
+constexpr int ContentsAsPages = 100000538;
+constexpr int ContentsAppended = 100000539;
+constexpr int ContentsClipboard = 100000540;
 constexpr int PageText = 100000517;
 constexpr int Of = 100000522;
 constexpr int NoPages = 100000529;
@@ -73,6 +79,8 @@ QPixmap pagePixmap(const Page& page, qreal scale) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PageExport::drawPage(painter, page, scale);
+    painter.setPen(Qt::gray); // the paper's edge, also on white paper
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
     return pixmap;
 }
 
@@ -281,7 +289,33 @@ void TForm11::insertHeaderFooter() {
 void TForm11::insertContents() {
     if (!m_job.canInsertContents())
         return;
-    m_job.insertContentsPages();
+    MessageRequest request;
+    request.caption = NM(ContentsCaption);
+    request.message = NM(ContentsQuestion);
+    request.type = MsgType::Confirmation;
+    request.buttons = MsgButton::Yes | MsgButton::No | MsgButton::Cancel;
+    request.buttonCaptions = {{MsgButton::Yes, NM(ContentsAsPages)},
+                              {MsgButton::No, NM(ContentsAppended)},
+                              {MsgButton::Cancel, NM(ContentsClipboard)}};
+    request.defaultResult = MsgResult::Yes;
+    switch (Dialogs::instance().question(request)) {
+    case MsgResult::Yes:
+        m_job.insertContentsPages();
+        break;
+    case MsgResult::No:
+        m_job.appendOnNewPage(*m_job.contentsText());
+        break;
+    case MsgResult::Cancel: {
+        const auto text = m_job.contentsText();
+        auto* data = new QMimeData;
+        data->setHtml(text->toHtml());
+        data->setText(text->toPlainText());
+        QApplication::clipboard()->setMimeData(data);
+        return;
+    }
+    default:
+        return;
+    }
     m_current = int(m_job.pages().size()) - 1;
     refreshPages();
 }
