@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
+#include "settings/WindowGeometry.h"
 
 #include <QSet>
 #include <algorithm>
@@ -15,14 +16,6 @@ namespace SongList {
 namespace {
 
 constexpr char Section[] = "Nastaveni";
-
-QString widthKey(int column) {
-    return QStringLiteral("UlozeniSirkySloupcu%1").arg(column, 2, 10, QLatin1Char('0'));
-}
-
-QString playlistWidthKey(int column) {
-    return QStringLiteral("UlozeniSirkySloupcuPlay%1").arg(column, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -163,7 +156,8 @@ QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth
             widths[c] = c == 0 ? 20 : 40;
             break;
         case Custom: {
-            const int stored = ReadIntegerC(settingsFile, Section, widthKey(c), 0);
+            const int stored =
+                ReadIntegerC(settingsFile, Section, WindowGeometry::songColumnKey(c), 0);
             widths[c] = stored > 0 ? stored : basicWidth(c);
             break;
         }
@@ -185,7 +179,8 @@ QVector<int> playlistWidths(Layout layout, const QVector<int>& songWidths,
     case Custom: {
         QVector<int> widths = {40, 100, 100, 0, 30, 30, 30, 70};
         for (int c : {0, 1, 2, 7}) {
-            const int stored = ReadIntegerC(settingsFile, Section, playlistWidthKey(c), widths[c]);
+            const int stored = ReadIntegerC(settingsFile, Section,
+                                            WindowGeometry::playlistColumnKey(c), widths[c]);
             if (stored > 0)
                 widths[c] = stored;
         }

@@ -7,13 +7,8 @@ namespace {
 
 constexpr char S[] = "Nastaveni";
 
-QString songColumnKey(int column) {
-    return QStringLiteral("UlozeniSirkySloupcu%1").arg(column, 2, 10, QLatin1Char('0'));
-}
-
-QString playlistColumnKey(int column) {
-    return QStringLiteral("UlozeniSirkySloupcuPlay%1").arg(column, 2, 10, QLatin1Char('0'));
-}
+using WindowGeometry::playlistColumnKey;
+using WindowGeometry::songColumnKey;
 
 bool isNeverShownSongColumn(int column) {
     return column == 8 || column == 17 || column == 18;
@@ -70,6 +65,14 @@ int WindowGeometry::defaultPlaylistColumnWidth(int column) {
     default:
         return 0;
     }
+}
+
+QString WindowGeometry::songColumnKey(int column) {
+    return QStringLiteral("UlozeniSirkySloupcu%1").arg(column, 2, 10, QLatin1Char('0'));
+}
+
+QString WindowGeometry::playlistColumnKey(int column) {
+    return QStringLiteral("UlozeniSirkySloupcuPlay%1").arg(column, 2, 10, QLatin1Char('0'));
 }
 
 int WindowGeometry::songListColumnWidth(const QString& settingsFile, int column) {

@@ -42,6 +42,10 @@ int defaultPlaylistColumnWidth(int column);
 // The song list column width as laid out from the settings: columns 8, 17 and 18 are always 0,
 // a stored width of 0 or less gives the default.
 int songListColumnWidth(const QString& settingsFile, int column);
+// Settings keys of the stored column widths: "UlozeniSirkySloupcuNN" and
+// "UlozeniSirkySloupcuPlayNN".
+QString songColumnKey(int column);
+QString playlistColumnKey(int column);
 // Playlist columns 0, 1, 2 and 7 come from the settings; 3 is 0 and 4 to 6 are 30.
 int playlistColumnWidth(const QString& settingsFile, int column);
 
