@@ -1,32 +1,17 @@
 #include "audio/AudioEncoder.h"
+#include "audio/WavImage.h"
 
 #include <QSaveFile>
 #include <QVector>
-#include <QtEndian>
 #include <lame.h>
 
 AudioEncoder::~AudioEncoder() = default;
 
 namespace {
 
-QByteArray wavHeader(const AudioFormat& format, qint64 dataBytes) {
-    QByteArray h(44, '\0');
-    auto put32 = [&h](int at, quint32 v) { qToLittleEndian(v, h.data() + at); };
-    auto put16 = [&h](int at, quint16 v) { qToLittleEndian(v, h.data() + at); };
-    const quint32 data = quint32(qMin<qint64>(dataBytes, 0xFFFFFFFFLL - 36));
-    h.replace(0, 4, "RIFF");
-    put32(4, 36 + data);
-    h.replace(8, 8, "WAVEfmt ");
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, quint16(format.channels));
-    put32(24, quint32(format.sampleRate));
-    put32(28, quint32(format.sampleRate * format.channels * 2));
-    put16(32, quint16(format.channels * 2));
-    put16(34, 16);
-    h.replace(36, 4, "data");
-    put32(40, data);
-    return h;
+QByteArray streamHeader(const AudioFormat& format, qint64 dataBytes) {
+    return wavHeader({format.sampleRate, format.channels, 16, false},
+                     quint32(qMin<qint64>(dataBytes, 0xFFFFFFFFLL - 36)));
 }
 
 } // namespace
@@ -38,7 +23,7 @@ bool WavEncoder::open(const QString& path, const AudioFormat& format) {
     m_format = format;
     m_dataBytes = 0;
     m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly) || m_file->write(wavHeader(format, 0)) != 44) {
+    if (!m_file->open(QIODevice::WriteOnly) || m_file->write(streamHeader(format, 0)) != 44) {
         m_error = m_file->errorString();
         m_file.reset();
         return false;
@@ -65,7 +50,7 @@ bool WavEncoder::write(const qint16* samples, qint64 frames) {
 bool WavEncoder::finish() {
     if (!m_file)
         return false;
-    const bool ok = m_file->seek(0) && m_file->write(wavHeader(m_format, m_dataBytes)) == 44 &&
+    const bool ok = m_file->seek(0) && m_file->write(streamHeader(m_format, m_dataBytes)) == 44 &&
                     m_file->commit();
     if (!ok)
         m_error = m_file->errorString();

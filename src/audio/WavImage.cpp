@@ -18,22 +18,32 @@ void put32(QByteArray& out, quint32 value) {
 
 } // namespace
 
-QByteArray wavImage(const QVector<qint16>& samples, const AudioFormat& format) {
-    const quint32 dataBytes = quint32(samples.size() * 2);
+QByteArray wavHeader(const WavLayout& layout, quint32 dataBytes) {
+    const int fmtBytes = layout.extendedFormat ? 18 : 16;
+    const int blockAlign = layout.channels * layout.bitsPerSample / 8;
     QByteArray out;
-    out.reserve(44 + int(dataBytes));
+    out.reserve(28 + fmtBytes);
     out.append("RIFF");
-    put32(out, 36 + dataBytes);
+    put32(out, quint32(20 + fmtBytes) + dataBytes);
     out.append("WAVEfmt ");
-    put32(out, 16);
-    put16(out, 1);
-    put16(out, quint16(format.channels));
-    put32(out, quint32(format.sampleRate));
-    put32(out, quint32(format.sampleRate * format.channels * 2));
-    put16(out, quint16(format.channels * 2));
-    put16(out, 16);
+    put32(out, quint32(fmtBytes));
+    put16(out, 1); // PCM
+    put16(out, quint16(layout.channels));
+    put32(out, quint32(layout.sampleRate));
+    put32(out, quint32(layout.sampleRate * blockAlign));
+    put16(out, quint16(blockAlign));
+    put16(out, quint16(layout.bitsPerSample));
+    if (layout.extendedFormat)
+        put16(out, 0);
     out.append("data");
     put32(out, dataBytes);
+    return out;
+}
+
+QByteArray wavImage(const QVector<qint16>& samples, const AudioFormat& format) {
+    const quint32 dataBytes = quint32(samples.size() * 2);
+    QByteArray out = wavHeader({format.sampleRate, format.channels, 16, false}, dataBytes);
+    out.reserve(out.size() + int(dataBytes));
     for (qint16 sample : samples)
         put16(out, quint16(sample));
     return out;

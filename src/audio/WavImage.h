@@ -12,6 +12,16 @@ struct PcmSamples {
     QVector<qint16> samples; // interleaved, 16-bit whatever the file held
 };
 
+// The header of a PCM WAV file ("RIFF", "fmt ", "data" of `dataBytes`). `extendedFormat` writes
+// the 18-byte "fmt " chunk with an empty extension, which some older players expect.
+struct WavLayout {
+    int sampleRate = 44100;
+    int channels = 2;
+    int bitsPerSample = 16;
+    bool extendedFormat = false;
+};
+QByteArray wavHeader(const WavLayout& layout, quint32 dataBytes);
+
 // A 16-bit PCM WAV file ("RIFF", "fmt " of 16 bytes, "data") holding `samples`.
 QByteArray wavImage(const QVector<qint16>& samples, const AudioFormat& format);
 

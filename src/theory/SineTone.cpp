@@ -1,27 +1,11 @@
 #include "theory/SineTone.h"
 
+#include "audio/WavImage.h"
 #include "platform/Messages.h"
 #include "theory/SoundOutput.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-void put16(QByteArray& out, quint16 value) {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray& out, quint32 value) {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-} // namespace
 
 QByteArray MakeSoundMetronom(int frequency, int milliseconds, int amplitude) {
     if (frequency > 0.6 * ToneSampleRate) {
@@ -34,21 +18,9 @@ QByteArray MakeSoundMetronom(int frequency, int milliseconds, int amplitude) {
     const double amp = qBound(0, amplitude, 127);
     const qint64 count = ms * ToneSampleRate / 1000;
 
-    QByteArray out;
-    out.reserve(int(46 + count));
-    out.append("RIFF");
-    put32(out, quint32(count + 38));
-    out.append("WAVEfmt ");
-    put32(out, 18);
-    put16(out, 1);              // PCM
-    put16(out, 1);              // mono
-    put32(out, ToneSampleRate); // samples per second
-    put32(out, ToneSampleRate); // bytes per second
-    put16(out, 1);              // block align
-    put16(out, 8);              // bits per sample
-    put16(out, 0);              // extra format bytes
-    out.append("data");
-    put32(out, quint32(count));
+    // 8-bit mono, one byte per sample.
+    QByteArray out = wavHeader({ToneSampleRate, 1, 8, true}, quint32(count));
+    out.reserve(out.size() + int(count));
     const double step = 2 * M_PI * frequency / ToneSampleRate;
     for (qint64 i = 0; i < count; ++i)
         out.append(char(quint8(int(std::trunc(std::sin(step * double(i)) * amp)) + 127)));
