@@ -1,5 +1,6 @@
 #include "editor/ui/LineLengthWindow.h"
 
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
 #include <QHBoxLayout>
@@ -23,25 +24,16 @@ TForm10::TForm10(QWidget* parent) : QDialog(parent) {
     Edit1->setValidator(new QIntValidator(1, 200, Edit1));
     Edit1->setMaxLength(3);
     Edit1->selectAll();
-    Button1 = new QPushButton(NM(100000365), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(NM(100000303), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    const DialogButtons dialogButtons = makeDialogButtons(this, NM(100000365), NM(100000303));
+    Button1 = dialogButtons.accept;
+    Button2 = dialogButtons.reject;
 
     auto* field = new QHBoxLayout;
     field->addWidget(label);
     field->addWidget(Edit1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row);
     setFocusProxy(Edit1);
     Edit1->setFocus();
 }

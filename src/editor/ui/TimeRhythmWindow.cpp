@@ -1,5 +1,6 @@
 #include "editor/ui/TimeRhythmWindow.h"
 
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
 #include <QComboBox>
@@ -66,23 +67,14 @@ TForm28::TForm28(QWidget* parent) : QDialog(parent) {
     }
     RadioButton[0]->setChecked(true);
 
-    Button1 = new QPushButton(NM(100000365), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(NM(100000303), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    const DialogButtons dialogButtons = makeDialogButtons(this, NM(100000365), NM(100000303));
+    Button1 = dialogButtons.accept;
+    Button2 = dialogButtons.reject;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(form);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row);
 }
 
 TimeAndRhythm TForm28::choice() const {

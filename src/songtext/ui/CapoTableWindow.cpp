@@ -1,5 +1,6 @@
 #include "songtext/ui/CapoTableWindow.h"
 
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
 #include <QHBoxLayout>
@@ -52,23 +53,15 @@ TForm15::TForm15(const QStringList& keyNames, int capo, bool transpoKap, const Q
         Label2->setText(NM(100000650));
     }
 
-    Button1 = new QPushButton(NM(100000647), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(NM(100000303), this);
-    Button2->setObjectName("Button2");
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    const DialogButtons dialogButtons = makeDialogButtons(this, NM(100000647), NM(100000303));
+    Button1 = dialogButtons.accept;
+    Button2 = dialogButtons.reject;
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StringGrid1);
     layout->addWidget(Label1);
     layout->addWidget(Label2);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row);
     selectRow(1);
 }
 

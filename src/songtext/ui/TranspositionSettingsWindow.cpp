@@ -1,5 +1,6 @@
 #include "songtext/ui/TranspositionSettingsWindow.h"
 
+#include "platform/ui/DialogButtons.h"
 #include "platform/Messages.h"
 #include "settings/LanguageTable.h"
 
@@ -67,13 +68,10 @@ TForm3::TForm3(const QString& settingsFile, QWidget* parent)
     ComboBox3->setObjectName("ComboBox3");
     ComboBox3->addItems(ChordNames::separatorNames());
 
-    Button1 = new QPushButton(NM(100000232), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true); // Enter acts as "Uložit"
-    Button2 = new QPushButton(NM(100000303), this);
-    Button2->setObjectName("Button2");
+    const DialogButtons dialogButtons = makeDialogButtons(this, NM(100000232), NM(100000303), false);
+    Button1 = dialogButtons.accept;
+    Button2 = dialogButtons.reject;
     connect(Button1, &QPushButton::clicked, this, &TForm3::save);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* separator = new QHBoxLayout;
     auto* separatorLabel = new QLabel(NM(100030004), this);
@@ -82,10 +80,6 @@ TForm3::TForm3(const QString& settingsFile, QWidget* parent)
     separator->addWidget(separatorLabel);
     separator->addWidget(ComboBox3);
     separator->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ComboBox1);
     layout->addLayout(scale);
@@ -93,7 +87,7 @@ TForm3::TForm3(const QString& settingsFile, QWidget* parent)
     layout->addWidget(CheckBox2);
     layout->addWidget(CheckBox3);
     layout->addLayout(separator);
-    layout->addLayout(buttons);
+    layout->addLayout(dialogButtons.row);
 }
 
 void TForm3::load(const TranspositionSettings& settings) {
