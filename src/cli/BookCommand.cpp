@@ -2,7 +2,6 @@
 // contents as the print preview window makes them) and written as PDF or RTF.
 #include "cli/CliCommand.h"
 #include "cli/CliLooks.h"
-#include "database/GridFile.h"
 #include "database/SongDatabase.h"
 #include "platform/RtfWriter.h"
 #include "platform/StringTable.h"
@@ -10,7 +9,6 @@
 #include "print/BookDocument.h"
 #include "print/BookPages.h"
 #include "print/PageExport.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "view/RenderSources.h"
@@ -79,14 +77,10 @@ std::optional<QList<QStringList>> chosenSongs(const StringTable& songs,
 }
 
 int book(const QStringList& arguments, const QCommandLineParser& parser) {
-    const QString language = parser.value("language").toUpper();
-    const std::unique_ptr<LanguageTable> table =
-        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
     if (!table)
-        return printError("Unknown language: " + parser.value("language"));
+        return 1;
     const QString database = arguments[0];
-    if (!QFileInfo(database).isFile())
-        return printError("No such database: " + database);
     if (!parser.isSet("out"))
         return printError("--out FILE is required (.pdf or .rtf).");
     const QString out = parser.value("out");
@@ -99,9 +93,9 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
         return printError("--contents takes alpha, page or none.");
 
     StringTable songs;
+    if (!loadCliDatabase(database, &songs))
+        return 1;
     QString error;
-    if (!GridFile::load(database, &songs, &error))
-        return printError("Cannot read the database " + database + ": " + error);
     const auto records = chosenSongs(songs, parser, &error);
     if (!records)
         return printError(error);

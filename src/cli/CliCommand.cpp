@@ -1,6 +1,13 @@
 #include "cli/CliCommand.h"
 
+#include "database/GridFile.h"
 #include "platform/Dialogs.h"
+#include "platform/StringTable.h"
+#include "settings/Cipher.h"
+#include "settings/LanguageTable.h"
+#include "settings/ProtectedIni.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -41,4 +48,26 @@ int shownMessageCount() {
 
 void installCliDialogs() {
     Dialogs::install(&dialogs);
+}
+
+std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser) {
+    const QString language = parser.value("language").toUpper();
+    std::unique_ptr<LanguageTable> table =
+        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    if (!table)
+        printError("Unknown language: " + parser.value("language"));
+    return table;
+}
+
+bool loadCliDatabase(const QString& path, StringTable* songs) {
+    if (!QFileInfo(path).isFile()) {
+        printError("No such database: " + path);
+        return false;
+    }
+    QString error;
+    if (!GridFile::load(path, songs, &error)) {
+        printError("Cannot read the database " + path + ": " + error);
+        return false;
+    }
+    return true;
 }

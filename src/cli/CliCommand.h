@@ -5,6 +5,10 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class LanguageTable;
+class StringTable;
 
 struct CliCommand {
     QString group;
@@ -37,6 +41,12 @@ void printOut(const QString& text);
 // Prints a CR LF text with plain line feeds.
 void printText(QString text);
 int printError(const QString& text);
+
+// Installs the language table chosen by --language; null after printing the error when the
+// language is unknown.
+std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser);
+// Reads the song database at `path` into `songs`; false after printing what went wrong.
+bool loadCliDatabase(const QString& path, StringTable* songs);
 
 // Counts the message boxes that operations show while the tool runs (printed to stderr).
 int shownMessageCount();

@@ -1,10 +1,8 @@
 // lyravox-cli render: one song of a database rendered as the song view shows it.
 #include "cli/CliCommand.h"
 #include "cli/CliLooks.h"
-#include "database/GridFile.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "songtext/Transposer.h"
@@ -14,24 +12,18 @@
 #include "view/SongRenderer.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <memory>
 
 namespace {
 
 int render(const QStringList& arguments, const QCommandLineParser& parser) {
-    const QString language = parser.value("language").toUpper();
-    const std::unique_ptr<LanguageTable> table =
-        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
     if (!table)
-        return printError("Unknown language: " + parser.value("language"));
+        return 1;
     const QString database = arguments[0];
-    if (!QFileInfo(database).isFile())
-        return printError("No such database: " + database);
     StringTable songs;
-    QString error;
-    if (!GridFile::load(database, &songs, &error))
-        return printError("Cannot read the database " + database + ": " + error);
+    if (!loadCliDatabase(database, &songs))
+        return 1;
     if (!parser.isSet("id"))
         return printError("--id is required: the song's Id (column 0).");
     const QString id = parser.value("id").trimmed();
@@ -76,6 +68,7 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
     if (!result.statusText().isEmpty())
         printError(result.statusText());
     const QColor background = toQColor(input.look.color(QStringLiteral("Color2Color")));
+    QString error;
     if (!DocumentExport::write(*result.document, background, parser.value("out"), &error))
         return printError(error);
     return 0;

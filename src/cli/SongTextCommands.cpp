@@ -1,6 +1,5 @@
 // lyravox-cli transpose, key and check: the song text subsystem on files or standard input.
 #include "cli/CliCommand.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "songtext/SongTextOperations.h"
@@ -103,11 +102,9 @@ int key(const QStringList& arguments, const QCommandLineParser& parser) {
 }
 
 int check(const QStringList& arguments, const QCommandLineParser& parser) {
-    const QString language = parser.value("language").toUpper();
-    const std::unique_ptr<LanguageTable> table =
-        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
     if (!table)
-        return printError("Unknown language: " + parser.value("language"));
+        return 1;
     const auto text = readSongText(arguments[0]);
     if (!text)
         return 1;
