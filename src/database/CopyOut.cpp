@@ -79,13 +79,12 @@ Result copyFiles(SongFilePaths::Kind kind, const QStringList& values, const QStr
         }
         const QString target = QDir::cleanPath(folder + u'/' + QFileInfo(source).fileName());
         const QFileInfo targetInfo(target);
-        const bool sameFile =
-            targetInfo.exists() &&
-            targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath();
+        const bool sameFile = targetInfo.exists() && targetInfo.canonicalFilePath() ==
+                                                         QFileInfo(source).canonicalFilePath();
         if (targetInfo.exists() && !sameFile &&
-            MujMessageDlg(NM(100001490),
-                          NM(100000250) + u' ' + target + u' ' + NM(100001491), MsgType::Warning,
-                          MsgButton::Yes | MsgButton::No, MsgResult::Yes) != MsgResult::Yes)
+            MujMessageDlg(NM(100001490), NM(100000250) + u' ' + target + u' ' + NM(100001491),
+                          MsgType::Warning, MsgButton::Yes | MsgButton::No,
+                          MsgResult::Yes) != MsgResult::Yes)
             continue;
         if (copyOver(source, target) == Status::Failed)
             ++result.failed;

@@ -10,8 +10,8 @@
 namespace MissingFiles {
 
 QList<int> missingRows(const StringTable& songs, SongFilePaths::Kind kind) {
-    const int c = kind == SongFilePaths::Kind::MP3 ? column(SongColumn::MP3)
-                                                   : column(SongColumn::File);
+    const int c =
+        kind == SongFilePaths::Kind::MP3 ? column(SongColumn::MP3) : column(SongColumn::File);
     QList<int> rows;
     for (int row = 1; row < songs.rowCount(); ++row) {
         const QString value = songs.cell(c, row);

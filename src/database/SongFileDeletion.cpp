@@ -39,7 +39,8 @@ QSet<QString> filesInUse(const StringTable& songs, const QSet<int>& removed) {
             continue;
         for (Kind kind : {Kind::MP3, Kind::File}) {
             const QString path = SongFilePaths::resolve(kind, songs.cell(columnOf(kind), row));
-            const QString canonical = path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+            const QString canonical =
+                path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
             if (!canonical.isEmpty())
                 used.insert(canonical);
         }
@@ -96,11 +97,10 @@ QStringList SmazatSoubory(const StringTable& songs, const QList<int>& rows, bool
                 continue;
             }
             const bool mustAsk = ask || !inOwnFolder || SongFilePaths::isAbsoluteValue(stored);
-            if (mustAsk &&
-                MujMessageDlg(NM(t.questionTitle), NM(t.questionText) + QStringLiteral(": ") +
-                                                       path + u'?',
-                              MsgType::Error, MsgButton::Yes | MsgButton::No,
-                              MsgResult::Yes) != MsgResult::Yes)
+            if (mustAsk && MujMessageDlg(NM(t.questionTitle),
+                                         NM(t.questionText) + QStringLiteral(": ") + path + u'?',
+                                         MsgType::Error, MsgButton::Yes | MsgButton::No,
+                                         MsgResult::Yes) != MsgResult::Yes)
                 continue;
             if (QFile::remove(path))
                 result(named + NM(100001219));

@@ -29,8 +29,8 @@ int NahraditText(QString& text, const QString& search, const QString& replacemen
 namespace {
 
 Outcome replaceInColumns(const StringTable& songs, std::initializer_list<int> columns,
-                         const QString& search, const QString& replacement,
-                         Qt::CaseSensitivity cs, bool countCells, const Progress& progress) {
+                         const QString& search, const QString& replacement, Qt::CaseSensitivity cs,
+                         bool countCells, const Progress& progress) {
     Outcome outcome;
     const int songCount = songs.rowCount() - 1;
     for (int row = 1; row < songs.rowCount(); ++row) {
@@ -52,10 +52,10 @@ Outcome replaceInColumns(const StringTable& songs, std::initializer_list<int> co
 
 } // namespace
 
-Outcome NahraditVCeleDB(const StringTable& songs, const QString& search,
-                        const QString& replacement, const Progress& progress) {
-    return replaceInColumns(songs, {column(SongColumn::DB)}, search, replacement,
-                            Qt::CaseSensitive, false, progress);
+Outcome NahraditVCeleDB(const StringTable& songs, const QString& search, const QString& replacement,
+                        const Progress& progress) {
+    return replaceInColumns(songs, {column(SongColumn::DB)}, search, replacement, Qt::CaseSensitive,
+                            false, progress);
 }
 
 Outcome OpravitCesty(const StringTable& songs, const QString& search, const QString& replacement,

@@ -34,8 +34,8 @@ struct Outcome {
 using Progress = std::function<bool(int row, int songs)>;
 
 // Every song row's song text (column 8), exact case.
-Outcome NahraditVCeleDB(const StringTable& songs, const QString& search,
-                        const QString& replacement, const Progress& progress = {});
+Outcome NahraditVCeleDB(const StringTable& songs, const QString& search, const QString& replacement,
+                        const Progress& progress = {});
 // Every song row's MP3 and file columns (5 and 6), ignoring case.
 Outcome OpravitCesty(const StringTable& songs, const QString& search, const QString& replacement,
                      const Progress& progress = {});

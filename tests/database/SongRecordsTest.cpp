@@ -39,8 +39,8 @@ constexpr int Rating = column(SongColumn::Evaluation);
 class SongRecordsTest : public ::testing::Test {
 protected:
     SongRecordsTest() {
-        language = installLanguageTable("Czech",
-                                        DeCryptStream(Cipher::settingsPassword(), "CZECH"));
+        language =
+            installLanguageTable("Czech", DeCryptStream(Cipher::settingsPassword(), "CZECH"));
         for (const char* sub : {"MP3", "FILE", "IMAGE", "DATABASE"})
             QDir(folder.root()).mkpath(sub);
     }
@@ -162,7 +162,8 @@ TEST_F(SongRecordsTest, AskingDeletionShowsEachResultInABox) {
 TEST_F(SongRecordsTest, ReportsAreUtf8WithByteOrderMarkAndCrLf) {
     const QString path = TempReport::write("report.txt", {"Píseň", "b"});
     EXPECT_EQ(path, folder.path("TEMP", "report.txt"));
-    EXPECT_EQ(read(path), QByteArray("\xEF\xBB\xBFP\xC3\xAD" "se\xC5\x88\r\nb\r\n"));
+    EXPECT_EQ(read(path), QByteArray("\xEF\xBB\xBFP\xC3\xAD"
+                                     "se\xC5\x88\r\nb\r\n"));
 }
 
 // --- Copying out -----------------------------------------------------------------------------
@@ -216,9 +217,8 @@ TEST_F(SongRecordsTest, CopyOutStopsWhenAborted) {
     QTemporaryDir target;
     write(mp3("a.mp3"), "a");
     write(mp3("b.mp3"), "b");
-    const CopyOut::Result r =
-        CopyOut::copyFiles(SongFilePaths::Kind::MP3, {"a.mp3", "b.mp3"}, target.path(),
-                           [](int i, int) { return i < 2; });
+    const CopyOut::Result r = CopyOut::copyFiles(SongFilePaths::Kind::MP3, {"a.mp3", "b.mp3"},
+                                                 target.path(), [](int i, int) { return i < 2; });
     EXPECT_TRUE(r.aborted);
     EXPECT_EQ(r.copied, 1);
     EXPECT_FALSE(QFileInfo::exists(target.filePath("b.mp3")));
@@ -231,10 +231,10 @@ TEST(TextReplaceTest, ReplacesLeftToRightWithoutRescanning) {
         QString text, search, replacement, expected;
         int count;
     } cases[] = {
-        {"aa", "a", "b", "bb", 2},        {"a", "a", "aa", "aa", 1},
-        {"aaa", "aa", "b", "ba", 1},      {"abcabc", "abc", "", "", 2},
-        {"xyz", "a", "b", "xyz", 0},      {"same", "same", "same", "same", 0},
-        {"", "a", "b", "", 0},            {"Aa", "a", "b", "Ab", 1},
+        {"aa", "a", "b", "bb", 2},   {"a", "a", "aa", "aa", 1},
+        {"aaa", "aa", "b", "ba", 1}, {"abcabc", "abc", "", "", 2},
+        {"xyz", "a", "b", "xyz", 0}, {"same", "same", "same", "same", 0},
+        {"", "a", "b", "", 0},       {"Aa", "a", "b", "Ab", 1},
     };
     for (const auto& c : cases) {
         QString text = c.text;
@@ -285,9 +285,18 @@ TEST(BulkChangesTest, NumberSequences) {
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->value(1), "1000000");
     EXPECT_EQ(BulkChanges::parseSequence("12", "0")->value(0), "000000000000");
-    for (const auto& [d, first] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"0", "1"}, {"13", "1"}, {"", "1"}, {"1", ""}, {"a", "1"}, {"1", "1000000"},
-             {"1", "-1"}, {"+1", "1"}, {" 1", "1"}, {"1", "1.5"}, {"99999999999999", "1"}})
+    for (const auto& [d, first] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"0", "1"},
+                                                                    {"13", "1"},
+                                                                    {"", "1"},
+                                                                    {"1", ""},
+                                                                    {"a", "1"},
+                                                                    {"1", "1000000"},
+                                                                    {"1", "-1"},
+                                                                    {"+1", "1"},
+                                                                    {" 1", "1"},
+                                                                    {"1", "1.5"},
+                                                                    {"99999999999999", "1"}})
         EXPECT_FALSE(BulkChanges::parseSequence(d, first)) << d << " " << first;
 }
 
@@ -312,10 +321,10 @@ TEST_F(SongRecordsTest, MissingFilesAndPictureReport) {
     EXPECT_EQ(MissingFiles::missingRows(t, SongFilePaths::Kind::MP3), QList<int>{2});
     EXPECT_EQ(MissingFiles::missingRows(t, SongFilePaths::Kind::File), QList<int>{4});
     const QString image = folder.path("IMAGE") + "/";
-    EXPECT_EQ(MissingFiles::pictureReport(t),
-              (QStringList{NM(100001335), "", "", "Píseň First:", QString(44, '-'),
-                           image + "gone.png", "", "Píseň Third:", QString(40, '-'),
-                           image + "a.png", image + "b.png", ""}));
+    EXPECT_EQ(
+        MissingFiles::pictureReport(t),
+        (QStringList{NM(100001335), "", "", "Píseň First:", QString(44, '-'), image + "gone.png",
+                     "", "Píseň Third:", QString(40, '-'), image + "a.png", image + "b.png", ""}));
     write(folder.path("IMAGE", "gone.png"), "x");
     write(folder.path("IMAGE", "a.png"), "x");
     write(folder.path("IMAGE", "b.png"), "x");
@@ -323,15 +332,15 @@ TEST_F(SongRecordsTest, MissingFilesAndPictureReport) {
 }
 
 TEST_F(SongRecordsTest, RatingStatistics) {
-    const Ratings::Statistics s = Ratings::count(
-        songs({{{Rating, "0"}}, {{Rating, ""}}, {{Rating, "5"}}, {{Rating, "5"}}}));
+    const Ratings::Statistics s =
+        Ratings::count(songs({{{Rating, "0"}}, {{Rating, ""}}, {{Rating, "5"}}, {{Rating, "5"}}}));
     EXPECT_EQ(s.counts[0], 2);
     EXPECT_EQ(s.counts[5], 2);
     EXPECT_EQ(s.total, 4);
     EXPECT_EQ(Ratings::overallText(s, QLocale::c()), "5");
 
-    const Ratings::Statistics mixed = Ratings::count(
-        songs({{{Rating, "4"}}, {{Rating, "5"}}, {{Rating, "7"}}, {{Rating, " 3"}}, {{Rating, "2"}}}));
+    const Ratings::Statistics mixed = Ratings::count(songs(
+        {{{Rating, "4"}}, {{Rating, "5"}}, {{Rating, "7"}}, {{Rating, " 3"}}, {{Rating, "2"}}}));
     EXPECT_EQ(mixed.malformed, 2);
     EXPECT_EQ(mixed.rated(), 3);
     EXPECT_EQ(Ratings::overallText(mixed, QLocale(QLocale::Czech)), "3,667");

@@ -42,14 +42,14 @@ QList<QStringList> streamEntries(const QByteArray& bytes) {
 
 TEST(PlaylistXmlTest, FileFormatLineByLine) {
     const QByteArray bytes = PlaylistXml::encode({{"Database", "007_2015", "Píseň", "Ab]]>c"}});
-    EXPECT_EQ(QString::fromUtf8(bytes).split("\r\n"),
-              (QStringList{
-                  "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><KobezPlayList>",
-                  "<playlist>", "<KOBEZ_DATABASE><![CDATA[Database]]></KOBEZ_DATABASE>",
-                  "<KOBEZ_ID><![CDATA[007_2015]]></KOBEZ_ID>",
-                  "<KOBEZ_SONGNAME><![CDATA[Píseň]]></KOBEZ_SONGNAME>",
-                  "<KOBEZ_ARTIST><![CDATA[Ab]]]]><![CDATA[>c]]></KOBEZ_ARTIST>", "</playlist>",
-                  "</KobezPlayList>", ""}));
+    EXPECT_EQ(
+        QString::fromUtf8(bytes).split("\r\n"),
+        (QStringList{"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><KobezPlayList>",
+                     "<playlist>", "<KOBEZ_DATABASE><![CDATA[Database]]></KOBEZ_DATABASE>",
+                     "<KOBEZ_ID><![CDATA[007_2015]]></KOBEZ_ID>",
+                     "<KOBEZ_SONGNAME><![CDATA[Píseň]]></KOBEZ_SONGNAME>",
+                     "<KOBEZ_ARTIST><![CDATA[Ab]]]]><![CDATA[>c]]></KOBEZ_ARTIST>", "</playlist>",
+                     "</KobezPlayList>", ""}));
     EXPECT_EQ(streamEntries(bytes),
               (QList<QStringList>{{"Database", "007_2015", "Píseň", "Ab]]>c"}}));
     EXPECT_EQ(PlaylistXml::parse(bytes)->value(0).artist, "Ab]]>c");
@@ -79,8 +79,8 @@ TEST(PlaylistRenamesTest, RewritesOnlyChangedFilesAndOnlyEntriesOfTheDatabase) {
 
     PlaylistFileRenames renames;
     QString error;
-    EXPECT_FALSE(renames.apply("Db", {{"1", "New", "New artist"}, {"3", "New three", "Third"}},
-                               &error));
+    EXPECT_FALSE(
+        renames.apply("Db", {{"1", "New", "New artist"}, {"3", "New three", "Third"}}, &error));
     EXPECT_TRUE(error.contains(broken)) << error.toStdString();
 
     EXPECT_EQ(streamEntries(read(holds)),

@@ -22,10 +22,10 @@ public:
     QLabel* Panel3;
     QLabel* Panel4;
     QLabel* Panel5;
-    QLabel* Panel6; // no rating
-    QLabel* Panel7; // invalid rating
-    QLabel* Label8; // total
-    QLabel* Label9; // rated songs
-    QLabel* Label10; // overall rating
+    QLabel* Panel6;       // no rating
+    QLabel* Panel7;       // invalid rating
+    QLabel* Label8;       // total
+    QLabel* Label9;       // rated songs
+    QLabel* Label10;      // overall rating
     QPushButton* BitBtn1; // Zavřít
 };

@@ -18,8 +18,8 @@ public:
 
     QLabel* Label1;
     QLabel* Label2;
-    QLineEdit* Edit1; // "Co hledat:"
-    QLineEdit* Edit2; // "Nahradit čím:"
+    QLineEdit* Edit1;     // "Co hledat:"
+    QLineEdit* Edit2;     // "Nahradit čím:"
     QPushButton* BitBtn1; // OK
     QPushButton* BitBtn2; // Storno
 

@@ -458,7 +458,8 @@ void SongListController::colourByRating(bool on) {
     const int columns = m_w.songModel->gridColumnCount();
     const int ratingColumn = column(SongColumn::Evaluation);
     for (int row = 1; row < rows; ++row) {
-        const QColor colour = on ? Ratings::colour(m_w.songModel->cell(ratingColumn, row)) : QColor();
+        const QColor colour =
+            on ? Ratings::colour(m_w.songModel->cell(ratingColumn, row)) : QColor();
         for (int c = 0; c < columns; ++c) {
             StringTableModel::CellStyle style = m_w.songModel->cellStyle(c, row);
             style.background = colour;
