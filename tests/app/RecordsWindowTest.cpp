@@ -194,9 +194,9 @@ TEST_F(RecordsWindowTest, SequencesFollowTheShownOrderAndBadInputChangesNothing)
         dialogs.inputs.enqueue(QString::fromUtf8(t));
     window->action("Database_HZ_Sekvence_Poznamka")->trigger();
     QStringList notes;
-    for (const QString& name : {"A", "B", "C"})
+    for (const char* name : {"A", "B", "C"})
         for (int r = 1; r < model().gridRowCount(); ++r)
-            if (model().cell(Name, r) == name)
+            if (model().cell(Name, r) == QLatin1String(name))
                 notes << model().cell(Note, r);
     EXPECT_EQ(notes, (QStringList{"007", "008", "009"}));
 
@@ -262,6 +262,7 @@ TEST_F(RecordsWindowTest, RatingColoursAndStatistics) {
     window->action("Database_Hodnoceni")->trigger();
     EXPECT_EQ(model().cellStyle(Name, 3).background, QColor(255, 88, 10));
     EXPECT_FALSE(model().cellStyle(Name, 1).background.isValid());
+    screenshot("RecordsRatingColours");
     window->action("Database_Hodnoceni")->trigger();
     EXPECT_FALSE(model().cellStyle(Name, 3).background.isValid());
 
@@ -287,11 +288,14 @@ TEST_F(RecordsWindowTest, WindowsInBothLanguages) {
         TForm16 replace(window.get());
         TForm20 rating(window.get());
         TForm43 columns(window.get());
+        TForm21 statistics(window.get());
+        statistics.showStatistics(window->songTable());
         EXPECT_EQ(rating.ComboBox1->count(), 6);
         EXPECT_EQ(rating.ComboBox1->itemText(5), NM(100000266) + " 5");
         EXPECT_EQ(columns.ComboBox1->itemText(2), NM(100001474));
         EXPECT_EQ(replace.Label2->text(), NM(100024002));
-        for (QWidget* w : std::initializer_list<QWidget*>{&replace, &rating, &columns}) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{&replace, &rating, &columns, &statistics}) {
             w->show();
             saveScreenshot(w, QString("Records%1_%2").arg(w->objectName(), language));
         }
