@@ -239,9 +239,7 @@ void TForm1::VymazatVse() {
 void TForm1::ZapniKontroluHodnoceni() {
     m_ratingCheck = true;
     action("Database_Hodnoceni")->setChecked(true);
-    m_songList->colourByRating(true);
-    if (!m_programSettings.ratingActiveRows)
-        AdvStringGrid1->setSelectionColor(Qt::transparent, Qt::black);
+    refreshRatingColours();
     AdvStringGrid1->selectGridRow(m_currentSongRow, true);
 }
 
@@ -254,8 +252,13 @@ void TForm1::VypniKontroluHodnoceni() {
 }
 
 void TForm1::refreshRatingColours() {
-    if (m_ratingCheck)
-        m_songList->colourByRating(true);
+    if (!m_ratingCheck)
+        return;
+    m_songList->colourByRating(true);
+    // The rows show their rating colour; only the current cell's frame marks the selection,
+    // unless the settings want the selected row shown.
+    if (!m_programSettings.ratingActiveRows)
+        AdvStringGrid1->setSelectionColor(Qt::transparent, Qt::black);
 }
 
 void TForm1::refreshRecordMarks() {
