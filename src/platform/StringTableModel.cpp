@@ -396,7 +396,20 @@ bool StringTableModel::setData(const QModelIndex& index, const QVariant& value, 
     return true;
 }
 
+void StringTableModel::setHeaderBackground(int column, const QColor& colour) {
+    if (headerBackground(column) == colour)
+        return;
+    if (colour.isValid())
+        m_headerBackgrounds.insert(column, colour);
+    else
+        m_headerBackgrounds.remove(column);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant StringTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::BackgroundRole && orientation == Qt::Horizontal &&
+        m_headerBackgrounds.contains(section))
+        return QBrush(m_headerBackgrounds.value(section));
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal) {

@@ -85,6 +85,10 @@ public:
     void setCellStyle(int column, int gridRow, const CellStyle& style);
     void clearCellStyles();
 
+    // Background of a column's header cell; an invalid colour gives the header its own back.
+    void setHeaderBackground(int column, const QColor& colour);
+    QColor headerBackground(int column) const { return m_headerBackgrounds.value(column); }
+
     SortStyle columnSortStyle(int column) const { return m_sortStyles.value(column); }
     void setColumnSortStyle(int column, SortStyle style);
     // Text sorting follows this locale's collation (default: the system locale), ignoring case.
@@ -144,6 +148,7 @@ private:
     StringTable m_table;
     QVector<RowStyles> m_styles; // by grid row; empty while no cell has a style
     QHash<int, SortStyle> m_sortStyles;
+    QHash<int, QColor> m_headerBackgrounds;
     QLocale m_collationLocale;
     bool m_editable = false;
 

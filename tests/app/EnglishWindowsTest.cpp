@@ -242,7 +242,9 @@ protected:
               "Program_Klavesove_Zkratky", "Program_Kontrola_Aktualizaci",
               "Program_Nastaveni_Barev", "Transpozice_Klavir", "Transpozice_Temp_Ladeni",
               "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty", "Program_Nastaveni",
-              "Program_Seznam_Tagu", "Pisne_HromadnyTisk", "Database_OstranitDB"})
+              "Program_Seznam_Tagu", "Pisne_HromadnyTisk", "Database_OstranitDB",
+              "Database_Nahradit_V_DB", "Database_Statistiky", "Database_HZ_Hodnoceni",
+              "Database_HZ_SloupceDva"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();

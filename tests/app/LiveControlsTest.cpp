@@ -103,6 +103,10 @@ protected:
             f << w->objectName() + QString::number(w->isVisible());
         for (QToolButton* b : window->Panel13->findChildren<QToolButton*>())
             f << b->objectName() + QString::number(b->isChecked());
+        // Menu entries that switch a mode show a check mark.
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->isCheckable())
+                f << a->objectName() + QString::number(a->isChecked());
         f << window->RxRichEdit1->toPlainText() << window->Memo1->toPlainText()
           << window->RxRichEdit2->toHtml() << QApplication::clipboard()->text();
         for (const char* sub : {"SETTINGS", "LYRAVOX", "DATABASE", "PLAYLIST", "TXT", "XML"})

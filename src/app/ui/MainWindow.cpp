@@ -7,6 +7,7 @@
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
 #include "audio/PlayerEngine.h"
+#include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
 #include "platform/Messages.h"
@@ -124,6 +125,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireEditorPage();
     wireChordList();
     wirePrinting();
+    wireRecords();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -35,6 +35,7 @@ class TForm17;
 class Look;
 class MainActions;
 class PlayerEngine;
+class PlaylistRenames;
 class TForm19;
 class TForm39;
 class QuickPanel;
@@ -154,6 +155,23 @@ public:
 
     // Notebook page
     bool saveNotebook();
+
+    // Song records (MainWindowRecords.cpp, MainWindowBulkChanges.cpp)
+    void SmazatAktulniPisen();
+    void SmazatOznacenePisne();
+    void SmazatVsechnyPisne();
+    // Resets the song list to one blank song.
+    void VymazatVse();
+    void ZapniKontroluHodnoceni();
+    void VypniKontroluHodnoceni();
+    bool ratingCheckOn() const { return m_ratingCheck; }
+    // Colours the song list by rating again after a rating changed; nothing when the check is off.
+    void refreshRatingColours();
+    // The missing-MP3 and missing-file marks and the rating colours that are on, applied again
+    // after songs' MP3, file or rating cells changed.
+    void refreshRecordMarks();
+    // The selected song rows in the order shown, top to bottom.
+    QList<int> selectedSongRows() const;
 
     // The database selector
     void ListDatabazi();
@@ -397,6 +415,22 @@ private:
     void editorPageRendered(const RenderResult& result);
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
+    // Deleting songs, the record checks, reports, copying out and rating statistics
+    // (MainWindowRecords.cpp); the bulk changes, replace and path repair
+    // (MainWindowBulkChanges.cpp).
+    void wireRecords();
+    void wireBulkChanges();
+    // Removes song rows, renumbers the rest by ID and shows the current row again; the last
+    // song's removal resets to the blank list.
+    void removeSongRows(const QList<int>& rows);
+    // Writes the cells of `rows` (one value per row, or one for all) and marks them unsaved.
+    void setSongCells(const QList<int>& rows, int column, const QStringList& values);
+    void Zapnikontrolu(bool file);
+    void Vypnikontrolu(bool file);
+    void KontrolaVsechObrazku();
+    void Vykopirovat(bool files);
+    // Writes a report to TEMP and opens it with the desktop's program.
+    void openReport(const QString& fileName, const QStringList& lines);
     void Tisk();
     void exportSongPdf(bool pictures);
     void UlozitdoRTF();
@@ -490,4 +524,8 @@ private:
     TForm39* m_form39 = nullptr;
     int m_waveRemembered = 65535;
     PlayerState m_playerState = PlayerState::Stopped;
+    std::unique_ptr<PlaylistRenames> m_playlistRenames;
+    bool m_ratingCheck = false;
+    bool m_mp3Check = false;
+    bool m_fileCheck = false;
 };

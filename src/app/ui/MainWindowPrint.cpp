@@ -1,6 +1,7 @@
 // The main window's printing commands: the song book of the selected songs (`Tisk`, collected
 // with progress in ProgressBar1 and "Přerušit" Button7, then shown in the print preview
 // window) and the PDF and RTF exports of the shown song.
+#include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/SongDatabase.h"
@@ -36,53 +37,12 @@ constexpr int PdfFilter = 100080022;
 constexpr int RtfFilter = 100080024;
 constexpr int CannotWrite = 100001600;
 
-// Runs one collection: progress and abort through the main window's bottom bar, with the
-// grids, menus and toolbar disabled, and closing the window turned into an abort.
-class BookCollectionRun : public QObject, public BookCollectorHost {
+// Runs one collection as a long run of the main window (progress, abort, controls disabled).
+class BookCollectionRun : public LongRun, public BookCollectorHost {
 public:
-    explicit BookCollectionRun(TForm1& window) : m_window(window) {
-        m_window.installEventFilter(this);
-        connect(m_window.Button7, &QPushButton::clicked, this, [this] { m_abort = true; });
-        for (QWidget* w : controls())
-            w->setEnabled(false);
-        m_window.Button7->setEnabled(true);
-    }
-    ~BookCollectionRun() override {
-        m_window.removeEventFilter(this);
-        for (QWidget* w : controls())
-            w->setEnabled(true);
-        m_window.ProgressBar1->hide();
-        m_window.Button7->hide();
-    }
-    void start(int total) {
-        m_window.ProgressBar1->setRange(0, total);
-        m_window.ProgressBar1->setValue(0);
-        m_window.ProgressBar1->show();
-        m_window.Button7->show();
-    }
-    void songCollected(int done, int) override {
-        m_window.ProgressBar1->setValue(done);
-        QApplication::processEvents();
-    }
-    bool abortRequested() override { return m_abort; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window && event->type() == QEvent::Close) {
-            m_abort = true; // the collection stops after the current song; the window stays
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QList<QWidget*> controls() const {
-        return {m_window.AdvStringGrid1, m_window.AdvStringGrid2, m_window.ActionMainMenuBar1,
-                m_window.Panel13, m_window.ComboBox6};
-    }
-    TForm1& m_window;
-    bool m_abort = false;
+    using LongRun::LongRun;
+    void songCollected(int done, int) override { step(done); }
+    bool abortRequested() override { return LongRun::abortRequested(); }
 };
 
 // The selected songs of the song list in the order shown, top to bottom.

@@ -1,6 +1,7 @@
 #include "database/ui/SongListController.h"
 
 #include "database/PlaylistFilter.h"
+#include "database/RatingStatistics.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
@@ -425,4 +426,46 @@ void SongListController::notebookFind(bool again) {
         m_w.notebook->setTextCursor(empty);
     }
     m_w.nextButton->setEnabled(false);
+}
+
+// --- Record checks ----------------------------------------------------------------------------
+
+void SongListController::markMissing(int column, const QList<int>& gridRows, bool on) {
+    const int rows = m_w.songModel->gridRowCount();
+    for (int row = 1; row < rows; ++row) {
+        StringTableModel::CellStyle style = m_w.songModel->cellStyle(column, row);
+        style.font = {};
+        m_w.songModel->setCellStyle(column, row, style);
+    }
+    if (on) {
+        for (int row : gridRows) {
+            StringTableModel::CellStyle style = m_w.songModel->cellStyle(column, row);
+            style.font = StringTableModel::Bold | StringTableModel::Italic;
+            m_w.songModel->setCellStyle(column, row, style);
+        }
+    }
+    m_w.songModel->setHeaderBackground(column, on ? QColor(255, 0, 0) : QColor());
+}
+
+void SongListController::scrollToColumn(int column) {
+    const int position = m_w.songGrid->shownPosition(qMax(1, m_w.songGrid->currentGridRow()));
+    if (position >= 1)
+        m_w.songGrid->scrollTo(m_w.songGrid->model()->index(position - 1, column));
+}
+
+void SongListController::colourByRating(bool on) {
+    const int rows = m_w.songModel->gridRowCount();
+    const int columns = m_w.songModel->gridColumnCount();
+    const int ratingColumn = column(SongColumn::Evaluation);
+    for (int row = 1; row < rows; ++row) {
+        const QColor colour =
+            on ? Ratings::colour(m_w.songModel->cell(ratingColumn, row)) : QColor();
+        for (int c = 0; c < columns; ++c) {
+            StringTableModel::CellStyle style = m_w.songModel->cellStyle(c, row);
+            style.background = colour;
+            m_w.songModel->setCellStyle(c, row, style);
+        }
+    }
+    m_w.songGrid->setSelectionMode(on ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::ExtendedSelection);
 }

@@ -106,6 +106,17 @@ public:
     // The field the selector's entry stands for.
     SongSearch::Field currentField() const;
 
+    // The record checks' marks. Whether the settings show a column in the list.
+    bool columnShown(int column) const { return isColumnShown(column); }
+    // Marks the cells of `column` in `gridRows` bold italic and paints the column's header red
+    // (255); `on` false clears every mark of the column and the header.
+    void markMissing(int column, const QList<int>& gridRows, bool on);
+    // Shows the current row of a column, scrolled into view.
+    void scrollToColumn(int column);
+    // Colours every song row by its rating (on) or gives it the grid colour (off); with the
+    // colours on, only one row can be selected at a time.
+    void colourByRating(bool on);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
