@@ -7,8 +7,8 @@
 
 // What "Uložit" found.
 struct SongDialogVerdict {
-    int refusal = 0;             // language text of the refusal, 0 when accepted
-    bool askBeforeSave = false;  // ask 100001139 / 100001688 before accepting
+    int refusal = 0;            // language text of the refusal, 0 when accepted
+    bool askBeforeSave = false; // ask 100001139 / 100001688 before accepting
     bool accepted() const { return refusal == 0; }
 };
 
@@ -20,8 +20,7 @@ bool hasForbiddenGroupCharacter(const QString& group);
 
 // `fields` as the dialog holds them (tempo as its number text); `original` the song before
 // editing (empty for a new song); `databaseUnsaved` whether the database has unsaved changes.
-SongDialogVerdict check(const SongFields& fields, const SongFields& original,
-                        bool databaseUnsaved);
+SongDialogVerdict check(const SongFields& fields, const SongFields& original, bool databaseUnsaved);
 
 // Whether the name or the artist differs from the original.
 bool nameOrArtistChanged(const SongFields& fields, const SongFields& original);

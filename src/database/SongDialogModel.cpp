@@ -68,12 +68,18 @@ SongChoice capoChoice(const QString& cell) {
 }
 
 SongChoice keyChoice(const QString& cell) {
-    const QStringList keys = {QString(),          QStringLiteral("C"),
-                              QStringLiteral("C#/Db"),    QStringLiteral("D"),
-                              QStringLiteral("D#/Eb/Es"), QStringLiteral("E"),
-                              QStringLiteral("F"),        QStringLiteral("F#/Gb"),
-                              QStringLiteral("G"),        QStringLiteral("G#/Ab/As"),
-                              QStringLiteral("A"),        QStringLiteral("A#/Bb/B"),
+    const QStringList keys = {QString(),
+                              QStringLiteral("C"),
+                              QStringLiteral("C#/Db"),
+                              QStringLiteral("D"),
+                              QStringLiteral("D#/Eb/Es"),
+                              QStringLiteral("E"),
+                              QStringLiteral("F"),
+                              QStringLiteral("F#/Gb"),
+                              QStringLiteral("G"),
+                              QStringLiteral("G#/Ab/As"),
+                              QStringLiteral("A"),
+                              QStringLiteral("A#/Bb/B"),
                               QStringLiteral("H/B")};
     return choiceOf(keys, keys, cell, QString());
 }

@@ -67,12 +67,12 @@ TEST_F(SongDialogTest, StoredCellsSelectTheirEntryAndSaveBackUnchanged) {
     const struct {
         const char* list;
         QString cell;
-        int index;         // the entry selected
-        QString shown;     // its text
-        bool extra;        // an entry added for the cell
+        int index;     // the entry selected
+        QString shown; // its text
+        bool extra;    // an entry added for the cell
     } cases[] = {
         {"capo", "3", 3, "3", false},
-        {"capo", "", 0, "0", false},       // an empty capo counts as "0"
+        {"capo", "", 0, "0", false}, // an empty capo counts as "0"
         {"capo", "12", 12, "12", true},
         {"key", "Am", 13, "Am", true},
         {"key", "", 0, "", false},
@@ -85,7 +85,7 @@ TEST_F(SongDialogTest, StoredCellsSelectTheirEntryAndSaveBackUnchanged) {
         {"columns", "x", 4, "x", true},
         {"look", "Jazz", 2, "Jazz", false},
         {"look", "", 0, "", false},
-        {"look", "Gone", 3, "Gone", true},  // a look whose file is gone
+        {"look", "Gone", 3, "Gone", true}, // a look whose file is gone
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.list) + " \"" + c.cell.toStdString() + "\"");
@@ -138,8 +138,8 @@ TEST_F(SongDialogTest, FilledFromARowAndForANewSong) {
     EXPECT_TRUE(fresh.newSong);
     EXPECT_EQ(fresh.tempo, 100);
     EXPECT_EQ(fresh.fields[SongColumn::Name], "");
-    for (const SongChoice* c : {&fresh.capo, &fresh.key, &fresh.rating, &fresh.columns,
-                                &fresh.look})
+    for (const SongChoice* c :
+         {&fresh.capo, &fresh.key, &fresh.rating, &fresh.columns, &fresh.look})
         EXPECT_EQ(c->index, 0);
     EXPECT_EQ(fresh.capo.value(), "0");
     EXPECT_EQ(fresh.rating.value(), "0");
@@ -172,8 +172,8 @@ TEST_F(SongDialogTest, ArtistListComesFromTheSongsOnly) {
         const StringTable named = songs({{{SongColumn::Artist, header}}});
         EXPECT_EQ(SongDialog::artistList(named), QStringList({header}));
     }
-    const StringTable groups =
-        songs({{{SongColumn::List, "Rock"}}, {{SongColumn::List, " "}}, {{SongColumn::List, "Folk"}}});
+    const StringTable groups = songs(
+        {{{SongColumn::List, "Rock"}}, {{SongColumn::List, " "}}, {{SongColumn::List, "Folk"}}});
     EXPECT_EQ(SongDialog::groupList(groups), QStringList({"Folk", "Rock"}));
 }
 
@@ -208,8 +208,7 @@ TEST_F(SongDialogTest, SaveChecksRunInOrderOnRealFiles) {
         {"MP3 case differs", {{SongColumn::MP3, "TOP.mp3"}}, 100000263},
         {"MP3 is a folder", {{SongColumn::MP3, "dir.mp3"}}, 100000263},
         {"MP3 only below the working directory", {{SongColumn::MP3, "loose.mp3"}}, 100000263},
-        {"MP3 before file", {{SongColumn::MP3, "none.mp3"}, {SongColumn::File, "none"}},
-         100000263},
+        {"MP3 before file", {{SongColumn::MP3, "none.mp3"}, {SongColumn::File, "none"}}, 100000263},
         {"file in FILE/", {{SongColumn::File, "sheet.pdf"}}, 0},
         {"file missing", {{SongColumn::File, "top.mp3"}}, 100000264},
         {"file before group characters",
@@ -228,7 +227,8 @@ TEST_F(SongDialogTest, SaveChecksRunInOrderOnRealFiles) {
     QDir::setCurrent(previous);
 
     for (QChar ch : QStringLiteral(" !^*(){}[]\\/?<>:;~$|+.\u00A7#%&,\"@"))
-        EXPECT_TRUE(SongDialog::hasForbiddenGroupCharacter(QString(u'x') + ch)) << int(ch.unicode());
+        EXPECT_TRUE(SongDialog::hasForbiddenGroupCharacter(QString(u'x') + ch))
+            << int(ch.unicode());
     EXPECT_FALSE(SongDialog::hasForbiddenGroupCharacter("Folk_Rock-2'"));
 }
 

@@ -1,9 +1,10 @@
 // The song dialog `TForm4` through the scripted dialog seam: what it shows and gives back, the
 // typing limits, Enter and Escape, the checks of "Uložit", browsing with and without the
 // remembered folder, the "URL" buttons and the tempo box, in both languages.
+#include "database/ui/SongPropertiesWindow.h"
+
 #include "database/SongDatabase.h"
 #include "database/SongListColumns.h"
-#include "database/ui/SongPropertiesWindow.h"
 #include "platform/StringTable.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
@@ -131,8 +132,8 @@ TEST_F(SongPropertiesWindowTest, FiftyCharacterLimitsLimitTypingOnly) {
 
 TEST_F(SongPropertiesWindowTest, EnterSavesFromEveryFieldAndEscapeCloses) {
     TForm4 dialog(SettingsFile::path());
-    for (const char* name : {"Edit1", "ComboBox1", "ComboBox2", "Edit3", "SpinEdit1",
-                             "ComboBox3", "ComboBox5", "CheckBox1", "BitBtn1", "Button3"}) {
+    for (const char* name : {"Edit1", "ComboBox1", "ComboBox2", "Edit3", "SpinEdit1", "ComboBox3",
+                             "ComboBox5", "CheckBox1", "BitBtn1", "Button3"}) {
         SCOPED_TRACE(name);
         dialog.fill(SongDialogState::forSong(validSong(), 1, {}), false);
         open(dialog);

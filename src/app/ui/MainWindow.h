@@ -4,6 +4,7 @@
 
 #include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
+#include "database/PlaylistRenames.h"
 #include "editor/EditorHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
@@ -36,6 +37,7 @@ class Look;
 class MainActions;
 class PlayerEngine;
 class TForm19;
+class TForm4;
 class TForm39;
 class QuickPanel;
 class SongListController;
@@ -123,6 +125,18 @@ public:
     void PredchoziPisen(bool showQuickPanel);
     void DalsiPisen(bool showQuickPanel);
     void ZmenitRadek(int newRow);
+    // The song dialog and ratings (MainWindowSongDialog.cpp): a new song, the current song's
+    // properties, and the current song's rating "0".."5".
+    void NovaPisen();
+    void UpravitPisen();
+    void NastavHodnoceni(const QString& rating);
+    // Colours the song list by rating while the rating check is on.
+    void refreshRatingColours();
+    // Rewrites the playlists after a song's name or artist changed (tests install a double).
+    void setPlaylistRenames(std::unique_ptr<PlaylistRenames> renames);
+    TForm4* Form4 = nullptr; // song dialog
+    // The toolbar button of the rating pop-up `PopupMenu2`.
+    static constexpr int RatingButton = 117;
     int currentSongRow() const { return m_currentSongRow; }
     // Renders the current song into the song view (never re-entered: a refresh asked for
     // while one runs is run once afterwards).
@@ -381,6 +395,9 @@ private:
     void wireMusicTools();
     // The song list controller and the database and song list actions.
     void wireSongList();
+    void wireSongDialog();
+    // The names of the look selector, for the song dialog's look list.
+    QStringList lookNames() const;
     void wirePlayer();
     QWidget* buildPlayerSidePanel(QWidget* parent);
     void NactiPopiskyPlayer();
@@ -441,6 +458,7 @@ private:
     std::unique_ptr<ChordPlayer> m_chordPlayer;
     std::unique_ptr<SongListHost> m_songListHost;
     std::unique_ptr<SongListController> m_songList;
+    std::unique_ptr<PlaylistRenames> m_playlistRenames;
     ChordListState* m_chordList = nullptr; // a child object
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;

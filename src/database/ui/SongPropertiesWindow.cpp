@@ -157,9 +157,8 @@ TForm4::TForm4(const QString& settingsFile, QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, [this] { addUrlPrefix(Edit5); });
     connect(Button5, &QPushButton::clicked, this, [this] { addUrlPrefix(Edit6); });
     connect(Button6, &QPushButton::clicked, this, [this] { addUrlPrefix(Edit7); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
-        WriteBoolC(m_settingsFile, Section, "PamatujCestuKMP3Check", on);
-    });
+    connect(CheckBox1, &QCheckBox::toggled, this,
+            [this](bool on) { WriteBoolC(m_settingsFile, Section, "PamatujCestuKMP3Check", on); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
         WriteBoolC(m_settingsFile, Section, "PamatujCestuKSouboruCheck", on);
     });
