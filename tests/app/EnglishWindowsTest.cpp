@@ -136,7 +136,9 @@ QVector<ShownText> textsOf(QWidget* window) {
                 add(w, "tab", tabs->tabText(i));
                 add(w, "tab tooltip", tabs->tabToolTip(i));
             }
-        if (auto* combo = qobject_cast<QComboBox*>(w))
+        // Lists of the user's own values (artists, groups) are data, not texts of the program.
+        if (auto* combo = qobject_cast<QComboBox*>(w);
+            combo && !combo->property("userData").toBool())
             for (int i = 0; i < combo->count(); ++i)
                 add(w, "item", combo->itemText(i));
         if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model() &&
@@ -244,7 +246,8 @@ protected:
               "Ovladani_Editor_Akordu", "Program_Nastaveni_Karty", "Program_Nastaveni",
               "Program_Seznam_Tagu", "Pisne_HromadnyTisk", "Database_OstranitDB",
               "Database_Nahradit_V_DB", "Database_Statistiky", "Database_HZ_Hodnoceni",
-              "Database_HZ_SloupceDva"})
+              "Database_HZ_SloupceDva",
+              "Pisne_Nova_Pisen"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();

@@ -174,7 +174,7 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    for (int number : {22, 23, 24, 73, 78})
+    for (int number : {24, 73, 78})
         EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
     // The delayed start belongs to the player, which is there.
     EXPECT_TRUE(window->ComboBox1->isEnabled());

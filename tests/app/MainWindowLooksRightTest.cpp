@@ -106,10 +106,11 @@ TEST_F(MainWindowTest, ShortcutOverviewGreysKeysThatDoNothingYet) {
     const QColor grey(0xA0, 0xA0, 0xA0);
     EXPECT_NE(colourOf("F5 - "), grey);  // transposition works
     EXPECT_NE(colourOf("F1 - "), grey);  // editor mode works
-    EXPECT_EQ(colourOf("F4 - "), grey);  // song properties are not there yet
+    EXPECT_NE(colourOf("F4 - "), grey);  // song properties work
+    EXPECT_EQ(colourOf("F7 - "), grey);  // automatic scrolling is not there yet
     EXPECT_NE(colourOf("F9 - "), grey);  // the player plays the song's recording
     EXPECT_EQ(colourOf("F10 - "), grey); // but there is nothing to pause yet
-    EXPECT_EQ(window->action("Pisne_Upravit_Pisen")->isEnabled(), false);
+    EXPECT_EQ(window->action("Ovladani_AutoPosun")->isEnabled(), false);
     saveScreenshot(overview, "shortcut-overview");
     overview->close();
 }

@@ -126,6 +126,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireChordList();
     wirePrinting();
     wireRecords();
+    wireSongDialog();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -4,6 +4,7 @@
 
 #include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
+#include "database/PlaylistRenames.h"
 #include "editor/EditorHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
@@ -37,6 +38,7 @@ class MainActions;
 class PlayerEngine;
 class PlaylistRenames;
 class TForm19;
+class TForm4;
 class TForm39;
 class QuickPanel;
 class SongListController;
@@ -124,6 +126,16 @@ public:
     void PredchoziPisen(bool showQuickPanel);
     void DalsiPisen(bool showQuickPanel);
     void ZmenitRadek(int newRow);
+    // The song dialog and ratings (MainWindowSongDialog.cpp): a new song, the current song's
+    // properties, and the current song's rating "0".."5".
+    void NovaPisen();
+    void UpravitPisen();
+    void NastavHodnoceni(const QString& rating);
+    // Rewrites the playlists after a song's name or artist changed (tests install a double).
+    void setPlaylistRenames(std::unique_ptr<PlaylistRenames> renames);
+    TForm4* Form4 = nullptr; // song dialog
+    // The toolbar button of the rating pop-up `PopupMenu2`.
+    static constexpr int RatingButton = 117;
     int currentSongRow() const { return m_currentSongRow; }
     // Renders the current song into the song view (never re-entered: a refresh asked for
     // while one runs is run once afterwards).
@@ -399,6 +411,9 @@ private:
     void wireMusicTools();
     // The song list controller and the database and song list actions.
     void wireSongList();
+    void wireSongDialog();
+    // The names of the look selector, for the song dialog's look list.
+    QStringList lookNames() const;
     void wirePlayer();
     QWidget* buildPlayerSidePanel(QWidget* parent);
     void NactiPopiskyPlayer();
@@ -475,6 +490,7 @@ private:
     std::unique_ptr<ChordPlayer> m_chordPlayer;
     std::unique_ptr<SongListHost> m_songListHost;
     std::unique_ptr<SongListController> m_songList;
+    std::unique_ptr<PlaylistRenames> m_playlistRenames;
     ChordListState* m_chordList = nullptr; // a child object
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
@@ -524,7 +540,6 @@ private:
     TForm39* m_form39 = nullptr;
     int m_waveRemembered = 65535;
     PlayerState m_playerState = PlayerState::Stopped;
-    std::unique_ptr<PlaylistRenames> m_playlistRenames;
     bool m_ratingCheck = false;
     bool m_mp3Check = false;
     bool m_fileCheck = false;

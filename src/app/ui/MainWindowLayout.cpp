@@ -141,6 +141,7 @@ void TForm1::buildToolbar() {
         {109, 1, 322, "preferences-system-windows.png", "Plovoucí okno", nullptr},
         {111, 1, 352, "view-switch-list.svg", "Přepnout seznam písní a playlist", nullptr},
         {116, 1, 382, "view-dual.svg", "Zobrazit oba panely", nullptr},
+        {RatingButton, 1, 484, "rating.svg", "Hodnocení písně", nullptr},
     };
     for (const ToolSpec& t : tools) {
         auto* button = new QToolButton(Panel13);
