@@ -9,7 +9,8 @@ namespace {
 
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
-           notesCommands() + renderCommands() + audioCommands() + bookCommands();
+           notesCommands() + renderCommands() + audioCommands() + bookCommands() +
+           chordProCommands();
 }
 
 QString overview() {

@@ -124,6 +124,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireEditorPage();
     wireChordList();
     wirePrinting();
+    wireExchange();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -397,6 +397,10 @@ private:
     void editorPageRendered(const RenderResult& result);
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
+    // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
+    void wireExchange();
+    void importChordPro();
+    void exportChordPro();
     void Tisk();
     void exportSongPdf(bool pictures);
     void UlozitdoRTF();
