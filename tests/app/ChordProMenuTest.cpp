@@ -7,8 +7,11 @@
 #include "platform/ui/StringGrid.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
+#include "support/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,6 +69,21 @@ TEST_F(ChordProMenuTest, ImportAddsTheSongsShowsTheReportAndMarksTheDatabaseUnsa
                                             "define, columns, x_custom, capo"))
         << dialogs.lastText().toStdString();
     screenshot("chordpro-imported-czech");
+    // Both commands stand in the songs menu with their Czech captions.
+    QAction* importAction = window->action("Pisne_ImportChordPro");
+    EXPECT_EQ(importAction->text(), "Import z ChordPro");
+    EXPECT_EQ(window->action("Pisne_ExportChordPro")->text(), "Export do ChordPro");
+    QMenu* songsMenu = nullptr;
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        if (menu->actions().contains(importAction))
+            songsMenu = menu;
+    ASSERT_TRUE(songsMenu);
+    EXPECT_TRUE(songsMenu->actions().contains(window->action("Pisne_ExportChordPro")));
+    EXPECT_TRUE(songsMenu->actions().contains(window->action("Pisne_Nova_Pisen")));
+    songsMenu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    saveScreenshot(songsMenu, "chordpro-songs-menu-czech");
+    songsMenu->close();
     window->database().ZalohovanaDB();
 }
 
