@@ -47,8 +47,8 @@ bool loadDatabase(const QString& path, StringTable* table) {
         printError(path + ": the database holds texts that are not UTF-8; it is left unchanged.");
         return false;
     }
-    const QString marker = table->rowCount() > 0 && table->columnCount() > 0 ? table->cell(0, 0)
-                                                                               : QString();
+    const QString marker =
+        table->rowCount() > 0 && table->columnCount() > 0 ? table->cell(0, 0) : QString();
     OpravVerziDatabaze(marker, *table);
     return true;
 }
@@ -166,7 +166,8 @@ QList<CliCommand> chordProCommands() {
          "imported and directives kept as hidden text, per file). Chords are written in the "
          "naming system of --system/--names.",
          {"DATABASE: the .db2 file", "FILE: ChordPro files (.cho, .chordpro, .chopro, .crd)"},
-         {systemOption(), namesOption(),
+         {systemOption(),
+          namesOption(),
           {"german", "The files spell B natural \"H\" and B flat \"B\"."},
           languageOption()},
          2,

@@ -7,11 +7,11 @@ namespace {
 
 QString canonicalName(const QString& name) {
     static const QHash<QString, QString> shortForms{
-        {"t", "title"},          {"st", "subtitle"},       {"c", "comment"},
-        {"ci", "comment_italic"}, {"cb", "comment_box"},    {"soc", "start_of_chorus"},
+        {"t", "title"},           {"st", "subtitle"},        {"c", "comment"},
+        {"ci", "comment_italic"}, {"cb", "comment_box"},     {"soc", "start_of_chorus"},
         {"eoc", "end_of_chorus"}, {"sov", "start_of_verse"}, {"eov", "end_of_verse"},
-        {"sot", "start_of_tab"},  {"eot", "end_of_tab"},    {"sog", "start_of_grid"},
-        {"eog", "end_of_grid"},   {"np", "new_page"},       {"ns", "new_song"}};
+        {"sot", "start_of_tab"},  {"eot", "end_of_tab"},     {"sog", "start_of_grid"},
+        {"eog", "end_of_grid"},   {"np", "new_page"},        {"ns", "new_song"}};
     const QString lower = name.toLower();
     return shortForms.value(lower, lower);
 }
@@ -55,10 +55,10 @@ std::optional<ChordProDirective> ChordProDirective::parse(const QString& line) {
 
 bool ChordProDirective::isMapped() const {
     static const QSet<QString> mapped{
-        "title",          "subtitle",        "artist",        "key",          "capo",
-        "tempo",          "comment",         "comment_italic", "comment_box", "highlight",
+        "title",           "subtitle",       "artist",         "key",          "capo",
+        "tempo",           "comment",        "comment_italic", "comment_box",  "highlight",
         "start_of_chorus", "end_of_chorus",  "start_of_verse", "end_of_verse", "chorus",
-        "start_of_tab",   "end_of_tab",      "start_of_grid", "end_of_grid",  "new_page",
-        "new_song",       "x_lyravox_line",  "x_lyravox_text"};
+        "start_of_tab",    "end_of_tab",     "start_of_grid",  "end_of_grid",  "new_page",
+        "new_song",        "x_lyravox_line", "x_lyravox_text"};
     return mapped.contains(name);
 }

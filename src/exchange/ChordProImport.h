@@ -11,10 +11,10 @@
 
 // What one file gave.
 struct ChordProFileReport {
-    QString file;                // path as given
-    QStringList songs;           // names of the songs imported
+    QString file;                 // path as given
+    QStringList songs;            // names of the songs imported
     QStringList hiddenDirectives; // directive names kept hidden, each once, in file order
-    int errorText = 0;           // language text of a failure (the file then gave no song)
+    int errorText = 0;            // language text of a failure (the file then gave no song)
 };
 
 struct ChordProImportResult {

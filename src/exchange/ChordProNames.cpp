@@ -52,16 +52,15 @@ QString rewriteNotes(const QString& chord, const std::function<QString(const QSt
 } // namespace
 
 QString englishName(int noteNumber) {
-    static const QStringList names{"C",  "C#", "D",  "Eb", "E",  "F",
-                                   "F#", "G",  "Ab", "A",  "Bb", "B"};
+    static const QStringList names{"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
     return names.value(noteNumber);
 }
 
 int fileNoteNumber(const QString& name, FileNaming naming) {
     static const QHash<QString, int> english{
-        {"C", 0},  {"C#", 1}, {"Db", 1}, {"D", 2},  {"D#", 3},  {"Eb", 3},  {"E", 4},
-        {"F", 5},  {"F#", 6}, {"Gb", 6}, {"G", 7},  {"G#", 8},  {"Ab", 8},  {"A", 9},
-        {"A#", 10}, {"Bb", 10}, {"B", 11}};
+        {"C", 0},  {"C#", 1}, {"Db", 1},  {"D", 2},   {"D#", 3}, {"Eb", 3},
+        {"E", 4},  {"F", 5},  {"F#", 6},  {"Gb", 6},  {"G", 7},  {"G#", 8},
+        {"Ab", 8}, {"A", 9},  {"A#", 10}, {"Bb", 10}, {"B", 11}};
     if (naming == FileNaming::German) {
         if (name == u"H")
             return 11;

@@ -4,6 +4,7 @@
 #include "exchange/ChordProText.h"
 #include "songtext/SongMarkup.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -139,8 +140,8 @@ void SongBuilder::directive(const ChordProDirective& d) {
         m_lines.append("<Label:" + (arg.isEmpty() ? QStringLiteral("R") : tagContent(arg)) + ">");
     } else if (name == u"start_of_tab" || name == u"start_of_grid") {
         m_tab = QStringList();
-        m_tabEnd = name == u"start_of_tab" ? QStringLiteral("end_of_tab")
-                                            : QStringLiteral("end_of_grid");
+        m_tabEnd =
+            name == u"start_of_tab" ? QStringLiteral("end_of_tab") : QStringLiteral("end_of_grid");
     } else if (name == u"end_of_tab" || name == u"end_of_grid") {
         // A closing directive without its opening has nothing to close.
     } else if (name == u"new_page") {
@@ -194,8 +195,8 @@ QList<ChordProSong> read(const QString& text, const ChordProNaming& naming,
     finish();
     for (qsizetype i = 0; i < songs.size(); ++i)
         if (songs[i].name.isEmpty())
-            songs[i].name = songs.size() > 1 ? fallbackName + " " + QString::number(i + 1)
-                                             : fallbackName;
+            songs[i].name =
+                songs.size() > 1 ? fallbackName + " " + QString::number(i + 1) : fallbackName;
     return songs;
 }
 

@@ -21,7 +21,7 @@ struct ChordProSong {
 
 // How chord names are read and written.
 struct ChordProNaming {
-    TranspositionSettings system;                                       // the user's system
+    TranspositionSettings system;                                        // the user's system
     ChordProNames::FileNaming file = ChordProNames::FileNaming::English; // import only
     bool keepNames = false; // export only: chords stay in the user's system
 };

@@ -122,7 +122,8 @@ QString plainLyrics(const QString& line, bool* inHidden) {
         text.remove(0, close + 1);
         *inHidden = false;
     }
-    for (const TagKind kind : {TagKind::Hide, TagKind::Picture, TagKind::SongName, TagKind::Artist}) {
+    for (const TagKind kind :
+         {TagKind::Hide, TagKind::Picture, TagKind::SongName, TagKind::Artist}) {
         const QString& opening = SongMarkup::tagDefinition(kind).opening;
         for (qsizetype start = text.indexOf(opening); start >= 0; start = text.indexOf(opening)) {
             const qsizetype close = text.indexOf(u'>', start + opening.size());
@@ -134,15 +135,13 @@ QString plainLyrics(const QString& line, bool* inHidden) {
             text.remove(start, close + 1 - start);
         }
     }
-    for (const QString& placeholder :
-         {SongMarkup::CapoPlaceholder, SongMarkup::Mp3KeyPlaceholder,
-          SongMarkup::PictureChordMarker, SongMarkup::NewPageMarker})
+    for (const QString& placeholder : {SongMarkup::CapoPlaceholder, SongMarkup::Mp3KeyPlaceholder,
+                                       SongMarkup::PictureChordMarker, SongMarkup::NewPageMarker})
         text.remove(placeholder);
     for (int n = 1; n <= 4; ++n)
         text.remove(SongMarkup::colourNamePlaceholder(n));
-    text = mapChordMarks(text, [](const QString& chord) {
-        return SongMarkup::withoutChordIndex(chord);
-    });
+    text = mapChordMarks(text,
+                         [](const QString& chord) { return SongMarkup::withoutChordIndex(chord); });
     for (const SongMarkup::TagDefinition& tag : SongMarkup::tagDefinitions()) {
         text.remove(tag.opening);
         if (tag.closing != u">")

@@ -77,7 +77,8 @@ void SongWriter::line(const QString& text) {
         put(QString());
         return;
     }
-    static const QString labelOpening = SongMarkup::tagDefinition(SongMarkup::TagKind::Label).opening;
+    static const QString labelOpening =
+        SongMarkup::tagDefinition(SongMarkup::TagKind::Label).opening;
     const qsizetype labelEnd = text.indexOf(u'>');
     if (!m_inHidden && text.startsWith(labelOpening) && labelEnd > 0) {
         const QString label = text.mid(labelOpening.size(), labelEnd - labelOpening.size());
@@ -143,8 +144,9 @@ bool SongWriter::wholeLineTag(const QString& text) {
     // Only when reading the comment back gives the same line.
     if (ChordProText::tagContent(shown) != body)
         return false;
-    const char* directive = tag == u"Note1" ? "comment" : tag == u"Note2" ? "comment_italic"
-                                                                           : "comment_box";
+    const char* directive = tag == u"Note1"   ? "comment"
+                            : tag == u"Note2" ? "comment_italic"
+                                              : "comment_box";
     put(QStringLiteral("{%1: %2}").arg(QLatin1String(directive), shown));
     return true;
 }
@@ -156,8 +158,8 @@ void SongWriter::lyrics(const QString& text) {
     m_inHidden = inHidden;
     // A plain line that a reader would take for a directive or a comment cannot be shown.
     const bool misread = plain.startsWith(u'#') || ChordProDirective::parse(plain).has_value();
-    const bool exact = !wasHidden && !inHidden && !misread &&
-                       ChordProText::lyricsToSongText(plain) == text;
+    const bool exact =
+        !wasHidden && !inHidden && !misread && ChordProText::lyricsToSongText(plain) == text;
     if (exact) {
         put(ChordProText::chordsToEnglish(plain, m_naming));
         return;

@@ -11,12 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace {

@@ -100,8 +100,8 @@ TEST_F(ChordProCli, ExportWritesTheChosenSongsAndDocumentsWhatItDrops) {
 
     EXPECT_EQ(run({"chordpro", "export", database, "--ids", "999", "--out", out}).code, 1);
     const QString help = run({"chordpro", "export", "--help"}).out;
-    for (const char* documented : {"{comment}", "{start_of_tab}", "{new_page}", "<Capo>",
-                                   "chord indexes", "--keep-names"})
+    for (const char* documented :
+         {"{comment}", "{start_of_tab}", "{new_page}", "<Capo>", "chord indexes", "--keep-names"})
         EXPECT_TRUE(help.contains(QLatin1String(documented))) << documented;
 }
 

@@ -1,7 +1,8 @@
 // Imported songs appended to the song table as new songs.
+#include "exchange/ChordProDatabase.h"
+
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
-#include "exchange/ChordProDatabase.h"
 #include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,8 @@ TEST(ChordProDatabase, AppendedSongsGetNewIdsAndTheDefaultsOfANewSong) {
     table.setCell(column(SongColumn::Id), 1, "7");
     table.setCell(column(SongColumn::Id), 2, "3");
     int next = 0;
-    setPlaylistIdSource({[&next] { return ++next; }, [] {
-                             return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
-                         }});
+    setPlaylistIdSource({[&next] { return ++next; },
+                         [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)); }});
     ChordProSong withFields;
     withFields.name = "A";
     withFields.tempo = "90";

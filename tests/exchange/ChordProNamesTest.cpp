@@ -75,16 +75,16 @@ struct ExportCase {
 
 TEST(ChordProNames, SystemChordsBecomeEnglishNames) {
     const QList<ExportCase> cases{
-        {systemOf(0), "Hmi", "Bmi"},   {systemOf(0), "B", "Bb"},
-        {systemOf(1), "H7/F#", "B7/F#"}, {systemOf(1), "B", "Bb"},
-        {systemOf(1), "Es", "Eb"},     {systemOf(1), "As/C", "Ab/C"},
-        {systemOf(1), "G/H", "G/B"},   {systemOf(1), "Essus4", "Ebsus4"},
-        {systemOf(1), "Asus2", "Asus2"}, {systemOf(2), "B", "B"},
-        {systemOf(2), "A#", "A#"},     {systemOf(3), "Bb", "Bb"},
-        {systemOf(3), "B7", "B7"},     {systemOf(4, CzechBH), "B", "Bb"},
+        {systemOf(0), "Hmi", "Bmi"},      {systemOf(0), "B", "Bb"},
+        {systemOf(1), "H7/F#", "B7/F#"},  {systemOf(1), "B", "Bb"},
+        {systemOf(1), "Es", "Eb"},        {systemOf(1), "As/C", "Ab/C"},
+        {systemOf(1), "G/H", "G/B"},      {systemOf(1), "Essus4", "Ebsus4"},
+        {systemOf(1), "Asus2", "Asus2"},  {systemOf(2), "B", "B"},
+        {systemOf(2), "A#", "A#"},        {systemOf(3), "Bb", "Bb"},
+        {systemOf(3), "B7", "B7"},        {systemOf(4, CzechBH), "B", "Bb"},
         {systemOf(4, CzechBH), "H", "B"}, {systemOf(4, NoB), "B", "B"}, // unreadable: as written
-        {systemOf(1), "[", "["},       {systemOf(1), "-", "-"},
-        {systemOf(1), "G{2}", "G{2}"}, {systemOf(1), "Ami/G", "Ami/G"},
+        {systemOf(1), "[", "["},          {systemOf(1), "-", "-"},
+        {systemOf(1), "G{2}", "G{2}"},    {systemOf(1), "Ami/G", "Ami/G"},
     };
     for (const ExportCase& c : cases)
         EXPECT_EQ(ChordProNames::toEnglish(c.chord, c.system), c.expected)

@@ -1,7 +1,8 @@
 // Reading ChordPro files: every directive the program maps, several songs per file, encodings,
 // line breaks, directives kept as hidden text and the import report.
-#include "exchange/ChordProImport.h"
 #include "exchange/ChordProReader.h"
+
+#include "exchange/ChordProImport.h"
 #include "exchange/ChordProText.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
@@ -35,29 +36,28 @@ TEST(ChordProReader, EveryDirectiveOfAFileWithTwoSongsBecomesFieldsAndMarkup) {
     // System 1 (the default): ChordPro's "B" is "H", "Bb" stays; "Hm" is no English chord and
     // stays as written. Text between chords keeps its blanks; the reserved "~~" is removed; a
     // "/" outside chords becomes the lyrics slash.
-    EXPECT_EQ(first.text.toStdString(),
-              lines({"",
-                     "<Hide:{define: H7 base-fret 1 frets x 2 1 2 0 2}>",
-                     "<Note1:Poznámka a---@@---b>",
-                     "<Note2:Kurzíva>",
-                     "<HighLight:Rámeček>",
-                     "<HighLight:Zvýraznění>",
-                     "",
-                     "<Label:1>[G]Text  mezi [H]akordy [Bb/D]zůstává   ",
-                     "[Em]přesně",
-                     "",
-                     "<Label:R>[C]Refrén [Hm]la",
-                     "",
-                     "<Label:2>[Am]Druhá sloka",
-                     "",
-                     "<Label:R>",
-                     "",
-                     "<Tab:e|--0--|\r\nB|--1--|>",
-                     "<Tab:| G . | C . |>",
-                     "---NewPage---",
-                     "<Hide:{columns: 2}>",
-                     "<Hide:{x_custom: value}>"})
-                  .toStdString());
+    EXPECT_EQ(first.text.toStdString(), lines({"",
+                                               "<Hide:{define: H7 base-fret 1 frets x 2 1 2 0 2}>",
+                                               "<Note1:Poznámka a---@@---b>",
+                                               "<Note2:Kurzíva>",
+                                               "<HighLight:Rámeček>",
+                                               "<HighLight:Zvýraznění>",
+                                               "",
+                                               "<Label:1>[G]Text  mezi [H]akordy [Bb/D]zůstává   ",
+                                               "[Em]přesně",
+                                               "",
+                                               "<Label:R>[C]Refrén [Hm]la",
+                                               "",
+                                               "<Label:2>[Am]Druhá sloka",
+                                               "",
+                                               "<Label:R>",
+                                               "",
+                                               "<Tab:e|--0--|\r\nB|--1--|>",
+                                               "<Tab:| G . | C . |>",
+                                               "---NewPage---",
+                                               "<Hide:{columns: 2}>",
+                                               "<Hide:{x_custom: value}>"})
+                                            .toStdString());
     EXPECT_EQ(first.hiddenDirectives, QStringList({"define", "columns", "x_custom"}));
 
     const ChordProSong& second = result.songs[1];
@@ -65,12 +65,13 @@ TEST(ChordProReader, EveryDirectiveOfAFileWithTwoSongsBecomesFieldsAndMarkup) {
     EXPECT_EQ(second.artist, "Jen podtitul");
     EXPECT_EQ(second.tonality, ""); // a minor key is none of the key field's names
     EXPECT_EQ(second.note, "{key: Am}");
-    EXPECT_EQ(second.capo, "");     // 15 is no capo fret: kept hidden
+    EXPECT_EQ(second.capo, ""); // 15 is no capo fret: kept hidden
     EXPECT_EQ(second.text, lines({"", "<Hide:{capo: 15}>", "[D]Poslední"}));
 
     ASSERT_EQ(result.files.size(), 1);
     EXPECT_EQ(result.files[0].songs, QStringList({"První píseň", "Druhá píseň"}));
-    EXPECT_EQ(result.files[0].hiddenDirectives, QStringList({"define", "columns", "x_custom", "capo"}));
+    EXPECT_EQ(result.files[0].hiddenDirectives,
+              QStringList({"define", "columns", "x_custom", "capo"}));
 }
 
 TEST(ChordProReader, Windows1252AndGermanNamesAndLineBreaks) {
@@ -127,10 +128,12 @@ TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
     const ChordProImportResult result = ChordProImport::readFiles(
         {fixture("songs.cho"), folder.path("SETTINGS", "missing.cho"), empty}, ChordProNaming{});
     const QString report = ChordProImport::reportText(result.files);
-    EXPECT_TRUE(report.contains("songs.cho:\n  Songs imported: 2: První píseň, Druhá píseň\n"
-                                "  Directives kept as hidden text: define, columns, x_custom, capo"))
+    EXPECT_TRUE(
+        report.contains("songs.cho:\n  Songs imported: 2: První píseň, Druhá píseň\n"
+                        "  Directives kept as hidden text: define, columns, x_custom, capo"))
         << report.toStdString();
-    EXPECT_TRUE(report.contains("missing.cho:\n  The file cannot be read.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("missing.cho:\n  The file cannot be read."))
+        << report.toStdString();
     EXPECT_TRUE(report.contains("empty.cho:\n  The file holds no song.")) << report.toStdString();
     EXPECT_TRUE(report.endsWith("Songs imported: 2")) << report.toStdString();
 }

@@ -154,8 +154,8 @@ TEST(ChordProRoundTrip, ChordiiTypesetsTheExport) {
     QTemporaryDir folder;
     const QList<ChordProSong> songs = songsOf(templateDatabase());
     QString error;
-    ASSERT_TRUE(ChordProExport::writeOneFile(folder.filePath("all.cho"), songs, czechNaming(),
-                                             &error));
+    ASSERT_TRUE(
+        ChordProExport::writeOneFile(folder.filePath("all.cho"), songs, czechNaming(), &error));
     QStringList files{folder.filePath("all.cho")};
     files += ChordProExport::writeFiles(folder.filePath("songs"), songs, czechNaming(), &error);
     ASSERT_EQ(files.size(), songs.size() + 1);
@@ -167,7 +167,8 @@ TEST(ChordProRoundTrip, ChordiiTypesetsTheExport) {
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << file.toStdString();
         EXPECT_EQ(process.exitCode(), 0) << file.toStdString() << err.toStdString();
         EXPECT_TRUE(chordiiComplaints(err).isEmpty())
-            << file.toStdString() << ":\n" << chordiiComplaints(err).join('\n').toStdString();
+            << file.toStdString() << ":\n"
+            << chordiiComplaints(err).join('\n').toStdString();
         QFile ps(file + ".ps");
         ASSERT_TRUE(ps.open(QIODevice::ReadOnly)) << file.toStdString();
         const QByteArray postscript = ps.readAll();

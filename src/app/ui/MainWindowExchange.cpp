@@ -47,13 +47,11 @@ void TForm1::importChordPro() {
     if (files.isEmpty())
         return;
     flushEditor(); // the edit belongs to the table the new songs are added to
-    const ChordProImportResult result = ChordProImport::readFiles(
-        files, namingOf(m_settingsPath), [this](int done, int total) {
-            showStatusText(QString("%1 %2 / %3")
-                               .arg(NM(ChordProTexts::ImportProgress))
-                               .arg(done)
-                               .arg(total),
-                           StatusColor::Black);
+    const ChordProImportResult result =
+        ChordProImport::readFiles(files, namingOf(m_settingsPath), [this](int done, int total) {
+            showStatusText(
+                QString("%1 %2 / %3").arg(NM(ChordProTexts::ImportProgress)).arg(done).arg(total),
+                StatusColor::Black);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
     if (!result.songs.isEmpty()) {
@@ -129,8 +127,8 @@ void TForm1::exportChordPro() {
             return;
         ChordProExport::writeOneFile(path, songs, naming, &error);
     } else {
-        const QString folder = Dialogs::instance().existingDirectory(
-            NM(ChordProTexts::FolderTitle), ProgramFolder::path("TXT"));
+        const QString folder = Dialogs::instance().existingDirectory(NM(ChordProTexts::FolderTitle),
+                                                                     ProgramFolder::path("TXT"));
         if (folder.isEmpty())
             return;
         ChordProExport::writeFiles(folder, songs, naming, &error);
