@@ -124,7 +124,9 @@ void SongBuilder::directive(const ChordProDirective& d) {
         tag("<HighLight:", arg);
     } else if (name == u"start_of_chorus") {
         flushLabel();
-        m_label = arg.isEmpty() ? QStringLiteral("R") : tagContent(arg);
+        // A chorus takes the program's chorus label: "R", or "R1", "R2" ... when the file names
+        // one of them.
+        m_label = ChordProText::isChorusLabel(arg) ? arg : QStringLiteral("R");
     } else if (name == u"start_of_verse") {
         flushLabel();
         if (arg.isEmpty())
@@ -137,7 +139,8 @@ void SongBuilder::directive(const ChordProDirective& d) {
         flushLabel();
     } else if (name == u"chorus") {
         flushLabel();
-        m_lines.append("<Label:" + (arg.isEmpty() ? QStringLiteral("R") : tagContent(arg)) + ">");
+        m_lines.append("<Label:" + (ChordProText::isChorusLabel(arg) ? arg : QStringLiteral("R")) +
+                       ">");
     } else if (name == u"start_of_tab" || name == u"start_of_grid") {
         m_tab = QStringList();
         m_tabEnd =

@@ -2,6 +2,7 @@
 
 #include "songtext/SongMarkup.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <functional>
 
@@ -108,6 +109,11 @@ QString lyricsToSongText(const QString& line) {
 
 QString tagContent(const QString& text) {
     return lyricsToSongText(text).replace(u'>', u'›');
+}
+
+bool isChorusLabel(const QString& label) {
+    static const QRegularExpression chorus("^R\\d*$");
+    return chorus.match(label).hasMatch();
 }
 
 QString plainLyrics(const QString& line, bool* inHidden) {

@@ -37,6 +37,9 @@ QString lyricsToSongText(const QString& line);
 // Text put inside a tag: as above, and a ">" (which would close the tag) becomes "›".
 QString tagContent(const QString& text);
 
+// Whether a label names a chorus ("R", "R1", "R2" ...): such labels are chorus sections.
+bool isChorusLabel(const QString& label);
+
 // What a song-text line shows as ChordPro lyrics: tag markup, placeholders, line markers and
 // chord indexes removed, hidden text and pictures dropped, "---@@---" shown as "/". `inHidden`
 // carries a hidden-text tag that spans lines from one line to the next.

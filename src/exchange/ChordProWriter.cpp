@@ -83,7 +83,7 @@ void SongWriter::line(const QString& text) {
     if (!m_inHidden && text.startsWith(labelOpening) && labelEnd > 0) {
         const QString label = text.mid(labelOpening.size(), labelEnd - labelOpening.size());
         const QString rest = text.mid(labelEnd + 1);
-        const bool chorus = isChorusLabel(label);
+        const bool chorus = ChordProText::isChorusLabel(label);
         const QString argument = directiveArgument(label);
         closeSection();
         if (rest.isEmpty()) { // a repeated section
@@ -191,11 +191,6 @@ QString SongWriter::write(const ChordProSong& song) {
 }
 
 } // namespace
-
-bool isChorusLabel(const QString& label) {
-    static const QRegularExpression chorus("^R\\d*$");
-    return chorus.match(label).hasMatch();
-}
 
 QString write(const ChordProSong& song, const ChordProNaming& naming) {
     return SongWriter(naming).write(song);

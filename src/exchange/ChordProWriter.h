@@ -17,7 +17,4 @@ QString write(const ChordProSong& song, const ChordProNaming& naming);
 // Several songs in one file, "{new_song}" between them.
 QString writeAll(const QList<ChordProSong>& songs, const ChordProNaming& naming);
 
-// Whether a label names a chorus ("R", "R1", "R2" ...), written as a chorus section.
-bool isChorusLabel(const QString& label);
-
 } // namespace ChordProWriter

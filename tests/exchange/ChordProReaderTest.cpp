@@ -98,13 +98,15 @@ TEST(ChordProReader, Windows1252AndGermanNamesAndLineBreaks) {
 
 TEST(ChordProReader, UntitledSongsAreNamedAfterTheirFileAndSectionsNumbered) {
     const QList<ChordProSong> songs = ChordProReader::read(
-        "{sov}\n[C]one\n{eov}\n{sov}\n[C]two\n{eov}\n{soc: R2}\n[F]x\n{eoc}\n{ns}\n{chorus: R2}\n",
+        "{sov}\n[C]one\n{eov}\n{sov}\n[C]two\n{eov}\n{soc: R2}\n[F]x\n{eoc}\n{soc: Chorus}\n[G]y\n"
+        "{eoc}\n{ns}\n{chorus: R2}\n{chorus: Chorus}\n",
         {}, "Soubor");
     ASSERT_EQ(songs.size(), 2);
     EXPECT_EQ(songs[0].name, "Soubor 1");
     EXPECT_EQ(songs[1].name, "Soubor 2");
-    EXPECT_EQ(songs[0].text, lines({"", "<Label:1>[C]one", "<Label:2>[C]two", "<Label:R2>[F]x"}));
-    EXPECT_EQ(songs[1].text, lines({"", "<Label:R2>"}));
+    EXPECT_EQ(songs[0].text,
+              lines({"", "<Label:1>[C]one", "<Label:2>[C]two", "<Label:R2>[F]x", "<Label:R>[G]y"}));
+    EXPECT_EQ(songs[1].text, lines({"", "<Label:R2>", "<Label:R>"}));
 }
 
 TEST(ChordProReader, TextThatWouldBreakTheMarkupIsMadeSafe) {
