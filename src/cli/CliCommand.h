@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class LanguageTable;
 class StringTable;
+struct TranspositionSettings;
 
 struct CliCommand {
     QString group;
@@ -35,6 +37,13 @@ QList<CliCommand> renderCommands();
 QList<CliCommand> audioCommands();
 // "book": songs collected into a song book, written as PDF or RTF.
 QList<CliCommand> bookCommands();
+// "chordpro": ChordPro files imported into and exported from a song database.
+QList<CliCommand> chordProCommands();
+
+// The naming-system options of the commands that read chord names: --system N and --names LIST
+// (system 4); nothing after printing an error when they are not valid.
+QCommandLineOption systemOption();
+std::optional<TranspositionSettings> settingsOf(const QCommandLineParser& parser);
 
 // Prints to stdout/stderr as UTF-8.
 void printOut(const QString& text);

@@ -8,28 +8,6 @@
 #include <QFile>
 #include <memory>
 
-namespace {
-
-// Reads a song text from a file or, for "-", standard input; UTF-8, a byte-order mark dropped.
-std::optional<QString> readSongText(const QString& name) {
-    QFile file;
-    bool opened = false;
-    if (name == "-")
-        opened = file.open(stdin, QIODevice::ReadOnly);
-    else {
-        file.setFileName(name);
-        opened = file.open(QIODevice::ReadOnly);
-    }
-    if (!opened) {
-        printError("Cannot read " + name + ": " + file.errorString());
-        return std::nullopt;
-    }
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
-
 QCommandLineOption systemOption() {
     return {"system", "Naming system 0 to 4 (default 1).", "N", "1"};
 }
@@ -68,6 +46,28 @@ std::optional<TranspositionSettings> settingsOf(const QCommandLineParser& parser
     }
     settings.transpotony = parser.optionNames().contains("tones");
     return settings;
+}
+
+namespace {
+
+// Reads a song text from a file or, for "-", standard input; UTF-8, a byte-order mark dropped.
+std::optional<QString> readSongText(const QString& name) {
+    QFile file;
+    bool opened = false;
+    if (name == "-")
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(name);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        printError("Cannot read " + name + ": " + file.errorString());
+        return std::nullopt;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 int transpose(const QStringList& arguments, const QCommandLineParser& parser) {

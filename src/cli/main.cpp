@@ -9,13 +9,16 @@ namespace {
 
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
-           notesCommands() + renderCommands() + audioCommands() + bookCommands();
+           notesCommands() + renderCommands() + audioCommands() + bookCommands() +
+           chordProCommands();
 }
 
 QString overview() {
     QString text = "Usage: lyravox-cli <group> <command> [arguments]\n\nCommands:\n";
+    // A long description's first line stands for it; --help shows it whole.
     for (const CliCommand& c : allCommands())
-        text += QString("  %1 %2").arg(c.group, c.verb).leftJustified(16) + c.description + "\n";
+        text += QString("  %1 %2").arg(c.group, c.verb).leftJustified(18) +
+                c.description.section(u'\n', 0, 0) + "\n";
     text += "\nEvery command takes --help.\n";
     return text;
 }

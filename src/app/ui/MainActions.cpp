@@ -154,6 +154,8 @@ constexpr ActionSpec entries[] = {
     {"Pisne_ExportXML_Android", "Export pro mobilní aplikaci", "", "XML", 100001425},
     {"Pisne_ImportXML", "Import z XML", "", "XML", 100001426},
     {"Pisne_ImportXML_Android", "Import z mobilní aplikace", "", "XML", 100001427},
+    {"Pisne_ImportChordPro", "Import z ChordPro", "", "", 100091001},
+    {"Pisne_ExportChordPro", "Export do ChordPro", "", "", 100091002},
     {"-", "", "", "", 0},
     {"Pisne_Zoom100", "Zoom 100 %", "Ctrl+G", "", 100001428},
     {"MenuPlayList", nullptr, "", "", 0},

@@ -127,6 +127,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wirePrinting();
     wireRecords();
     wireSongDialog();
+    wireExchange();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

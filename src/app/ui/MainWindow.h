@@ -446,6 +446,10 @@ private:
     void Vykopirovat(bool files);
     // Writes a report to TEMP and opens it with the desktop's program.
     void openReport(const QString& fileName, const QStringList& lines);
+    // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
+    void wireExchange();
+    void importChordPro();
+    void exportChordPro();
     void Tisk();
     void exportSongPdf(bool pictures);
     void UlozitdoRTF();

@@ -1,0 +1,185 @@
+// chordpro import|export: ChordPro files into a song database and songs out of it.
+#include "cli/CliCommand.h"
+#include "database/DatabaseUpgrade.h"
+#include "database/GridFile.h"
+#include "database/SongDatabase.h"
+#include "exchange/ChordProDatabase.h"
+#include "exchange/ChordProExport.h"
+#include "exchange/ChordProImport.h"
+#include "platform/StringTable.h"
+#include "settings/LanguageTable.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+QCommandLineOption languageOption() {
+    return {"language", "Language of the report: czech or english.", "NAME", "english"};
+}
+QCommandLineOption namesOption() {
+    return {"names", "System 4: six names for 1, 3, 6, 8, 10, 11, e.g. C#,Es,F#,As,B,H.", "LIST"};
+}
+
+// Reads a song database for writing back, refusing one that fails the validity test or holds damaged texts; an
+// older layout is upgraded as the program does when it loads it.
+bool loadDatabase(const QString& path, StringTable* table) {
+    if (!QFileInfo(path).isFile()) {
+        printError("No such file: " + path);
+        return false;
+    }
+    if (!LoadDatabaseCheck(QFileInfo(path).absoluteFilePath()))
+        return false; // the check showed its message
+    QString error;
+    QVector<GridReader::InvalidText> invalid;
+    if (!GridFile::load(path, table, &error, nullptr, &invalid)) {
+        printError(error);
+        return false;
+    }
+    if (!invalid.isEmpty()) {
+        printError(path + ": the database holds texts that are not UTF-8; it is left unchanged.");
+        return false;
+    }
+    const QString marker =
+        table->rowCount() > 0 && table->columnCount() > 0 ? table->cell(0, 0) : QString();
+    OpravVerziDatabaze(marker, *table);
+    return true;
+}
+
+int importFiles(const QStringList& args, const QCommandLineParser& parser) {
+    const auto table = installCliLanguage(parser);
+    if (!table)
+        return 1;
+    const auto system = settingsOf(parser);
+    if (!system)
+        return 1;
+    ChordProNaming naming;
+    naming.system = *system;
+    if (parser.isSet("german"))
+        naming.file = ChordProNames::FileNaming::German;
+    StringTable songs;
+    if (!loadDatabase(args[0], &songs))
+        return 1;
+    const ChordProImportResult result = ChordProImport::readFiles(args.mid(1), naming);
+    printOut(ChordProImport::reportText(result.files) + "\n");
+    if (result.songs.isEmpty())
+        return 1;
+    ChordProDatabase::appendSongs(songs, result.songs);
+    QString error;
+    if (!SongDatabase::save(args[0], songs, &error))
+        return printError(error);
+    return 0;
+}
+
+// The song rows to export: the IDs listed, in that order, or every song.
+std::optional<QList<int>> rowsOf(const StringTable& songs, const QCommandLineParser& parser) {
+    QList<int> rows;
+    if (parser.isSet("all") == parser.isSet("ids")) {
+        printError("Give either --ids or --all.");
+        return std::nullopt;
+    }
+    if (parser.isSet("all")) {
+        for (int row = 1; row < songs.rowCount(); ++row)
+            rows.append(row);
+        return rows;
+    }
+    for (const QString& id : parser.value("ids").split(u',', Qt::SkipEmptyParts)) {
+        int found = -1;
+        for (int row = 1; row < songs.rowCount() && found < 0; ++row)
+            if (songs.cell(column(SongColumn::Id), row) == id.trimmed())
+                found = row;
+        if (found < 0) {
+            printError("No song with ID " + id.trimmed());
+            return std::nullopt;
+        }
+        rows.append(found);
+    }
+    return rows;
+}
+
+int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
+    const auto table = installCliLanguage(parser);
+    if (!table)
+        return 1;
+    const auto system = settingsOf(parser);
+    if (!system)
+        return 1;
+    if (!parser.isSet("out"))
+        return printError("Give --out PATH.");
+    ChordProNaming naming;
+    naming.system = *system;
+    naming.keepNames = parser.isSet("keep-names");
+    StringTable songs;
+    if (!loadDatabase(args[0], &songs))
+        return 1;
+    const auto rows = rowsOf(songs, parser);
+    if (!rows)
+        return 1;
+    QList<ChordProSong> selected;
+    for (int row : *rows)
+        selected.append(ChordProDatabase::songOfRow(songs, row));
+    QString error;
+    const QString out = parser.value("out");
+    if (parser.isSet("one-file")) {
+        if (!ChordProExport::writeOneFile(out, selected, naming, &error))
+            return printError(error);
+        printOut(out + "\n");
+        return 0;
+    }
+    const QStringList written = ChordProExport::writeFiles(out, selected, naming, &error);
+    for (const QString& path : written)
+        printOut(path + "\n");
+    return error.isEmpty() ? 0 : printError(error);
+}
+
+const char* const ExportDescription =
+    "Writes songs as ChordPro (UTF-8, LF): one .cho file per song into the folder --out, named "
+    "after the titles, or with --one-file all into the file --out with {new_song} between them.\n"
+    "Fields become {title}, {artist}, {key} (the MP3 key), {capo} (when above 0) and {tempo}; "
+    "labels become {start_of_chorus} (R, R1 ...) and {start_of_verse: label} sections, a label "
+    "alone {chorus} or an empty verse section; <Note1:> {comment}, <Note2:> {comment_italic}, "
+    "a <HighLight:> line {comment_box}; <Tab:> {start_of_tab}; ---NewPage--- {new_page}; a "
+    "hidden ChordPro directive itself.\n"
+    "Dropped from what other programs show (the program's own {x_lyravox_line} and "
+    "{x_lyravox_text} directives keep the exact line, so importing the export gives the same "
+    "song text): colour, highlight and tone tags inside lyrics (their text stays), hidden text, "
+    "pictures, <Capo>, <OriginalMP3Key>, ---PictureChord---, ---ColorName1--- to 4, chord "
+    "indexes {n}. \"---@@---\" is written as \"/\". The song's note, group, rating and other "
+    "columns are not exported.\n"
+    "Chord names become English ChordPro names (B natural \"B\", B flat \"Bb\", \"Es\" \"Eb\", "
+    "\"As\" \"Ab\") unless --keep-names.";
+
+} // namespace
+
+QList<CliCommand> chordProCommands() {
+    return {
+        {"chordpro",
+         "import",
+         "Adds the songs of ChordPro files to a song database and prints the report (songs "
+         "imported and directives kept as hidden text, per file). Chords are written in the "
+         "naming system of --system/--names.",
+         {"DATABASE: the .db2 file", "FILE: ChordPro files (.cho, .chordpro, .chopro, .crd)"},
+         {systemOption(),
+          namesOption(),
+          {"german", "The files spell B natural \"H\" and B flat \"B\"."},
+          languageOption()},
+         2,
+         1000000,
+         importFiles},
+        {"chordpro",
+         "export",
+         ExportDescription,
+         {"DATABASE: the .db2 file"},
+         {{"ids", "The songs to export, by ID, in this order.", "1,2"},
+          {"all", "Export every song."},
+          {"one-file", "All songs into one file."},
+          {"keep-names", "Keep the chord names of the naming system."},
+          {"out", "The folder (or with --one-file the file) to write.", "PATH"},
+          systemOption(),
+          namesOption(),
+          languageOption()},
+         1,
+         1,
+         exportSongs},
+    };
+}

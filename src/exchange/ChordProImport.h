@@ -1,0 +1,37 @@
+#pragma once
+// Importing ChordPro files: each file read and decoded, its songs collected, and a report per
+// file of the songs imported and the directives kept as hidden text.
+
+#include "exchange/ChordProSong.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What one file gave.
+struct ChordProFileReport {
+    QString file;                 // path as given
+    QStringList songs;            // names of the songs imported
+    QStringList hiddenDirectives; // directive names kept hidden, each once, in file order
+    int errorText = 0;            // language text of a failure (the file then gave no song)
+};
+
+struct ChordProImportResult {
+    QList<ChordProSong> songs;
+    QList<ChordProFileReport> files;
+};
+
+namespace ChordProImport {
+
+inline constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
+
+// Reads the files in order. `progress` (optional) is told after each file how many are done.
+ChordProImportResult readFiles(const QStringList& paths, const ChordProNaming& naming,
+                               const std::function<void(int done, int total)>& progress = {});
+
+// The report in the interface language: per file its name, the songs imported and the
+// directives kept as hidden text, or why it gave nothing.
+QString reportText(const QList<ChordProFileReport>& files);
+
+} // namespace ChordProImport
