@@ -4,9 +4,8 @@
 // target copies once, leaves chosen characters out and renames pictures on the way.
 
 #include <QList>
-#include <functional>
-
 #include <QTextFormat>
+#include <functional>
 
 class QTextBlock;
 class QTextCursor;

@@ -10,8 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
 #include <cmath>
 #include <memory>
@@ -170,8 +170,7 @@ Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal h
     // The copy wraps at the rectangle's width; the layout moves a line that would cross the
     // bottom of a band to the next band, and starts a band at every forced page break.
     // The pages carry no marker text (a PDF reader would still find text in the paper colour).
-    const QList<Marked> marked =
-        options.collectContents ? contentsMarks(source) : QList<Marked>();
+    const QList<Marked> marked = options.collectContents ? contentsMarks(source) : QList<Marked>();
     const std::unique_ptr<QTextDocument> document = markerFreeCopy(source);
     document->setDocumentMargin(0);
     QTextOption option = document->defaultTextOption();

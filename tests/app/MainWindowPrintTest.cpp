@@ -3,10 +3,10 @@
 // printing the shown song and the page setup of the look.
 #include "MainWindowFixture.h"
 #include "platform/ui/StringGrid.h"
+#include "print/PdfReaders.h"
 #include "print/ui/PrintPreviewWindow.h"
 #include "settings/Look.h"
 #include "settings/LookFile.h"
-#include "print/PdfReaders.h"
 #include "view/ui/SongView.h"
 
 #include <QAction>

@@ -1,11 +1,12 @@
 // The song book's copies made block by block (joining songs, the marker-free copy that is
 // paginated) against what a document fragment and a clone give: the same blocks, block
 // formats, characters, character formats and pictures.
+#include "print/DocumentCopy.h"
+
 #include "PrintFixture.h"
 #include "platform/RichText.h"
 #include "print/BookCollector.h"
 #include "print/BookDocument.h"
-#include "print/DocumentCopy.h"
 #include "print/Paginator.h"
 #include "support/ScriptedDialogs.h"
 #include "view/SongRenderer.h"
@@ -69,8 +70,7 @@ void fragmentAppend(QTextDocument& book, const QTextDocument& song, int& counter
             if (newName.isEmpty()) {
                 newName = QStringLiteral("lyravox-book-%1").arg(++counter);
                 book.addResource(QTextDocument::ImageResource, QUrl(newName),
-                                 song.resource(QTextDocument::ImageResource,
-                                               QUrl(format.name())));
+                                 song.resource(QTextDocument::ImageResource, QUrl(format.name())));
             }
             format.setName(newName);
             QTextCursor c(&book);

@@ -1,8 +1,9 @@
 // `Vzhled_NastaveniStranky`: the page-setup dialog opens on the look's page; a confirmed page
 // is written to the look file and rendered, a cancelled or unusable one changes nothing.
+#include "print/PageSetupCommand.h"
+
 #include "PrintFixture.h"
 #include "print/PageSetup.h"
-#include "print/PageSetupCommand.h"
 #include "settings/Look.h"
 #include "settings/LookFile.h"
 #include "settings/LookOwner.h"

@@ -5,12 +5,12 @@
 #include "settings/QtTranslations.h"
 #include "support/Screenshot.h"
 
-#include <QPrintDialog>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <functional>
@@ -56,13 +56,13 @@ TEST_P(RealPrintDialogs, PageSetupOpensOnTheGivenPageAndGivesItBack) {
     page.setMode(QPageLayout::FullPageMode);
     page.setMargins(QMarginsF(20, 5, 12, 7));
     std::optional<QPageLayout> chosen;
-    const bool seen = answerModal([&] { chosen = dialogs.pageSetup(page, "Nastavení stránky"); },
-                                  [&](QDialog& dialog) {
-                                      EXPECT_EQ(dialog.windowTitle(), "Nastavení stránky");
-                                      saveScreenshot(&dialog, QString("page_setup_dialog_%1")
-                                                                  .arg(GetParam()));
-                                      dialog.accept();
-                                  });
+    const bool seen =
+        answerModal([&] { chosen = dialogs.pageSetup(page, "Nastavení stránky"); },
+                    [&](QDialog& dialog) {
+                        EXPECT_EQ(dialog.windowTitle(), "Nastavení stránky");
+                        saveScreenshot(&dialog, QString("page_setup_dialog_%1").arg(GetParam()));
+                        dialog.accept();
+                    });
     ASSERT_TRUE(seen);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->pageSize().id(), QPageSize::A5);
@@ -85,7 +85,9 @@ TEST_P(RealPrintDialogs, PrintDialogOffersThePageRangeAndCancelPrintsNothing) {
     printer.setOutputFileName(QDir::temp().filePath("lyravox-never-written.pdf"));
     bool printed = true;
     const bool seen = answerModal(
-        [&] { printed = dialogs.print(printer, {"Tisk", 7}); },
+        [&] {
+            printed = dialogs.print(printer, {"Tisk", 7});
+        },
         [&](QDialog& dialog) {
             auto* print = qobject_cast<QPrintDialog*>(&dialog);
             ASSERT_NE(print, nullptr);

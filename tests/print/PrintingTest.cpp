@@ -30,8 +30,8 @@ public:
 
 // The box of the first word `word` on a page: x, y, width, height in points.
 QRectF wordBox(const QString& pdf, int page, const QString& word) {
-    const QString html = runTool("pdftotext", {"-bbox", "-f", QString::number(page), "-l",
-                                               QString::number(page), pdf, "-"});
+    const QString html = runTool(
+        "pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
     const QRegularExpression box(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">" +
         QRegularExpression::escape(word) + "</word>");
@@ -64,10 +64,10 @@ protected:
         input.look = *RenderLooks::builtin("ZP1");
         input.setup = PageSetup::fromLook(input.look);
         NoHost host;
-        BookCollection book = NacteniRXdoPrint(
-            {songRecord(1, "Alpha", verse(8)), songRecord(2, "Bravo", verse(8)),
-             songRecord(3, "Charlie", verse(8)), songRecord(4, "Delta", verse(8))},
-            input, host);
+        BookCollection book =
+            NacteniRXdoPrint({songRecord(1, "Alpha", verse(8)), songRecord(2, "Bravo", verse(8)),
+                              songRecord(3, "Charlie", verse(8)), songRecord(4, "Delta", verse(8))},
+                             input, host);
         job.layout = BookLayout::fromLook(input.look);
         job.setDocument(std::move(book.document), std::move(book.songKeyList));
         job.rebuild();
@@ -94,7 +94,8 @@ TEST_F(Printing, PagesPrintAtTheSizeAndPlaceOfThePdfExport) {
     toPdf(printer, pdfPath("printed.pdf"));
     ASSERT_TRUE(printPages(printer, job.pages()));
     QString error;
-    ASSERT_TRUE(PageExport::writeFile(pdfPath("exported.pdf"), PageExport::pdf(job.pages()), &error));
+    ASSERT_TRUE(
+        PageExport::writeFile(pdfPath("exported.pdf"), PageExport::pdf(job.pages()), &error));
 
     EXPECT_EQ(titlesOnPages(pdfPath("printed.pdf"), titles), titles);
     const QString info = runTool("pdfinfo", {pdfPath("printed.pdf")});

@@ -80,6 +80,5 @@ std::optional<QPageLayout> ScriptedDialogs::pageSetup(const QPageLayout& layout,
                                                       const QString& title) {
     chooserTitles << title;
     pageSetupOffered.append(layout);
-    return pageLayouts.isEmpty() ? std::nullopt
-                                 : std::optional<QPageLayout>(pageLayouts.dequeue());
+    return pageLayouts.isEmpty() ? std::nullopt : std::optional<QPageLayout>(pageLayouts.dequeue());
 }

@@ -27,7 +27,7 @@ public:
     QQueue<QString> fileNames; // open, save and folder choosers take from one queue
     QVector<Shown> shown;
     QVector<FileDialogRequest> fileRequests;
-    QStringList inputValues; // the text each input box offered
+    QStringList inputValues;   // the text each input box offered
     QQueue<QFont> fonts;       // font choosers; empty queue cancels
     QQueue<QColor> colors;     // colour choosers; empty queue cancels
     QStringList chooserTitles; // titles of the font and colour choosers shown
@@ -43,7 +43,7 @@ public:
     };
     QQueue<PrintAnswer> printAnswers; // empty queue cancels
     QVector<PrintDialogRequest> printRequests;
-    QQueue<QPageLayout> pageLayouts; // page-setup answers; empty queue cancels
+    QQueue<QPageLayout> pageLayouts;       // page-setup answers; empty queue cancels
     QVector<QPageLayout> pageSetupOffered; // the layout each page-setup dialog opened on
 
     // Texts of every box shown, in order.
