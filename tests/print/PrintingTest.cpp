@@ -102,13 +102,13 @@ TEST_F(Printing, PagesPrintAtTheSizeAndPlaceOfThePdfExport) {
     // Standard A4 for a printer (the PDF export writes the exact millimetres).
     EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.toStdString();
     // Replayed without a resolution scale: every word where the export puts it, as large.
-    for (const QString& word : {"Band", "Line", "song"}) {
+    for (const char* word : {"Band", "Line", "song"}) {
         const QRectF printed = wordBox(pdfPath("printed.pdf"), 2, word);
         const QRectF exported = wordBox(pdfPath("exported.pdf"), 2, word);
-        ASSERT_FALSE(exported.isEmpty()) << word.toStdString();
-        EXPECT_NEAR(printed.x(), exported.x(), 0.5) << word.toStdString();
-        EXPECT_NEAR(printed.y(), exported.y(), 0.5) << word.toStdString();
-        EXPECT_NEAR(printed.height(), exported.height(), 0.2) << word.toStdString();
+        ASSERT_FALSE(exported.isEmpty()) << word;
+        EXPECT_NEAR(printed.x(), exported.x(), 0.5) << word;
+        EXPECT_NEAR(printed.y(), exported.y(), 0.5) << word;
+        EXPECT_NEAR(printed.height(), exported.height(), 0.2) << word;
     }
 }
 
