@@ -6,9 +6,12 @@
 #include <QFlags>
 #include <QFont>
 #include <QMap>
+#include <QPageLayout>
 #include <QPoint>
 #include <QString>
 #include <optional>
+
+class QPrinter;
 
 enum class MsgType { Warning, Error, Information, Confirmation };
 
@@ -51,6 +54,12 @@ struct FileDialogRequest {
     bool overwritePrompt = true;
 };
 
+// The print dialog: the page count bounds the page range the user may choose.
+struct PrintDialogRequest {
+    QString caption;
+    int pageCount = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -69,6 +78,13 @@ public:
     // Font and colour choosers with their window titles: empty when cancelled.
     virtual std::optional<QFont> chooseFont(const QFont& initial, const QString& title) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial, const QString& title) = 0;
+    // The print dialog on `printer`: the user chooses the printer, the copies and the page
+    // range, which the printer then holds. True to print.
+    virtual bool print(QPrinter& printer, const PrintDialogRequest& request) = 0;
+    // The page-setup dialog on a page layout (paper, orientation, margins): the chosen layout,
+    // empty when cancelled.
+    virtual std::optional<QPageLayout> pageSetup(const QPageLayout& layout,
+                                                 const QString& title) = 0;
 
     // The installed implementation. Until one is installed, a headless implementation
     // writes messages to stderr and answers every question with its default result.
@@ -78,7 +94,7 @@ public:
 };
 
 // Used where no window system is wanted (command-line tool, before start-up): messages go to
-// stderr, questions get their default result, choosers are cancelled.
+// stderr, questions get their default result, choosers, print and page setup are cancelled.
 class HeadlessDialogs : public Dialogs {
 public:
     void message(const QString& caption, const QString& text, MsgType type) override;
@@ -92,6 +108,10 @@ public:
     QString existingDirectory(const QString&, const QString&) override { return {}; }
     std::optional<QFont> chooseFont(const QFont&, const QString&) override { return std::nullopt; }
     std::optional<QColor> chooseColor(const QColor&, const QString&) override {
+        return std::nullopt;
+    }
+    bool print(QPrinter&, const PrintDialogRequest&) override { return false; }
+    std::optional<QPageLayout> pageSetup(const QPageLayout&, const QString&) override {
         return std::nullopt;
     }
 };

@@ -1,12 +1,12 @@
 #include "print/BookDocument.h"
 
 #include "platform/RichText.h"
+#include "print/DocumentCopy.h"
 #include "print/Paginator.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVariant>
 
@@ -16,48 +16,48 @@ namespace {
 
 const char* const ImageCounter = "lyravoxBookImages";
 
-// Gives the pictures of the blocks from `first` on names of their own in `book`, with the
-// picture data taken from `song`.
-void copyImages(QTextDocument& book, const QTextDocument& song, QTextBlock first) {
-    QHash<QString, QString> renamed;
-    int counter = book.property(ImageCounter).toInt();
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isImageFormat())
-                continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            const QString name = format.name();
-            QString& newName = renamed[name];
-            if (newName.isEmpty()) {
-                newName = QStringLiteral("lyravox-book-%1").arg(++counter);
-                book.addResource(QTextDocument::ImageResource, QUrl(newName),
-                                 song.resource(QTextDocument::ImageResource, QUrl(name)));
-            }
-            format.setName(newName);
-            QTextCursor cursor(&book);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            cursor.setCharFormat(format);
-        }
-    }
-    book.setProperty(ImageCounter, counter);
-}
-
 } // namespace
 
 void append(QTextDocument& book, const QTextDocument& song) {
-    QTextCursor cursor(&book);
-    cursor.movePosition(QTextCursor::End);
+    // Copied block by block into the book: a document fragment would copy the song twice.
     const bool empty = book.isEmpty();
-    if (!empty)
-        cursor.insertBlock();
-    const int firstBlock = cursor.blockNumber();
-    cursor.insertFragment(QTextDocumentFragment(&song));
-    const QTextBlock first = book.findBlockByNumber(firstBlock);
-    QTextCursor start(first);
-    start.setBlockFormat(song.begin().blockFormat());
-    copyImages(book, song, first);
+    QTextCursor cursor(&book);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    // Pictures get names of their own in the book, with the picture data of the song.
+    int counter = book.property(ImageCounter).toInt();
+    QHash<QString, QString> renamed;
+    const auto rename = [&](QTextCharFormat& format) {
+        if (!format.isImageFormat())
+            return;
+        QTextImageFormat image = format.toImageFormat();
+        const QString name = image.name();
+        QString& newName = renamed[name];
+        if (newName.isEmpty()) {
+            newName = QStringLiteral("lyravox-book-%1").arg(++counter);
+            book.addResource(QTextDocument::ImageResource, QUrl(newName),
+                             song.resource(QTextDocument::ImageResource, QUrl(name)));
+        }
+        image.setName(newName);
+        format = image;
+    };
+    for (QTextBlock block = song.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = DocumentCopy::withTabStopsHash(block.blockFormat());
+        if (block != song.begin()) {
+            cursor.insertBlock(format, block.charFormat());
+        } else if (!empty) {
+            // The first line starts a block of its own, with its own format (a page break
+            // before it is kept) and the character format the book ends with.
+            cursor.insertBlock(format);
+        } else {
+            cursor.setBlockFormat(format);
+            if (block.length() > 1)
+                cursor.setBlockCharFormat(block.charFormat());
+        }
+        DocumentCopy::insertBlockText(cursor, block, {}, rename);
+    }
+    cursor.endEditBlock();
+    book.setProperty(ImageCounter, counter);
 }
 
 void hideMarkers(QTextDocument& book, const QColor& paper) {

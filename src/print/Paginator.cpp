@@ -1,14 +1,18 @@
 #include "print/Paginator.h"
 
-#include "platform/RichText.h"
+#include "print/DocumentCopy.h"
 #include "print/PageSetup.h"
 #include "print/PrintUnits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QUrl>
 #include <cmath>
 #include <memory>
 
@@ -28,26 +32,96 @@ struct Marked {
     QString title;
 };
 
-// Takes the contents titles out of the document and removes the markers, so that the pages
-// carry no hidden marker text (a PDF reader would still find text in the paper colour).
-QList<Marked> takeMarkers(QTextDocument& document, bool collectContents) {
+// The contents entries of the document: for every block with a "~~", its title is the whole
+// paragraph without its markers, however it wraps.
+QList<Marked> contentsMarks(const QTextDocument& document) {
     QList<Marked> marked;
-    if (collectContents)
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QString text = block.text();
-            const qsizetype at = text.indexOf(ContentsMarker);
-            if (at < 0)
-                continue;
-            // The title is the whole paragraph without its markers, however it wraps.
-            QString title = text;
-            title.remove(ContentsMarker).remove(QChar::ObjectReplacementCharacter);
-            title.remove(QChar::LineSeparator);
-            marked.append({block.blockNumber(), int(at), title.trimmed()});
-        }
-    RichText::replaceAll(document, ContentsMarker, QString(), Qt::CaseSensitive);
-    RichText::replaceAll(document, IgnoredPageBreak, QString(), Qt::CaseSensitive);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const qsizetype at = text.indexOf(ContentsMarker);
+        if (at < 0)
+            continue;
+        QString title = text;
+        title.remove(ContentsMarker).remove(QChar::ObjectReplacementCharacter);
+        title.remove(QChar::LineSeparator);
+        marked.append({block.blockNumber(), int(at), title.trimmed()});
+    }
     return marked;
 }
+
+// The characters of a block text that are markers: every "~~", then every "~**~" of what is
+// left, each found from the left without overlaps. Empty when there is none.
+QList<bool> markerCharacters(const QString& text) {
+    if (!text.contains(u'~'))
+        return {};
+    QList<bool> omit(text.size(), false);
+    bool any = false;
+    QList<qsizetype> kept; // positions in `text` of the characters of `rest`
+    QString rest;
+    for (qsizetype i = 0; i < text.size();) {
+        if (QStringView(text).mid(i).startsWith(ContentsMarker)) {
+            for (qsizetype k = 0; k < ContentsMarker.size(); ++k)
+                omit[i + k] = true;
+            i += ContentsMarker.size();
+            any = true;
+        } else {
+            kept.append(i);
+            rest.append(text[i]);
+            ++i;
+        }
+    }
+    for (qsizetype at = rest.indexOf(IgnoredPageBreak); at >= 0;
+         at = rest.indexOf(IgnoredPageBreak, at + IgnoredPageBreak.size())) {
+        for (qsizetype k = 0; k < IgnoredPageBreak.size(); ++k)
+            omit[kept[at + k]] = true;
+        any = true;
+    }
+    return any ? omit : QList<bool>();
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> markerFreeCopy(const QTextDocument& source) {
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setUndoRedoEnabled(false);
+    copy->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
+    copy->setDocumentMargin(source.documentMargin());
+    copy->setDefaultFont(source.defaultFont());
+    copy->setDefaultTextOption(source.defaultTextOption());
+    copy->setIndentWidth(source.indentWidth());
+    copy->setPageSize(source.pageSize());
+    QTextCursor cursor(copy.get());
+    cursor.beginEditBlock();
+    QSet<QString> pictures;
+    const auto keepPicture = [&](QTextCharFormat& format) {
+        if (!format.isImageFormat())
+            return;
+        const QString name = format.toImageFormat().name();
+        if (!pictures.contains(name)) {
+            pictures.insert(name);
+            copy->addResource(QTextDocument::ImageResource, QUrl(name),
+                              source.resource(QTextDocument::ImageResource, QUrl(name)));
+        }
+    };
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = DocumentCopy::withTabStopsHash(block.blockFormat());
+        if (block == source.begin()) {
+            // As a clone does: an empty first line followed by others keeps the default
+            // formats.
+            if (block.length() > 1 || !block.next().isValid()) {
+                cursor.setBlockFormat(format);
+                cursor.setBlockCharFormat(block.charFormat());
+            }
+        } else {
+            cursor.insertBlock(format, block.charFormat());
+        }
+        DocumentCopy::insertBlockText(cursor, block, markerCharacters(block.text()), keepPicture);
+    }
+    cursor.endEditBlock();
+    return copy;
+}
+
+namespace {
 
 QList<Band> measureBands(const QTextDocument& document, qreal bandHeight, int bandCount,
                          const QList<Marked>& marked) {
@@ -95,8 +169,9 @@ Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal h
 
     // The copy wraps at the rectangle's width; the layout moves a line that would cross the
     // bottom of a band to the next band, and starts a band at every forced page break.
-    std::unique_ptr<QTextDocument> document(source.clone());
-    const QList<Marked> marked = takeMarkers(*document, options.collectContents);
+    // The pages carry no marker text (a PDF reader would still find text in the paper colour).
+    const QList<Marked> marked = options.collectContents ? contentsMarks(source) : QList<Marked>();
+    const std::unique_ptr<QTextDocument> document = markerFreeCopy(source);
     document->setDocumentMargin(0);
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

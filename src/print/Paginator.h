@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QTextDocument;
 struct PageSetup;
@@ -40,6 +41,11 @@ struct Pagination {
 Pagination paginate(const QTextDocument& document, const PageSetup& setup, qreal headerHeight,
                     qreal footerHeight, const QColor& paper, const PaginationOptions& options,
                     const std::function<void()>& afterPage = {});
+
+// The copy that `paginate` lays out: the document without its "~~" and "~**~" markers (first
+// every "~~", then every "~**~" of the rest), with the same formats, pictures and document
+// settings, and no undo.
+std::unique_ptr<QTextDocument> markerFreeCopy(const QTextDocument& document);
 
 // The marker that ends a song's title line in the book document and gives a contents entry.
 inline const QString ContentsMarker = QStringLiteral("~~");

@@ -86,6 +86,7 @@ protected:
         QStringList f;
         f << QString::number(dialogs.shown.size()) << QString::number(dialogs.fileRequests.size())
           << QString::number(dialogs.chooserTitles.size()) << QString::number(urls.opened.size())
+          << QString::number(dialogs.printRequests.size())
           << QString::number(modals.seen.size());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
@@ -174,7 +175,7 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    for (int number : {24, 73, 78})
+    for (int number : {73, 78})
         EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
     // The delayed start belongs to the player, which is there.
     EXPECT_TRUE(window->ComboBox1->isEnabled());

@@ -59,7 +59,7 @@ TEST_F(PreviewWindow, NavigatesAndDecoratesOnce) {
     ASSERT_EQ(pageCount(), 4); // the long song takes two pages
     EXPECT_EQ(window->StatusBar1->text(), "Page 1 of 4    100%");
     EXPECT_FALSE(window->button("PreviousPage")->isEnabled());
-    EXPECT_FALSE(window->button("Print")->isEnabled()); // printing is not available yet
+    EXPECT_TRUE(window->button("Print")->isEnabled());
     click("LastPage");
     EXPECT_EQ(window->currentPage(), 3);
     EXPECT_FALSE(window->button("NextPage")->isEnabled());

@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogs.h"
 
+#include <QPrinter>
+
 QStringList ScriptedDialogs::texts() const {
     QStringList result;
     for (const Shown& s : shown)
@@ -52,4 +54,31 @@ std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&, const QString& ti
 std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&, const QString& title) {
     chooserTitles << title;
     return colors.isEmpty() ? std::nullopt : std::optional<QColor>(colors.dequeue());
+}
+
+bool ScriptedDialogs::print(QPrinter& printer, const PrintDialogRequest& request) {
+    printRequests.append(request);
+    if (printAnswers.isEmpty())
+        return false;
+    const PrintAnswer answer = printAnswers.dequeue();
+    if (!answer.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.outputFile);
+    }
+    if (answer.fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(answer.fromPage, answer.toPage);
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setFromTo(0, 0);
+    }
+    printer.setCopyCount(answer.copies);
+    return answer.print;
+}
+
+std::optional<QPageLayout> ScriptedDialogs::pageSetup(const QPageLayout& layout,
+                                                      const QString& title) {
+    chooserTitles << title;
+    pageSetupOffered.append(layout);
+    return pageLayouts.isEmpty() ? std::nullopt : std::optional<QPageLayout>(pageLayouts.dequeue());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog seam's test double: records every box shown and gives the answers a test queued.
 // Installed for its lifetime; unqueued questions get their default result, unqueued file
-// choosers and input boxes are cancelled.
+// choosers, input boxes, print and page-setup dialogs are cancelled.
 
 #include "platform/Dialogs.h"
 
@@ -27,10 +27,24 @@ public:
     QQueue<QString> fileNames; // open, save and folder choosers take from one queue
     QVector<Shown> shown;
     QVector<FileDialogRequest> fileRequests;
-    QStringList inputValues; // the text each input box offered
+    QStringList inputValues;   // the text each input box offered
     QQueue<QFont> fonts;       // font choosers; empty queue cancels
     QQueue<QColor> colors;     // colour choosers; empty queue cancels
     QStringList chooserTitles; // titles of the font and colour choosers shown
+
+    // What the user does in the print dialog: print or cancel, and what the dialog leaves in
+    // the printer (an output file makes it the PDF printer; pages 0 keep all pages).
+    struct PrintAnswer {
+        bool print = true;
+        QString outputFile;
+        int fromPage = 0;
+        int toPage = 0;
+        int copies = 1;
+    };
+    QQueue<PrintAnswer> printAnswers; // empty queue cancels
+    QVector<PrintDialogRequest> printRequests;
+    QQueue<QPageLayout> pageLayouts;       // page-setup answers; empty queue cancels
+    QVector<QPageLayout> pageSetupOffered; // the layout each page-setup dialog opened on
 
     // Texts of every box shown, in order.
     QStringList texts() const;
@@ -46,4 +60,6 @@ public:
     QString existingDirectory(const QString& caption, const QString& directory) override;
     std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
+    bool print(QPrinter& printer, const PrintDialogRequest& request) override;
+    std::optional<QPageLayout> pageSetup(const QPageLayout& layout, const QString& title) override;
 };

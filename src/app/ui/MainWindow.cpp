@@ -1,6 +1,6 @@
 #include "app/ui/MainWindow.h"
 
-#include "app/Log.h"
+#include "platform/Log.h"
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/QuickPanel.h"

@@ -1,7 +1,7 @@
 // The main window's side of the open song database: the song grid, the database selector and
 // the widths the settings remember.
 #include "app/ui/MainWindow.h"
-#include "app/Log.h"
+#include "platform/Log.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
 #include "platform/Messages.h"

@@ -1,6 +1,7 @@
 // The main window's printing commands: the song book of the selected songs (`Tisk`, collected
 // with progress in ProgressBar1 and "Přerušit" Button7, then shown in the print preview
-// window) and the PDF and RTF exports of the shown song.
+// window), printing the shown song, the page setup of the look and the PDF and RTF exports of
+// the shown song.
 #include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/StringGrid.h"
 #include "print/BookCollector.h"
 #include "print/PageExport.h"
+#include "print/PageSetupCommand.h"
 #include "print/PrintJob.h"
+#include "print/ui/PagePrinter.h"
 #include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
@@ -95,6 +98,14 @@ void TForm1::wirePrinting() {
         m_actions->connectCommand(pictures ? "Pisne_Export_PDF_BMP" : "Pisne_Export_PDF", this,
                                   [this, pictures] { exportSongPdf(pictures); });
     m_actions->connectCommand("Pisne_Export_RTF", this, [this] { UlozitdoRTF(); });
+    // `TiskPisne`: the shown song's pages, as the print view lays them out, on a printer.
+    auto* printer = new PagePrinter(ProgramFolder::path("PRINT"), this);
+    m_actions->connectCommand("Pisne_Tisk_Pisne", this, [this, printer] {
+        const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
+        printer->print(songPages(*RxRichEdit1->document(), look()), name);
+    });
+    m_actions->connectCommand("Vzhled_NastaveniStranky", this,
+                              [this] { Vzhled_NastaveniStranky(*this); });
 }
 
 void TForm1::Tisk() {

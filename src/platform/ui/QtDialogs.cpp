@@ -6,6 +6,9 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -141,4 +144,29 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial, const QString& 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial, const QString& title) {
     const QColor color = QColorDialog::getColor(initial, parentWindow(), title);
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+bool QtDialogs::print(QPrinter& printer, const PrintDialogRequest& request) {
+    QPrintDialog dialog(&printer, parentWindow());
+    if (!request.caption.isEmpty())
+        dialog.setWindowTitle(request.caption);
+    dialog.setMinMax(1, qMax(1, request.pageCount));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QPageLayout> QtDialogs::pageSetup(const QPageLayout& layout, const QString& title) {
+    // The dialog edits the layout of a printer: the system's default one, or the PDF printer
+    // when there is none.
+    QPrinter printer;
+    printer.setFullPage(true);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, parentWindow());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return printer.pageLayout();
 }

@@ -15,4 +15,6 @@ public:
     QString existingDirectory(const QString& caption, const QString& directory) override;
     std::optional<QFont> chooseFont(const QFont& initial, const QString& title) override;
     std::optional<QColor> chooseColor(const QColor& initial, const QString& title) override;
+    bool print(QPrinter& printer, const PrintDialogRequest& request) override;
+    std::optional<QPageLayout> pageSetup(const QPageLayout& layout, const QString& title) override;
 };

@@ -4,6 +4,7 @@
 #include "print/PageExport.h"
 #include "print/PrintJob.h"
 #include "print/PrintUnits.h"
+#include "print/ui/PreviewPrinting.h"
 #include "settings/LanguageTable.h"
 
 #include <QApplication>
@@ -123,9 +124,8 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     add2("LoadJob", LoadJob, &TForm11::loadJob);
     add2("ExportPdf", ExportPdf, &TForm11::exportPdf);
     add2("ExportImagePdf", ImagePdf, &TForm11::exportImagePdf);
-    // Printing to a printer is not available yet: the button stays disabled.
     QToolButton* print = addButton("Print", Print, nullptr);
-    print->setEnabled(false);
+    PreviewPrinting::wire(*this, m_job, *print, programFolder);
     toolbar2->addWidget(print);
     add2("Close", Close, &TForm11::accept);
     toolbar2->addStretch();
@@ -255,7 +255,7 @@ void TForm11::refreshState() {
     button("ZoomIn")->setEnabled(m_zoom < ZoomMax);
     button("InsertHeaderFooter")->setEnabled(m_job.canInsertHeaderFooter());
     button("InsertContents")->setEnabled(m_job.canInsertContents());
-    for (const char* name : {"ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
+    for (const char* name : {"Print", "ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
                              "DeleteSelectedPages", "SelectOdd", "SelectEven"})
         button(name)->setEnabled(count > 0);
 }

@@ -1,9 +1,9 @@
-#include "app/Log.h"
+#include "platform/Log.h"
 
 #include "platform/ProgramFolder.h"
-#include "settings/ProtectedIni.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 QString appendedLogText(const QString& log, const QString& message, const QDateTime& when) {
     QString text = log;
@@ -28,5 +28,9 @@ void Logovani(const QString& message) {
         file.close();
     }
     const QString text = appendedLogText(log, message, QDateTime::currentDateTime());
-    WriteWholeFile(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    // A failed write leaves the old log as it was: logging never stops the program.
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
+        out.commit();
 }
