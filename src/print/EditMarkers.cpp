@@ -3,6 +3,7 @@
 #include "platform/RichText.h"
 #include "print/Paginator.h"
 #include "settings/LanguageTable.h"
+#include "settings/Look.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -147,6 +148,34 @@ void insertContentsMark(QTextCursor& cursor) {
     const QTextCharFormat before = cursor.charFormat();
     cursor.insertText(contentsMark(), markerFormat());
     cursor.setCharFormat(before);
+}
+
+TitleSpace TitleSpace::fromLook(const Look& look) {
+    TitleSpace space;
+    space.artist = look.flag(QStringLiteral("Check4"));
+    space.artistFont = toQFont(look.font(QStringLiteral("Font4")));
+    space.name = look.flag(QStringLiteral("Check3"));
+    space.nameFont = toQFont(
+        look.font(look.flag(QStringLiteral("Check14")) ? QStringLiteral("Font11")
+                                                        : QStringLiteral("Font3")));
+    return space;
+}
+
+void insertTitleSpace(QTextCursor& cursor, const TitleSpace& space) {
+    const QTextCharFormat before = cursor.charFormat();
+    cursor.beginEditBlock();
+    const auto line = [&](const QFont& font) {
+        QTextCharFormat format;
+        format.setFont(font);
+        cursor.insertText(QStringLiteral(" "), format);
+        cursor.insertBlock(cursor.blockFormat(), before);
+    };
+    if (space.artist)
+        line(space.artistFont);
+    if (space.name)
+        line(space.nameFont);
+    cursor.setCharFormat(before);
+    cursor.endEditBlock();
 }
 
 } // namespace EditMarkers

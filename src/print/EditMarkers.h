@@ -4,9 +4,11 @@
 // so the user sees and moves them; leaving edit mode turns them back into a block page break
 // and an invisible "~~".
 
+#include <QFont>
 #include <QString>
 #include <QTextCharFormat>
 
+class Look;
 class QColor;
 class QTextCursor;
 class QTextDocument;
@@ -32,5 +34,20 @@ void hide(QTextDocument& document, const QColor& paper);
 void insertPageBreak(QTextCursor& cursor);
 // "Vloží značku pro přidání do obsahu.": the contents mark at the caret.
 void insertContentsMark(QTextCursor& cursor);
+
+// The title lines a look shows: the artist ("Check4", "Font4") and the song name ("Check3",
+// "Font3", or "Font11" when its first letter has a font of its own, "Check14").
+struct TitleSpace {
+    bool artist = false;
+    QFont artistFont;
+    bool name = false;
+    QFont nameFont;
+
+    static TitleSpace fromLook(const Look& look);
+};
+// The two-lines command: a line holding one blank in the artist font and one in the song-name
+// font (each only when the look shows it), so a continuation page keeps the title's height;
+// the caret ends after them.
+void insertTitleSpace(QTextCursor& cursor, const TitleSpace& space);
 
 } // namespace EditMarkers

@@ -134,6 +134,43 @@ TEST_F(Edit, InsertedPageBreakAndContentsMarkStartAPageWithAnEntry) {
     EXPECT_TRUE(pdfPageText(pdf, 2).contains("Line 5 of"));
 }
 
+TEST(EditTitleSpace, LinesFollowTheLookSwitchesAndFonts) {
+    Look look = *RenderLooks::builtin("ZP1");
+    look.setFlag("Check3", true);
+    look.setFlag("Check4", true);
+    look.setFlag("Check14", true);
+    LookFont artist = look.font("Font4");
+    artist.name = "DejaVu Serif";
+    artist.size = 20;
+    look.setFont("Font4", artist);
+    LookFont first = look.font("Font11");
+    first.name = "Liberation Mono";
+    first.size = 30;
+    look.setFont("Font11", first);
+    const struct {
+        bool artist, name;
+        QStringList families;
+    } cases[] = {{true, true, {"DejaVu Serif", "Liberation Mono"}},
+                 {false, true, {"Liberation Mono"}},
+                 {false, false, {}}};
+    for (const auto& c : cases) {
+        look.setFlag("Check4", c.artist);
+        look.setFlag("Check3", c.name);
+        QTextDocument document("after");
+        QTextCursor cursor(&document);
+        EditMarkers::insertTitleSpace(cursor, EditMarkers::TitleSpace::fromLook(look));
+        ASSERT_EQ(document.blockCount(), c.families.size() + 1);
+        for (int i = 0; i < c.families.size(); ++i) {
+            const QTextBlock block = document.findBlockByNumber(i);
+            EXPECT_EQ(block.text(), " ");
+            QTextCursor blank(block);
+            blank.movePosition(QTextCursor::NextCharacter);
+            EXPECT_EQ(blank.charFormat().font().family(), c.families[i]);
+        }
+        EXPECT_EQ(cursor.block().text(), "after"); // the caret after the lines
+    }
+}
+
 TEST_F(Edit, DrawingChangesTheChosenPagesAndUndoFilesGiveThemBack) {
     const QString temp = folder.filePath("TEMP");
     DrawingUndo undo(temp);

@@ -99,6 +99,7 @@ TEST_F(PreviewEdit, EditModeShowsMarkersAndRebuildsOnlyAfterChanges) {
     EXPECT_TRUE(window->EditBar->isVisible());
     EXPECT_FALSE(window->PrintPreview1->isVisible());
     EXPECT_FALSE(window->button("DrawMode")->isEnabled());
+    EXPECT_FALSE(window->EditBar->button("EditTitleLines")->isEnabled()); // no look given
     const QString shown = window->RxRichEdit3->toPlainText();
     EXPECT_EQ(shown.count(EditMarkers::pageBreakLine()), 2);
     EXPECT_EQ(shown.count("--CONTENTS--"), 3);
@@ -297,6 +298,10 @@ TEST_F(PreviewEdit, HeaderFooterStornoPutsTheLookFileBack) {
     EXPECT_EQ(dialogs.lastText(),
               "The header and footer have changed; the pages will be laid out again.");
     EXPECT_FALSE(job.headerFooterInserted());
+
+    // With the look, edit mode offers the two-lines command.
+    click("EditMode");
+    EXPECT_TRUE(window->EditBar->button("EditTitleLines")->isEnabled());
 }
 
 TEST_F(PreviewEdit, PageMenuMovesTheCurrentPageAndZoomsFitThePage) {

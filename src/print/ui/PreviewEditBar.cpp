@@ -27,6 +27,7 @@ enum Text {
     ToStart,
     ToEnd,
 };
+constexpr int TitleLines = 100080153;
 constexpr int SelectFirst = 100000546;
 constexpr int WindowTitle = 100000532;
 } // namespace
@@ -48,6 +49,14 @@ PreviewEditBar::PreviewEditBar(QTextEdit* editor, QWidget* parent)
     add("EditCopy", Copy, [this] { m_editor->copy(); });
     add("EditPaste", Paste, [this] { m_editor->paste(); });
     add("EditPageBreak", PageBreak, [this] { pageBreak(); });
+    add("EditTitleLines", TitleLines, [this] {
+        if (!m_titleSpace)
+            return;
+        QTextCursor cursor = m_editor->textCursor();
+        EditMarkers::insertTitleSpace(cursor, *m_titleSpace);
+        m_editor->setTextCursor(cursor);
+        m_editor->setFocus();
+    });
     add("EditSelectionFont", SelectionFont, [this] { changeFont(); });
     add("EditEmptyLinesFont", EmptyLinesFont, [this] { emptyLinesFont(); });
     add("EditContentsMark", ContentsMark, [this] { contentsMark(); });
@@ -55,6 +64,12 @@ PreviewEditBar::PreviewEditBar(QTextEdit* editor, QWidget* parent)
     add("EditRememberFont", RememberFont, [this] { rememberFont(); });
     add("EditToStart", ToStart, [this] { m_editor->moveCursor(QTextCursor::Start); });
     add("EditToEnd", ToEnd, [this] { m_editor->moveCursor(QTextCursor::End); });
+    setTitleSpace(std::nullopt);
+}
+
+void PreviewEditBar::setTitleSpace(const std::optional<EditMarkers::TitleSpace>& space) {
+    m_titleSpace = space;
+    button("EditTitleLines")->setEnabled(space.has_value());
 }
 
 QToolButton* PreviewEditBar::button(const QString& name) const {

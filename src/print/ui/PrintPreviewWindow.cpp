@@ -11,6 +11,7 @@
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
 #include "settings/LanguageTable.h"
+#include "settings/LookOwner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -537,6 +538,9 @@ void TForm11::setEditMode(bool on) {
     m_editMode = on;
     if (on) {
         setDrawMode(false);
+        EditBar->setTitleSpace(m_lookOwner ? std::optional(EditMarkers::TitleSpace::fromLook(
+                                                 m_lookOwner->look()))
+                                           : std::nullopt);
         EditMarkers::show(document);
         // The markers are no change of the user's; the undo starts here.
         document.setUndoRedoEnabled(false);
