@@ -5,11 +5,11 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QTextImageFormat>
-#include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <string_view>
@@ -196,7 +196,7 @@ enum class Destination { Body, FontTable, ColorTable, Picture, Skipped };
 // What a group may change; RTF restores it when the group ends.
 struct GroupState {
     Destination destination = Destination::Body;
-    int unicodeSkip = 1; // fallback characters after \uN
+    int unicodeSkip = 1;       // fallback characters after \uN
     bool shapePicture = false; // inside "\*\shppict": its picture is the one to show
     CharState chars;
     ParagraphState paragraph;
@@ -380,7 +380,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
         };
         // Destinations whose content is not document text.
         for (const char* skipped :
-             {"stylesheet", "info",       "header",     "headerl",
+             {"stylesheet", "info",       "blipuid",    "header",    "headerl",
               "headerr",    "headerf",    "footer",     "footerl",   "footerr",
               "footerf",    "footnote",   "annotation", "listtable", "listoverridetable",
               "revtbl",     "rsidtbl",    "xe",         "tc",        "txe",
@@ -469,7 +469,7 @@ private:
     struct Picture {
         int type = 0;
         QByteArray data;
-        char half = 0; // a hex digit waiting for its partner
+        char half = 0;                     // a hex digit waiting for its partner
         int goalWidth = 0, goalHeight = 0; // twips
         int scaleX = 100, scaleY = 100;    // per cent
     } m_picture;
@@ -1011,8 +1011,7 @@ void Parser::finishPicture() {
     const Picture picture = std::exchange(m_picture, Picture());
     if (picture.type == 0 || picture.data.isEmpty())
         return; // a format Qt cannot show: the picture is left out
-    if ((state().destination != Destination::Body && !state().shapePicture) ||
-        state().chars.hidden)
+    if ((state().destination != Destination::Body && !state().shapePicture) || state().chars.hidden)
         return;
     const QImage image = QImage::fromData(picture.data, picture.type == 1 ? "PNG" : "JPG");
     if (image.isNull())
@@ -1024,8 +1023,8 @@ void Parser::finishPicture() {
     format.merge(charFormat(state().chars));
     format.setName(name);
     // The goal size is the size shown; without one the picture shows at its pixel size.
-    const qreal width = picture.goalWidth > 0 ? RichText::twipsToPixels(picture.goalWidth)
-                                              : qreal(image.width());
+    const qreal width =
+        picture.goalWidth > 0 ? RichText::twipsToPixels(picture.goalWidth) : qreal(image.width());
     const qreal height = picture.goalHeight > 0 ? RichText::twipsToPixels(picture.goalHeight)
                                                 : qreal(image.height());
     format.setWidth(width * picture.scaleX / 100.0);

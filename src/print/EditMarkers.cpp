@@ -155,9 +155,8 @@ TitleSpace TitleSpace::fromLook(const Look& look) {
     space.artist = look.flag(QStringLiteral("Check4"));
     space.artistFont = toQFont(look.font(QStringLiteral("Font4")));
     space.name = look.flag(QStringLiteral("Check3"));
-    space.nameFont = toQFont(
-        look.font(look.flag(QStringLiteral("Check14")) ? QStringLiteral("Font11")
-                                                        : QStringLiteral("Font3")));
+    space.nameFont = toQFont(look.font(
+        look.flag(QStringLiteral("Check14")) ? QStringLiteral("Font11") : QStringLiteral("Font3")));
     return space;
 }
 

@@ -1,7 +1,5 @@
 // TForm11's edit mode, drawing with undo, RTF export and import, the song and key list export
 // and the header and footer settings, driven through named controls and the scripted dialogs.
-#include "print/ui/PrintPreviewWindow.h"
-
 #include "PrintFixture.h"
 #include "platform/RichText.h"
 #include "print/BookCollector.h"
@@ -12,6 +10,7 @@
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
+#include "print/ui/PrintPreviewWindow.h"
 #include "settings/LookFile.h"
 #include "settings/ProtectedIni.h"
 #include "settings/RecordingLookOwner.h"

@@ -128,9 +128,9 @@ TEST(RtfPictureRead, OnlyDecodablePicturesShowOnceAndDamagedOnesAreLeftOut) {
         {"png with goals", "{\\pict\\pngblip\\picw4\\pich3\\picwgoal120\\pichgoal90 " + png + "}",
          1},
         {"jpeg", "{\\pict\\jpegblip " + jpeg + "}", 1},
-        {"binary data", "{\\pict\\pngblip\\bin" +
-                            QByteArray::number(QByteArray::fromHex(png).size()) + " " +
-                            QByteArray::fromHex(png) + "}",
+        {"binary data",
+         "{\\pict\\pngblip\\bin" + QByteArray::number(QByteArray::fromHex(png).size()) + " " +
+             QByteArray::fromHex(png) + "}",
          1},
         // Word writes the picture twice: the shape picture and a metafile stand-in.
         {"shape picture with stand-in",

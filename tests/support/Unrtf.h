@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 struct UnrtfResult {
-    QString text;          // unrtf's plain-text rendering
-    QList<QImage> images;  // the pictures in document order
+    QString text;         // unrtf's plain-text rendering
+    QList<QImage> images; // the pictures in document order
 };
 
 inline UnrtfResult readWithUnrtf(const QByteArray& rtf) {
@@ -27,8 +27,7 @@ inline UnrtfResult readWithUnrtf(const QByteArray& rtf) {
     process.start("unrtf", {"--text", "input.rtf"});
     process.waitForFinished(60000);
     result.text = QString::fromUtf8(process.readAllStandardOutput());
-    const QStringList pictures =
-        QDir(dir.path()).entryList({"pict*"}, QDir::Files, QDir::Name);
+    const QStringList pictures = QDir(dir.path()).entryList({"pict*"}, QDir::Files, QDir::Name);
     for (const QString& name : pictures)
         result.images.append(QImage(dir.filePath(name)));
     return result;

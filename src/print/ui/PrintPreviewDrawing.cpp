@@ -1,11 +1,10 @@
 // TForm11's drawing on pages: drawing mode, strokes committed with Shift onto the current, all
 // or the selected pages after an undo step is saved, and the drawing undo.
-#include "print/ui/PrintPreviewWindow.h"
-
 #include "platform/Dialogs.h"
 #include "print/PrintJob.h"
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
+#include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
 
 #include <QDir>
@@ -68,10 +67,10 @@ void TForm11::strokeFinished(QPointF from, QPointF to, bool commit) {
     if (pages.isEmpty())
         return;
     if (!m_undo.save(m_job.pages())) {
-        Dialogs::instance().message(
-            NM(WindowTitle),
-            NM(CannotWrite) + " " + QDir::toNativeSeparators(m_undo.stepFile(m_undo.steps())),
-            MsgType::Error);
+        Dialogs::instance().message(NM(WindowTitle),
+                                    NM(CannotWrite) + " " +
+                                        QDir::toNativeSeparators(m_undo.stepFile(m_undo.steps())),
+                                    MsgType::Error);
         return;
     }
     // The canvas shows the page at the zoom: its pixels divided by the zoom are layout pixels.

@@ -2,13 +2,12 @@
 // settings (both restore the look file on "Storno"), RTF export and import of the document,
 // the contents as RTF, the song and key list as RTF or text, appending on a new page and the
 // clipboard.
-#include "print/ui/PrintPreviewWindow.h"
-
 #include "platform/Dialogs.h"
 #include "platform/RtfWriter.h"
 #include "print/PageExport.h"
 #include "print/PrintJob.h"
 #include "print/SongKeyListExport.h"
+#include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
 #include "settings/LookOwner.h"
@@ -40,9 +39,8 @@ constexpr int CannotWrite = 100001600;
 constexpr int CannotRead = 100080142;
 
 void reportWrite(const QString& path) {
-    Dialogs::instance().message(NM(WindowTitle),
-                                NM(CannotWrite) + " " + QDir::toNativeSeparators(path),
-                                MsgType::Error);
+    Dialogs::instance().message(
+        NM(WindowTitle), NM(CannotWrite) + " " + QDir::toNativeSeparators(path), MsgType::Error);
 }
 } // namespace
 
@@ -60,8 +58,7 @@ void TForm11::headerFooterSettings() {
         const HeaderFooterSettings after = HeaderFooterSettings::fromLook(m_lookOwner->look());
         if (after == before)
             return;
-        Dialogs::instance().message(NM(WindowTitle), NM(HeaderFooterChanged),
-                                    MsgType::Information);
+        Dialogs::instance().message(NM(WindowTitle), NM(HeaderFooterChanged), MsgType::Information);
         m_job.layout.headerFooter = after;
         rebuild();
         return;
@@ -107,15 +104,13 @@ void TForm11::importRtf() {
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Dialogs::instance().message(NM(WindowTitle),
-                                    NM(CannotRead) + " " + QDir::toNativeSeparators(path),
-                                    MsgType::Error);
+        Dialogs::instance().message(
+            NM(WindowTitle), NM(CannotRead) + " " + QDir::toNativeSeparators(path), MsgType::Error);
         return;
     }
     if (!m_job.importRtf(file.readAll())) {
-        Dialogs::instance().message(NM(WindowTitle),
-                                    NM(NotRtf) + " " + QDir::toNativeSeparators(path),
-                                    MsgType::Error);
+        Dialogs::instance().message(
+            NM(WindowTitle), NM(NotRtf) + " " + QDir::toNativeSeparators(path), MsgType::Error);
         return;
     }
     m_undo.clear();

@@ -1,8 +1,7 @@
 // TForm11's page list commands: the page menu of the thumbnails (move the current page, select
 // all, delete the selected), the zooms that fit the page into the view and the thumbnail size.
-#include "print/ui/PrintPreviewWindow.h"
-
 #include "print/PrintJob.h"
+#include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
 
 #include <QAction>
@@ -25,8 +24,7 @@ constexpr int ZoomMax = 400;
 
 void TForm11::createPageMenu() {
     ThumbnailPreview1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto action = [this](const char* name, int text, const QKeySequence& keys,
-                               auto handler) {
+    const auto action = [this](const char* name, int text, const QKeySequence& keys, auto handler) {
         auto* a = new QAction(NM(text), ThumbnailPreview1);
         a->setObjectName(name);
         a->setShortcut(keys);
@@ -87,7 +85,8 @@ void TForm11::zoomWidth() {
     if (m_job.pages().isEmpty())
         return;
     const QRect page = m_job.pages()[m_current].picture.boundingRect();
-    const int room = PrintPreview1->viewport()->width() - PrintPreview1->verticalScrollBar()->width();
+    const int room =
+        PrintPreview1->viewport()->width() - PrintPreview1->verticalScrollBar()->width();
     zoomTo(100.0 * room / qMax(1, page.width()));
 }
 

@@ -25,12 +25,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,8 +110,7 @@ QPixmap pagePixmap(const Page& page, qreal scale) {
 } // namespace
 
 TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
-    : QDialog(parent), m_job(job), m_programFolder(programFolder),
-      m_undo(programFolder + "/TEMP") {
+    : QDialog(parent), m_job(job), m_programFolder(programFolder), m_undo(programFolder + "/TEMP") {
     setObjectName("Form11");
     setWindowTitle(NM(WindowTitle));
     resize(1000, 760);
@@ -321,10 +320,11 @@ void TForm11::showPage(int page) {
 
 void TForm11::refreshState() {
     const int count = int(m_job.pages().size());
-    QString status = NM(PageText) + QStringLiteral(" %1 ").arg(count ? m_current + 1 : 0) +
-                     NM(Of) + QStringLiteral(" %1    %2%").arg(count).arg(m_zoom);
+    QString status = NM(PageText) + QStringLiteral(" %1 ").arg(count ? m_current + 1 : 0) + NM(Of) +
+                     QStringLiteral(" %1    %2%").arg(count).arg(m_zoom);
     if (m_drawMode)
-        status += QStringLiteral("    ") + NM(UndoStep) + QStringLiteral(": %1").arg(m_undo.steps());
+        status +=
+            QStringLiteral("    ") + NM(UndoStep) + QStringLiteral(": %1").arg(m_undo.steps());
     StatusBar1->setText(status);
     button("FirstPage")->setEnabled(m_current > 0);
     button("PreviousPage")->setEnabled(m_current > 0);
@@ -538,9 +538,9 @@ void TForm11::setEditMode(bool on) {
     m_editMode = on;
     if (on) {
         setDrawMode(false);
-        EditBar->setTitleSpace(m_lookOwner ? std::optional(EditMarkers::TitleSpace::fromLook(
-                                                 m_lookOwner->look()))
-                                           : std::nullopt);
+        EditBar->setTitleSpace(
+            m_lookOwner ? std::optional(EditMarkers::TitleSpace::fromLook(m_lookOwner->look()))
+                        : std::nullopt);
         EditMarkers::show(document);
         // The markers are no change of the user's; the undo starts here.
         document.setUndoRedoEnabled(false);

@@ -41,7 +41,7 @@ public:
 
     QListWidget* ThumbnailPreview1;
     QScrollArea* PrintPreview1;
-    PageCanvas* pageLabel; // the page picture, drawn on in drawing mode
+    PageCanvas* pageLabel;  // the page picture, drawn on in drawing mode
     QTextEdit* RxRichEdit3; // the book document in edit mode
     PreviewEditBar* EditBar;
     PreviewDrawBar* DrawBar;
