@@ -207,6 +207,26 @@ TEST_F(Edit, DrawingChangesTheChosenPagesAndUndoFilesGiveThemBack) {
     EXPECT_EQ(undo.steps(), 0);
     EXPECT_FALSE(undo.undo());
 
+    // Rotated text at 90 degrees runs upward from the point.
+    DrawingStyle text;
+    text.tool = DrawingTool::RotatedText;
+    text.text = "Refrain";
+    text.font = QFont("DejaVu Sans", 20);
+    text.line = QColor(0, 0, 200);
+    text.angle = 90;
+    job.drawOn({3}, {{600, 800}, {600, 800}}, text);
+    const QImage rotated = pageImage(job.pages()[3]);
+    const auto inked = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count +=
+                    rotated.pixelColor(x, y).blue() > 150 && rotated.pixelColor(x, y).red() < 80;
+        return count;
+    };
+    EXPECT_GT(inked(QRect(570, 700, 30, 100)), 50); // above the point, left of it
+    EXPECT_EQ(inked(QRect(605, 770, 100, 30)), 0);  // not to the right, as unrotated text
+
     // Twelve steps at most; clearing deletes every file.
     for (int i = 0; i < MaxDrawingSteps; ++i)
         ASSERT_TRUE(undo.save(job.pages()));

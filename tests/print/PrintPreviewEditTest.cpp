@@ -14,6 +14,7 @@
 #include "settings/LookFile.h"
 #include "settings/ProtectedIni.h"
 #include "settings/RecordingLookOwner.h"
+#include "settings/SettingsFile.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -66,6 +68,13 @@ protected:
     int pageCount() const { return window->ThumbnailPreview1->count(); }
     void click(const char* name) { window->button(name)->click(); }
     QImage shownPage() const { return window->pageLabel->pixmap().toImage(); }
+    static QImage pageImage(const Page& page) {
+        QImage image(page.picture.boundingRect().size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PageExport::drawPage(painter, page);
+        return image;
+    }
     QByteArray readAll(const QString& path) {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
@@ -190,6 +199,20 @@ TEST_F(PreviewEdit, DrawingCommitsOnlyWithShiftAndUndoesStepByStep) {
     click("Rebuild");
     EXPECT_EQ(window->drawingSteps(), 0);
     EXPECT_TRUE(QDir(folder.path("TEMP")).entryList(QDir::Files).isEmpty());
+
+    // At 200 % the canvas's pixels are half a layout pixel: a circle of 60 screen pixels
+    // around (1000, 600) has a radius of 30 on the page around (500, 300).
+    window->showPage(3);
+    for (int i = 0; i < 10; ++i)
+        click("ZoomIn");
+    bar.ComboBoxNastroj->setCurrentIndex(int(DrawingTool::Circle));
+    bar.ComboBoxKamUmistit->setCurrentIndex(0);
+    bar.CheckBoxPruhledny->setChecked(true);
+    stroke({1000, 600}, {1060, 600}, true);
+    const QImage page = pageImage(job.pages()[3]);
+    EXPECT_EQ(page.pixelColor(530, 300), QColor(Qt::red));  // the outline, in the line colour
+    EXPECT_EQ(page.pixelColor(500, 300), job.layout.paper); // transparent inside
+    EXPECT_EQ(page.pixelColor(545, 300), job.layout.paper);
 
     bar.ButtonReset->click();
     EXPECT_EQ(bar.ComboBoxNastroj->currentIndex(), 0);
@@ -336,6 +359,32 @@ TEST_F(PreviewEdit, PageMenuMovesTheCurrentPageAndZoomsFitThePage) {
     const int before = window->ThumbnailPreview1->iconSize().height();
     window->TrackBarNahledy->setValue(30);
     EXPECT_EQ(window->ThumbnailPreview1->iconSize().height(), before * 2);
+}
+
+TEST_F(PreviewEdit, DrawingToolsThumbnailsAndLayoutOptionsAreRememberedInTheSettings) {
+    ASSERT_TRUE(VytvorNovyINIFile(SettingsFile::path()));
+    open();
+    click("DrawMode");
+    PreviewDrawBar& bar = *window->DrawBar;
+    bar.ComboBoxNastroj->setCurrentIndex(int(DrawingTool::RotatedText));
+    bar.EditTextSOtocenim->setText("Refrén");
+    bar.ComboBoxUhel->setCurrentIndex(2); // 180
+    dialogs.colors.enqueue(QColor(0x12, 0x34, 0x56));
+    bar.ButtonBarvaLinky->click();
+    window->TrackBarNahledy->setValue(33);
+    window->CheckBoxDvaSloupce->setChecked(true);
+    window->reject();
+    EXPECT_EQ(ReadIntegerC(SettingsFile::path(), SettingsFile::Section, "UlozMalovaniUhel", -1), 2);
+
+    window = std::make_unique<TForm11>(job, folder.root());
+    EXPECT_TRUE(window->DrawBar->isVisibleTo(window.get())); // drawing mode on again
+    const DrawingStyle style = window->DrawBar->style();
+    EXPECT_EQ(style.tool, DrawingTool::RotatedText);
+    EXPECT_EQ(style.text, "Refrén");
+    EXPECT_EQ(style.angle, 180);
+    EXPECT_EQ(style.line, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(window->TrackBarNahledy->value(), 33);
+    EXPECT_TRUE(window->CheckBoxDvaSloupce->isChecked());
 }
 
 TEST_F(PreviewEdit, CzechEditAndDrawingBars) {

@@ -138,6 +138,23 @@ void PreviewDrawBar::reset(const QFont& textFont) {
     emit styleChanged();
 }
 
+void PreviewDrawBar::apply(const DrawingStyle& style, Placement placement) {
+    ComboBoxNastroj->setCurrentIndex(int(style.tool));
+    // After the tool, which sets its own default thickness.
+    SpinEditTloustka->setValue(style.thickness);
+    CheckBoxPruhledny->setChecked(style.transparent);
+    CheckBoxOhyb->setChecked(style.bend);
+    EditTextSOtocenim->setText(style.text);
+    ComboBoxUhel->setCurrentText(QString::number(style.angle));
+    ComboBoxKamUmistit->setCurrentIndex(int(placement));
+    m_fill = style.fill;
+    m_line = style.line;
+    m_font = style.font;
+    showSwatch(ButtonBarvaPozadi, m_fill);
+    showSwatch(ButtonBarvaLinky, m_line);
+    emit styleChanged();
+}
+
 void PreviewDrawBar::toolChanged() {
     const auto tool = DrawingTool(ComboBoxNastroj->currentIndex());
     using T = DrawingTool;
@@ -146,7 +163,8 @@ void PreviewDrawBar::toolChanged() {
     SpinEditTloustka->setEnabled(tool == T::Line || shape || tool == T::Eraser);
     CheckBoxPruhledny->setEnabled(tool == T::Line || shape);
     ButtonBarvaPozadi->setEnabled(tool == T::Line || shape);
-    ButtonBarvaLinky->setEnabled(shape);
+    // The rotated text takes the line colour: the font chooser offers no colour.
+    ButtonBarvaLinky->setEnabled(shape || rotated);
     CheckBoxOhyb->setEnabled(tool == T::Box);
     ComboBoxKamUmistit->setEnabled(tool != T::Eraser);
     EditTextSOtocenim->setEnabled(rotated);

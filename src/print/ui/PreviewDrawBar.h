@@ -24,6 +24,8 @@ public:
     Placement placement() const;
     // "Reset": tool, placement and angle to their first items and the default style.
     void reset(const QFont& textFont);
+    // Shows remembered settings.
+    void apply(const DrawingStyle& style, Placement placement);
 
     QComboBox* ComboBoxNastroj;
     QSpinBox* SpinEditTloustka;

@@ -54,6 +54,8 @@ void TForm11::strokeFinished(QPointF from, QPointF to, bool commit) {
         return;
     }
     const DrawingStyle style = DrawBar->style();
+    if (style.tool == DrawingTool::RotatedText && style.text.isEmpty())
+        return; // nothing to write
     QList<int> pages{m_current};
     if (style.tool != DrawingTool::Eraser) {
         if (DrawBar->placement() == PreviewDrawBar::Placement::AllPages) {

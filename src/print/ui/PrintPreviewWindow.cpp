@@ -4,6 +4,7 @@
 #include "platform/RichText.h"
 #include "print/EditMarkers.h"
 #include "print/PageExport.h"
+#include "print/PreviewSettings.h"
 #include "print/PrintJob.h"
 #include "print/PrintUnits.h"
 #include "print/ui/FlowLayout.h"
@@ -222,8 +223,10 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     ThumbnailPreview1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ThumbnailPreview1->setMinimumWidth(160);
     connect(ThumbnailPreview1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != m_current)
+        if (row >= 0 && row != m_current) {
+            leaveEditMode(); // navigation leaves edit mode first
             showPage(row);
+        }
     });
     PrintPreview1 = new QScrollArea(splitter);
     PrintPreview1->setObjectName("PrintPreview1");
@@ -240,7 +243,48 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName("StatusBar1");
     layout->addWidget(StatusBar1);
+    restoreSettings();
     rebuild();
+    if (!m_settingsFile.isEmpty() && PreviewSettings::load(m_settingsFile).drawing)
+        setDrawMode(true);
+}
+
+void TForm11::restoreSettings() {
+    const QString file = m_programFolder + "/SETTINGS/Settings.ini";
+    if (!QFileInfo::exists(file))
+        return;
+    m_settingsFile = file;
+    const PreviewSettings settings = PreviewSettings::load(file);
+    {
+        const QSignalBlocker blocker(TrackBarNahledy);
+        TrackBarNahledy->setValue(settings.thumbnailSize);
+    }
+    DrawingStyle style = settings.style;
+    style.font = settings.font.value_or(font());
+    DrawBar->apply(style, PreviewDrawBar::Placement(settings.placement));
+    const std::pair<QCheckBox*, bool> options[] = {
+        {CheckBoxDvaSloupce, settings.twoColumns},
+        {CheckBoxIgnorujNoveStranky, settings.ignoreNewPages},
+        {CheckBoxVynutitDvaSloupce, settings.forceTwoColumns}};
+    for (const auto& [box, on] : options) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(on);
+    }
+}
+
+void TForm11::storeSettings() const {
+    if (m_settingsFile.isEmpty())
+        return;
+    PreviewSettings settings;
+    settings.thumbnailSize = TrackBarNahledy->value();
+    settings.drawing = m_drawMode;
+    settings.style = DrawBar->style();
+    settings.placement = int(DrawBar->placement());
+    settings.font = settings.style.font;
+    settings.twoColumns = CheckBoxDvaSloupce->isChecked();
+    settings.ignoreNewPages = CheckBoxIgnorujNoveStranky->isChecked();
+    settings.forceTwoColumns = CheckBoxVynutitDvaSloupce->isChecked();
+    settings.store(m_settingsFile);
 }
 
 QToolButton* TForm11::addButton(const QString& name, int text, void (TForm11::*handler)()) {
@@ -521,11 +565,16 @@ void TForm11::layoutOptionChanged() {
 }
 
 TForm11::~TForm11() {
-    // The book document is the job's: the editor must not keep it.
+    // The book document is the job's: the editor must not keep it, nor its markers.
     RxRichEdit3->setDocument(m_idleDocument);
+    if (m_editMode) {
+        EditMarkers::hide(m_job.document(), m_job.layout.paper);
+        RichText::prepareUnwrapped(m_job.document());
+    }
 }
 
 void TForm11::done(int result) {
+    storeSettings();
     leaveEditMode();
     m_undo.clear();
     QDialog::done(result);

@@ -75,6 +75,8 @@ private:
     void zoomTo(qreal zoom);
     qreal thumbnailHeight() const;
     void createPageMenu();
+    void restoreSettings();
+    void storeSettings() const;
     void refreshPageMenu();
     void moveCurrentPage(int to);
     void askRebuild();
@@ -111,6 +113,7 @@ private:
 
     PrintJob& m_job;
     QString m_programFolder;
+    QString m_settingsFile; // the program settings, when the program folder has them
     LookOwner* m_lookOwner = nullptr;
     DrawingUndo m_undo;
     // The editor's own document outside edit mode (its child): the book document is lent
