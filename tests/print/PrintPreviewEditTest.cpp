@@ -399,4 +399,8 @@ TEST_F(PreviewEdit, CzechEditAndDrawingBars) {
     window->RxRichEdit3->setTextCursor(window->RxRichEdit3->document()->find("KONEC STRÁNKY"));
     window->RxRichEdit3->ensureCursorVisible();
     saveScreenshot(window.get(), "print_preview_edit_czech");
+    click("EditMode"); // drawing mode was on all along: its toolbar comes back
+    EXPECT_FALSE(window->editMode());
+    EXPECT_TRUE(window->button("DrawMode")->isChecked());
+    EXPECT_TRUE(window->DrawBar->isVisible());
 }

@@ -21,21 +21,21 @@ constexpr int CannotWrite = 100001600;
 } // namespace
 
 void TForm11::setDrawMode(bool on) {
-    m_drawMode = on && !m_editMode;
+    m_drawMode = on;
     QToolButton* mode = button("DrawMode");
     if (mode->isChecked() != m_drawMode) {
         const QSignalBlocker blocker(mode);
         mode->setChecked(m_drawMode);
     }
-    DrawBar->setVisible(m_drawMode);
+    DrawBar->setVisible(m_drawMode && !m_editMode);
     applyDrawingTool();
     refreshState();
 }
 
 void TForm11::applyDrawingTool() {
     const DrawingStyle style = DrawBar->style();
-    pageLabel->setDrawing(m_drawMode && !m_job.pages().isEmpty(), style.tool, style.bend,
-                          zoomScale());
+    pageLabel->setDrawing(m_drawMode && !m_editMode && !m_job.pages().isEmpty(), style.tool,
+                          style.bend, zoomScale());
 }
 
 QList<int> TForm11::selectedPages() const {

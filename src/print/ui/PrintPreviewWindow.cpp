@@ -586,7 +586,9 @@ void TForm11::setEditMode(bool on) {
     QTextDocument& document = m_job.document();
     m_editMode = on;
     if (on) {
-        setDrawMode(false);
+        // Drawing mode stays on, its toolbar waits until edit mode ends.
+        DrawBar->hide();
+        applyDrawingTool();
         EditBar->setTitleSpace(
             m_lookOwner ? std::optional(EditMarkers::TitleSpace::fromLook(m_lookOwner->look()))
                         : std::nullopt);
@@ -613,8 +615,10 @@ void TForm11::setEditMode(bool on) {
         RxRichEdit3->hide();
         EditBar->hide();
         PrintPreview1->show();
+        DrawBar->setVisible(m_drawMode);
         if (changed)
             rebuild();
+        applyDrawingTool();
     }
     QToolButton* mode = button("EditMode");
     if (mode->isChecked() != on) {
