@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   xauth xvfb
-  poppler-utils
+  poppler-utils unrtf
   chordii ghostscript
 )
 

@@ -4,9 +4,12 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <algorithm>
 #include <climits>
 #include <string_view>
@@ -21,6 +24,8 @@ constexpr int MaxTwips = 31680; // 22 inches, the widest page word processors ac
 constexpr int MaxFontNameLength = 256;
 constexpr int MaxUnicodeSkip = 16;
 constexpr size_t MaxWordLength = 32; // longer control words exist in no RTF version
+constexpr qsizetype MaxPictureBytes = 64 * 1024 * 1024;
+constexpr int MaxPictureScale = 1000; // per cent
 
 enum class TokenType { End, GroupStart, GroupEnd, Word, Symbol, Hex, Text };
 
@@ -61,8 +66,13 @@ public:
     explicit Tokenizer(std::string_view data) : m_data(data) {}
 
     Token next();
-    // Steps over the binary data that follows \binN.
-    void skip(int count) { m_pos += std::min(size_t(std::max(count, 0)), m_data.size() - m_pos); }
+    // Steps over the binary data that follows \binN and gives it.
+    std::string_view take(int count) {
+        const size_t length = std::min(size_t(std::max(count, 0)), m_data.size() - m_pos);
+        const std::string_view taken = m_data.substr(m_pos, length);
+        m_pos += length;
+        return taken;
+    }
     bool onlyWhitespaceLeft() const;
 
 private:
@@ -181,12 +191,13 @@ struct ParagraphState {
     QList<QTextOption::Tab> tabs;
 };
 
-enum class Destination { Body, FontTable, ColorTable, Skipped };
+enum class Destination { Body, FontTable, ColorTable, Picture, Skipped };
 
 // What a group may change; RTF restores it when the group ends.
 struct GroupState {
     Destination destination = Destination::Body;
-    int unicodeSkip = 1; // fallback characters after \uN
+    int unicodeSkip = 1;       // fallback characters after \uN
+    bool shapePicture = false; // inside "\*\shppict": its picture is the one to show
     CharState chars;
     ParagraphState paragraph;
 };
@@ -208,6 +219,13 @@ enum class Kw {
     FontTable,
     ColorTable,
     Skip,
+    Picture,
+    ShapePicture,
+    PictureType,
+    PictureGoalWidth,
+    PictureGoalHeight,
+    PictureScaleX,
+    PictureScaleY,
     Font,
     FontCharset,
     FontCodePage,
@@ -260,6 +278,21 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
             {"u", {Kw::Unicode}},
             {"fonttbl", {Kw::FontTable}},
             {"colortbl", {Kw::ColorTable}},
+            {"pict", {Kw::Picture}},
+            {"shppict", {Kw::ShapePicture}},
+            // The picture formats Qt decodes; any other leaves the picture out.
+            {"pngblip", {Kw::PictureType, 1}},
+            {"jpegblip", {Kw::PictureType, 2}},
+            {"wmetafile", {Kw::PictureType, 0}},
+            {"emfblip", {Kw::PictureType, 0}},
+            {"macpict", {Kw::PictureType, 0}},
+            {"dibitmap", {Kw::PictureType, 0}},
+            {"wbitmap", {Kw::PictureType, 0}},
+            {"pmmetafile", {Kw::PictureType, 0}},
+            {"picwgoal", {Kw::PictureGoalWidth}},
+            {"pichgoal", {Kw::PictureGoalHeight}},
+            {"picscalex", {Kw::PictureScaleX}},
+            {"picscaley", {Kw::PictureScaleY}},
             {"f", {Kw::Font}},
             {"fcharset", {Kw::FontCharset}},
             {"cpg", {Kw::FontCodePage}},
@@ -347,7 +380,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
         };
         // Destinations whose content is not document text.
         for (const char* skipped :
-             {"stylesheet", "info",       "pict",       "header",    "headerl",
+             {"stylesheet", "info",       "blipuid",    "header",    "headerl",
               "headerr",    "headerf",    "footer",     "footerl",   "footerr",
               "footerf",    "footnote",   "annotation", "listtable", "listoverridetable",
               "revtbl",     "rsidtbl",    "xe",         "tc",        "txe",
@@ -391,6 +424,8 @@ private:
     void finishDocument();
     void finishFont();
     void finishColor();
+    void pictureData(std::string_view data, bool binary);
+    void finishPicture();
     void note(const QString& problem);
 
     int codePage() const;
@@ -430,6 +465,16 @@ private:
     ParagraphState m_textParagraph; // in effect when text was last added to the paragraph
     bool m_pageBreak = false;       // a \page was seen: the next paragraph starts a page
 
+    // The picture being read: its format (0 unknown, 1 PNG, 2 JPEG), data and shown size.
+    struct Picture {
+        int type = 0;
+        QByteArray data;
+        char half = 0;                     // a hex digit waiting for its partner
+        int goalWidth = 0, goalHeight = 0; // twips
+        int scaleX = 100, scaleY = 100;    // per cent
+    } m_picture;
+    int m_pictureCount = 0;
+
     QStringList m_problems;
 };
 
@@ -459,8 +504,11 @@ RtfReadResult Parser::read(std::string_view data) {
         if (token.type != TokenType::Text && token.type != TokenType::Hex)
             flushBytes();
         if (token.type == TokenType::Word && token.text == "bin") {
-            // Binary data may contain braces and backslashes: it is stepped over unread.
-            tokens.skip(token.hasParameter ? token.parameter : 0);
+            // Binary data may contain braces and backslashes: it is stepped over, and kept
+            // only as a picture's data.
+            const std::string_view binary = tokens.take(token.hasParameter ? token.parameter : 0);
+            if (state().destination == Destination::Picture)
+                pictureData(binary, true);
             continue;
         }
         // Readers that understand \uN skip the fallback characters after it; a brace ends
@@ -496,8 +544,11 @@ RtfReadResult Parser::read(std::string_view data) {
             byte(char(token.value));
             break;
         case TokenType::Text:
-            for (const char c : token.text)
-                byte(c);
+            if (state().destination == Destination::Picture)
+                pictureData(token.text, false);
+            else
+                for (const char c : token.text)
+                    byte(c);
             break;
         case TokenType::End:
             break;
@@ -545,6 +596,8 @@ bool Parser::groupEnd() {
     if (ending == Destination::ColorTable && state().destination != Destination::ColorTable &&
         m_colorHasComponents)
         finishColor();
+    if (ending == Destination::Picture && state().destination != Destination::Picture)
+        finishPicture();
     return false;
 }
 
@@ -593,6 +646,21 @@ void Parser::controlWord(const Token& token) {
     case Kw::Skip:
         group.destination = Destination::Skipped;
         return;
+    case Kw::ShapePicture:
+        // Only a shape picture in the text shows; "\*" has already marked its group skipped.
+        group.shapePicture =
+            m_stack.size() >= 2 && m_stack[m_stack.size() - 2].destination == Destination::Body;
+        return;
+    case Kw::Picture:
+        // A picture shows in the text, or as the picture of a "\*\shppict" group; the
+        // stand-in of "\nonshppict" and pictures of other destinations are skipped.
+        if (group.destination == Destination::Body || group.shapePicture) {
+            group.destination = Destination::Picture;
+            m_picture = Picture();
+        } else {
+            group.destination = Destination::Skipped;
+        }
+        return;
     default:
         break;
     }
@@ -607,6 +675,27 @@ void Parser::controlWord(const Token& token) {
         if (kind == Kw::Red || kind == Kw::Green || kind == Kw::Blue) {
             m_rgb[int(kind) - int(Kw::Red)] = std::clamp(parameter, 0, 255);
             m_colorHasComponents = true;
+        }
+        break;
+    case Destination::Picture:
+        switch (kind) {
+        case Kw::PictureType:
+            m_picture.type = value;
+            break;
+        case Kw::PictureGoalWidth:
+            m_picture.goalWidth = std::clamp(parameter, 0, MaxTwips);
+            break;
+        case Kw::PictureGoalHeight:
+            m_picture.goalHeight = std::clamp(parameter, 0, MaxTwips);
+            break;
+        case Kw::PictureScaleX:
+            m_picture.scaleX = std::clamp(parameter, 1, MaxPictureScale);
+            break;
+        case Kw::PictureScaleY:
+            m_picture.scaleY = std::clamp(parameter, 1, MaxPictureScale);
+            break;
+        default:
+            break;
         }
         break;
     case Destination::Skipped:
@@ -806,6 +895,7 @@ void Parser::characters(QStringView text) {
                 finishColor();
         }
         break;
+    case Destination::Picture:
     case Destination::Skipped:
         break;
     }
@@ -893,6 +983,55 @@ void Parser::finishColor() {
     m_colors.append(m_colorHasComponents ? QColor(m_rgb[0], m_rgb[1], m_rgb[2]) : QColor());
     m_rgb[0] = m_rgb[1] = m_rgb[2] = 0;
     m_colorHasComponents = false;
+}
+
+void Parser::pictureData(std::string_view data, bool binary) {
+    QByteArray& bytes = m_picture.data;
+    if (binary) {
+        if (bytes.size() + qsizetype(data.size()) <= MaxPictureBytes)
+            bytes.append(data.data(), qsizetype(data.size()));
+        return;
+    }
+    // Hex digits, two to a byte; spaces and other characters between them mean nothing.
+    for (const char c : data) {
+        const int digit = hexDigit(c);
+        if (digit < 0)
+            continue;
+        if (m_picture.half == 0) {
+            m_picture.half = char(0x10 | digit);
+        } else {
+            if (bytes.size() < MaxPictureBytes)
+                bytes.append(char(((m_picture.half & 0x0F) << 4) | digit));
+            m_picture.half = 0;
+        }
+    }
+}
+
+void Parser::finishPicture() {
+    const Picture picture = std::exchange(m_picture, Picture());
+    if (picture.type == 0 || picture.data.isEmpty())
+        return; // a format Qt cannot show: the picture is left out
+    if ((state().destination != Destination::Body && !state().shapePicture) || state().chars.hidden)
+        return;
+    const QImage image = QImage::fromData(picture.data, picture.type == 1 ? "PNG" : "JPG");
+    if (image.isNull())
+        return; // undecodable picture data is left out like an unknown format
+    flushText();
+    const QString name = QStringLiteral("rtf-picture-%1").arg(++m_pictureCount);
+    m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat format;
+    format.merge(charFormat(state().chars));
+    format.setName(name);
+    // The goal size is the size shown; without one the picture shows at its pixel size.
+    const qreal width =
+        picture.goalWidth > 0 ? RichText::twipsToPixels(picture.goalWidth) : qreal(image.width());
+    const qreal height = picture.goalHeight > 0 ? RichText::twipsToPixels(picture.goalHeight)
+                                                : qreal(image.height());
+    format.setWidth(width * picture.scaleX / 100.0);
+    format.setHeight(height * picture.scaleY / 100.0);
+    m_cursor.insertImage(format);
+    m_paragraphHasText = true;
+    m_textParagraph = state().paragraph;
 }
 
 void Parser::note(const QString& problem) {

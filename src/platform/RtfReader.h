@@ -15,9 +15,10 @@ struct RtfReadResult {
 };
 
 // Replaces the document's content with the RTF: paragraphs with alignment, indents, spacing
-// and tab stops; runs with font, size, colours, bold, italic, underline and strike-through.
-// Pictures, headers, footers, style sheets and other unsupported parts are skipped. Damaged RTF
-// gives a best-effort document; reading takes time linear in the size of the data and never
-// recurses, whatever the nesting. Like setHtml(), it leaves the document unmodified and without
-// undo history.
+// and tab stops; runs with font, size, colours, bold, italic, underline and strike-through;
+// PNG and JPEG pictures ("\pngblip", "\jpegblip") as image resources at their goal size.
+// Other picture formats, headers, footers, style sheets and other unsupported parts are
+// skipped. Damaged RTF gives a best-effort document; reading takes time linear in the size of
+// the data and never recurses, whatever the nesting. Like setHtml(), it leaves the document
+// unmodified and without undo history.
 RtfReadResult fromRtf(const QByteArray& rtf, QTextDocument& document);

@@ -121,6 +121,24 @@ void PrintJob::movePage(int from, int to) {
     m_pages.move(from, qBound(0, to, int(m_pages.size()) - 1));
 }
 
+void PrintJob::drawOn(const QList<int>& pages, const DrawingStroke& stroke,
+                      const DrawingStyle& style) {
+    for (const int page : pages)
+        if (page >= 0 && page < m_pages.size()) {
+            drawOnPage(m_pages[page], stroke, style, layout.paper);
+            m_drawn = true;
+        }
+}
+
+bool PrintJob::importRtf(const QByteArray& rtf) {
+    auto document = emptyDocument();
+    if (!fromRtf(rtf, *document).ok)
+        return false;
+    m_document = std::move(document);
+    rebuild();
+    return true;
+}
+
 QSet<int> PrintJob::oddPages() const {
     QSet<int> pages;
     for (int p = 0; p < m_pages.size(); p += 2)

@@ -4,6 +4,7 @@
 // flags that decide whether a rebuild must ask first. Saving and loading the four job files.
 
 #include "print/BookPages.h"
+#include "print/PageDrawing.h"
 
 #include <QList>
 #include <QSet>
@@ -53,6 +54,16 @@ public:
     bool deletePages(const QSet<int>& pages);
     // Moves a page to a new place in the list.
     void movePage(int from, int to);
+    // Draws a stroke on the pages (0-based numbers; others are ignored) and marks the pages
+    // drawn on.
+    void drawOn(const QList<int>& pages, const DrawingStroke& stroke, const DrawingStyle& style);
+    // Puts back pages saved before a drawing step.
+    void restorePages(const QList<Page>& pages) { m_pages = pages; }
+    bool drawn() const { return m_drawn; }
+
+    // "Import RTF dokumentu": replaces the document by the RTF and rebuilds the pages; false
+    // (nothing changed) when the data is not RTF.
+    bool importRtf(const QByteArray& rtf);
     // "Vybrat liché" / "Vybrat sudé": pages 1, 3, 5, .. or 2, 4, 6, .. as 0-based numbers.
     QSet<int> oddPages() const;
     QSet<int> evenPages() const;

@@ -132,6 +132,7 @@ void TForm1::Tisk() {
     job.layout = BookLayout::fromLook(look());
     job.setDocument(std::move(book.document), std::move(book.songKeyList));
     TForm11 preview(job, ProgramFolder::root(), this);
+    preview.setLookOwner(this);
     preview.exec();
     if (preview.settingsChanged())
         saveLookAndRender(*this);

@@ -1,11 +1,19 @@
 #include "print/ui/PrintPreviewWindow.h"
 
 #include "platform/Dialogs.h"
+#include "platform/RichText.h"
+#include "print/EditMarkers.h"
 #include "print/PageExport.h"
+#include "print/PreviewSettings.h"
 #include "print/PrintJob.h"
 #include "print/PrintUnits.h"
 #include "print/ui/PreviewPrinting.h"
+#include "print/ui/FlowLayout.h"
+#include "print/ui/PageCanvas.h"
+#include "print/ui/PreviewDrawBar.h"
+#include "print/ui/PreviewEditBar.h"
 #include "settings/LanguageTable.h"
+#include "settings/LookOwner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,8 +27,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QSplitter>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,6 +78,19 @@ constexpr int SaveJob = 100001465;
 constexpr int LoadJob = 100001466;
 constexpr int LoadQuestion = 100001467;
 constexpr int ImagePdf = 100001698;
+constexpr int EditModeText = 100080100;
+constexpr int ZoomWidthText = 100080149;
+constexpr int ZoomHeightText = 100080150;
+constexpr int ZoomPageText = 100080151;
+constexpr int ThumbnailSizeText = 100080152;
+constexpr int DrawModeText = 100080101;
+constexpr int HeaderFooterSettingsText = 100080102;
+constexpr int ContentsSettingsText = 100080103;
+constexpr int ExportContentsText = 100080104;
+constexpr int ExportSongListText = 100080105;
+constexpr int ExportRtfText = 100080106;
+constexpr int ImportRtfText = 100080107;
+constexpr int UndoStep = 100000544;
 constexpr int CannotWrite = 100001600;
 constexpr int ZoomMin = 20;
 constexpr int ZoomMax = 400;
@@ -88,12 +112,13 @@ QPixmap pagePixmap(const Page& page, qreal scale) {
 } // namespace
 
 TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
-    : QDialog(parent), m_job(job), m_programFolder(programFolder) {
+    : QDialog(parent), m_job(job), m_programFolder(programFolder), m_undo(programFolder + "/TEMP") {
     setObjectName("Form11");
     setWindowTitle(NM(WindowTitle));
     resize(1000, 760);
     auto* layout = new QVBoxLayout(this);
-    auto* toolbar = new QHBoxLayout;
+    // The command rows wrap when the window is narrow.
+    auto* toolbar = new FlowLayout;
     toolbar->setObjectName("ToolBar1");
     layout->addLayout(toolbar);
     const auto add = [&](const QString& name, int text, void (TForm11::*handler)()) {
@@ -106,11 +131,24 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     add("ZoomOut", ZoomOut, &TForm11::zoomOut);
     add("ZoomIn", ZoomIn, &TForm11::zoomIn);
     add("Zoom100", Zoom100, &TForm11::zoom100);
+    add("ZoomWidth", ZoomWidthText, &TForm11::zoomWidth);
+    add("ZoomHeight", ZoomHeightText, &TForm11::zoomHeight);
+    add("ZoomPage", ZoomPageText, &TForm11::zoomPage);
     add("Rebuild", Rebuild, &TForm11::askRebuild);
     add("InsertHeaderFooter", InsertHeaderFooter, &TForm11::insertHeaderFooter);
     add("InsertContents", InsertContents, &TForm11::insertContents);
-    toolbar->addStretch();
-    auto* toolbar2 = new QHBoxLayout;
+    add("HeaderFooterSettings", HeaderFooterSettingsText, &TForm11::headerFooterSettings);
+    add("ContentsSettings", ContentsSettingsText, &TForm11::contentsSettings);
+    // The two mode switches: edit mode is left by its own button, not before it.
+    QToolButton* editMode = addButton("EditMode", EditModeText, nullptr);
+    editMode->setCheckable(true);
+    connect(editMode, &QToolButton::toggled, this, &TForm11::setEditMode);
+    toolbar->addWidget(editMode);
+    QToolButton* drawMode = addButton("DrawMode", DrawModeText, nullptr);
+    drawMode->setCheckable(true);
+    connect(drawMode, &QToolButton::toggled, this, &TForm11::setDrawMode);
+    toolbar->addWidget(drawMode);
+    auto* toolbar2 = new FlowLayout;
     toolbar2->setObjectName("ToolBar2");
     layout->addLayout(toolbar2);
     const auto add2 = [&](const QString& name, int text, void (TForm11::*handler)()) {
@@ -124,11 +162,14 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     add2("LoadJob", LoadJob, &TForm11::loadJob);
     add2("ExportPdf", ExportPdf, &TForm11::exportPdf);
     add2("ExportImagePdf", ImagePdf, &TForm11::exportImagePdf);
+    add2("ExportRtf", ExportRtfText, &TForm11::exportRtf);
+    add2("ImportRtf", ImportRtfText, &TForm11::importRtf);
+    add2("ExportContentsRtf", ExportContentsText, &TForm11::exportContentsRtf);
+    add2("ExportSongList", ExportSongListText, &TForm11::exportSongList);
     QToolButton* print = addButton("Print", Print, nullptr);
     PreviewPrinting::wire(*this, m_job, *print, programFolder);
     toolbar2->addWidget(print);
     add2("Close", Close, &TForm11::accept);
-    toolbar2->addStretch();
 
     auto* options = new QHBoxLayout;
     layout->addLayout(options);
@@ -146,6 +187,29 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     CheckBoxVynutitDvaSloupce =
         check("CheckBoxVynutitDvaSloupce", ForceTwoColumns, job.layout.options.forceTwoColumns);
     options->addStretch();
+    options->addWidget(new QLabel(NM(ThumbnailSizeText), this));
+    TrackBarNahledy = new QSlider(Qt::Horizontal, this);
+    TrackBarNahledy->setObjectName("TrackBarNahledy");
+    TrackBarNahledy->setRange(1, 50);
+    TrackBarNahledy->setValue(15);
+    TrackBarNahledy->setMaximumWidth(160);
+    connect(TrackBarNahledy, &QSlider::valueChanged, this, [this] { refreshPages(); });
+    options->addWidget(TrackBarNahledy);
+
+    RxRichEdit3 = new QTextEdit(this);
+    RxRichEdit3->setObjectName("RxRichEdit3");
+    RxRichEdit3->setLineWrapMode(QTextEdit::NoWrap);
+    m_idleDocument = new QTextDocument(RxRichEdit3);
+    RxRichEdit3->setDocument(m_idleDocument);
+    RxRichEdit3->hide();
+    EditBar = new PreviewEditBar(RxRichEdit3, this);
+    EditBar->hide();
+    layout->addWidget(EditBar);
+    DrawBar = new PreviewDrawBar(this);
+    DrawBar->hide();
+    layout->addWidget(DrawBar);
+    connect(DrawBar, &PreviewDrawBar::styleChanged, this, &TForm11::applyDrawingTool);
+    connect(DrawBar, &PreviewDrawBar::undoRequested, this, &TForm11::drawingUndo);
 
     auto* splitter = new QSplitter(this);
     layout->addWidget(splitter, 1);
@@ -159,21 +223,68 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     ThumbnailPreview1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ThumbnailPreview1->setMinimumWidth(160);
     connect(ThumbnailPreview1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != m_current)
+        if (row >= 0 && row != m_current) {
+            leaveEditMode(); // navigation leaves edit mode first
             showPage(row);
+        }
     });
     PrintPreview1 = new QScrollArea(splitter);
     PrintPreview1->setObjectName("PrintPreview1");
     PrintPreview1->setAlignment(Qt::AlignCenter);
     PrintPreview1->setBackgroundRole(QPalette::Dark);
-    pageLabel = new QLabel;
+    pageLabel = new PageCanvas;
     pageLabel->setObjectName("PageImage");
     PrintPreview1->setWidget(pageLabel);
+    connect(pageLabel, &PageCanvas::strokeFinished, this, &TForm11::strokeFinished);
+    splitter->addWidget(RxRichEdit3);
     splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(2, 1);
+    createPageMenu();
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName("StatusBar1");
     layout->addWidget(StatusBar1);
+    restoreSettings();
     rebuild();
+    if (!m_settingsFile.isEmpty() && PreviewSettings::load(m_settingsFile).drawing)
+        setDrawMode(true);
+}
+
+void TForm11::restoreSettings() {
+    const QString file = m_programFolder + "/SETTINGS/Settings.ini";
+    if (!QFileInfo::exists(file))
+        return;
+    m_settingsFile = file;
+    const PreviewSettings settings = PreviewSettings::load(file);
+    {
+        const QSignalBlocker blocker(TrackBarNahledy);
+        TrackBarNahledy->setValue(settings.thumbnailSize);
+    }
+    DrawingStyle style = settings.style;
+    style.font = settings.font.value_or(font());
+    DrawBar->apply(style, PreviewDrawBar::Placement(settings.placement));
+    const std::pair<QCheckBox*, bool> options[] = {
+        {CheckBoxDvaSloupce, settings.twoColumns},
+        {CheckBoxIgnorujNoveStranky, settings.ignoreNewPages},
+        {CheckBoxVynutitDvaSloupce, settings.forceTwoColumns}};
+    for (const auto& [box, on] : options) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(on);
+    }
+}
+
+void TForm11::storeSettings() const {
+    if (m_settingsFile.isEmpty())
+        return;
+    PreviewSettings settings;
+    settings.thumbnailSize = TrackBarNahledy->value();
+    settings.drawing = m_drawMode;
+    settings.style = DrawBar->style();
+    settings.placement = int(DrawBar->placement());
+    settings.font = settings.style.font;
+    settings.twoColumns = CheckBoxDvaSloupce->isChecked();
+    settings.ignoreNewPages = CheckBoxIgnorujNoveStranky->isChecked();
+    settings.forceTwoColumns = CheckBoxVynutitDvaSloupce->isChecked();
+    settings.store(m_settingsFile);
 }
 
 QToolButton* TForm11::addButton(const QString& name, int text, void (TForm11::*handler)()) {
@@ -181,8 +292,12 @@ QToolButton* TForm11::addButton(const QString& name, int text, void (TForm11::*h
     button->setObjectName(name);
     button->setText(NM(text));
     button->setToolTip(NM(text));
+    // Every command of the window leaves edit mode first.
     if (handler)
-        connect(button, &QToolButton::clicked, this, handler);
+        connect(button, &QToolButton::clicked, this, [this, handler] {
+            leaveEditMode();
+            (this->*handler)();
+        });
     return button;
 }
 
@@ -196,6 +311,8 @@ void TForm11::rebuild() {
     m_job.layout.ignoreNewPages = CheckBoxIgnorujNoveStranky->isChecked();
     if (!m_job.rebuild([] { QApplication::processEvents(); }))
         Dialogs::instance().message(NM(WindowTitle), NM(NoRoom), MsgType::Warning);
+    m_job.document().setUndoRedoEnabled(false); // the document's undo buffer is cleared
+    m_undo.clear();
     m_current = 0;
     refreshPages();
 }
@@ -216,10 +333,11 @@ void TForm11::askRebuild() {
 
 void TForm11::refreshPages() {
     ThumbnailPreview1->clear();
+    ThumbnailPreview1->setIconSize(QSize(int(thumbnailHeight() * 0.75), int(thumbnailHeight())));
     const QList<Page>& pages = m_job.pages();
     for (int i = 0; i < pages.size(); ++i) {
         const Page& page = pages[i];
-        const qreal scale = 170.0 / qMax(1, page.picture.boundingRect().height());
+        const qreal scale = thumbnailHeight() / qMax(1, page.picture.boundingRect().height());
         auto* item = new QListWidgetItem(QIcon(pagePixmap(page, scale)), QString::number(i + 1));
         ThumbnailPreview1->addItem(item);
     }
@@ -237,6 +355,7 @@ void TForm11::showPage(int page) {
         const QPixmap pixmap = pagePixmap(pages[m_current], m_zoom / 100.0);
         pageLabel->setPixmap(pixmap);
         pageLabel->resize(pixmap.size());
+        applyDrawingTool();
         if (ThumbnailPreview1->currentRow() != m_current)
             ThumbnailPreview1->setCurrentRow(m_current, QItemSelectionModel::NoUpdate);
     }
@@ -245,8 +364,12 @@ void TForm11::showPage(int page) {
 
 void TForm11::refreshState() {
     const int count = int(m_job.pages().size());
-    StatusBar1->setText(NM(PageText) + QStringLiteral(" %1 ").arg(count ? m_current + 1 : 0) +
-                        NM(Of) + QStringLiteral(" %1    %2%").arg(count).arg(m_zoom));
+    QString status = NM(PageText) + QStringLiteral(" %1 ").arg(count ? m_current + 1 : 0) + NM(Of) +
+                     QStringLiteral(" %1    %2%").arg(count).arg(m_zoom);
+    if (m_drawMode)
+        status +=
+            QStringLiteral("    ") + NM(UndoStep) + QStringLiteral(": %1").arg(m_undo.steps());
+    StatusBar1->setText(status);
     button("FirstPage")->setEnabled(m_current > 0);
     button("PreviousPage")->setEnabled(m_current > 0);
     button("NextPage")->setEnabled(m_current + 1 < count);
@@ -258,6 +381,11 @@ void TForm11::refreshState() {
     for (const char* name : {"Print", "ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
                              "DeleteSelectedPages", "SelectOdd", "SelectEven"})
         button(name)->setEnabled(count > 0);
+    button("HeaderFooterSettings")->setEnabled(m_lookOwner != nullptr);
+    button("ContentsSettings")->setEnabled(m_lookOwner != nullptr);
+    button("DrawMode")->setEnabled(!m_editMode);
+    DrawBar->ButtonKrokZpet->setEnabled(m_undo.steps() > 0);
+    refreshPageMenu();
 }
 
 void TForm11::lastPage() {
@@ -303,16 +431,11 @@ void TForm11::insertContents() {
         m_job.insertContentsPages();
         break;
     case MsgResult::No:
-        m_job.appendOnNewPage(*m_job.contentsText());
-        break;
-    case MsgResult::Cancel: {
-        const auto text = m_job.contentsText();
-        auto* data = new QMimeData;
-        data->setHtml(text->toHtml());
-        data->setText(text->toPlainText());
-        QApplication::clipboard()->setMimeData(data);
+        appendOnNewPage(*m_job.contentsText());
         return;
-    }
+    case MsgResult::Cancel:
+        copyToClipboard(*m_job.contentsText());
+        return;
     default:
         return;
     }
@@ -429,6 +552,7 @@ void TForm11::loadJob() {
         if (!damaged.isEmpty()) // the paper colour was unreadable: white paper
             Dialogs::instance().message(
                 NM(LoadJob), "Invalid file " + QDir::toNativeSeparators(damaged), MsgType::Error);
+        m_undo.clear(); // the steps belong to the pages replaced
         m_current = 0;
         refreshPages();
         return;
@@ -438,4 +562,68 @@ void TForm11::loadJob() {
 void TForm11::layoutOptionChanged() {
     m_settingsChanged = true;
     rebuild();
+}
+
+TForm11::~TForm11() {
+    // The book document is the job's: the editor must not keep it, nor its markers.
+    RxRichEdit3->setDocument(m_idleDocument);
+    if (m_editMode) {
+        EditMarkers::hide(m_job.document(), m_job.layout.paper);
+        RichText::prepareUnwrapped(m_job.document());
+    }
+}
+
+void TForm11::done(int result) {
+    storeSettings();
+    leaveEditMode();
+    m_undo.clear();
+    QDialog::done(result);
+}
+
+void TForm11::setEditMode(bool on) {
+    if (on == m_editMode)
+        return;
+    QTextDocument& document = m_job.document();
+    m_editMode = on;
+    if (on) {
+        // Drawing mode stays on, its toolbar waits until edit mode ends.
+        DrawBar->hide();
+        applyDrawingTool();
+        EditBar->setTitleSpace(
+            m_lookOwner ? std::optional(EditMarkers::TitleSpace::fromLook(m_lookOwner->look()))
+                        : std::nullopt);
+        EditMarkers::show(document);
+        // The markers are no change of the user's; the undo starts here.
+        document.setUndoRedoEnabled(false);
+        document.setUndoRedoEnabled(true);
+        document.setModified(false);
+        const QFont font = document.defaultFont();
+        RxRichEdit3->setDocument(&document);
+        document.setDefaultFont(font);
+        RxRichEdit3->moveCursor(QTextCursor::Start);
+        PrintPreview1->hide();
+        RxRichEdit3->show();
+        EditBar->show();
+        RxRichEdit3->setFocus();
+    } else {
+        const bool changed = document.isModified();
+        const QFont font = document.defaultFont();
+        RxRichEdit3->setDocument(m_idleDocument);
+        document.setDefaultFont(font);
+        EditMarkers::hide(document, m_job.layout.paper);
+        RichText::prepareUnwrapped(document); // the editor may have changed the layout options
+        RxRichEdit3->hide();
+        EditBar->hide();
+        PrintPreview1->show();
+        DrawBar->setVisible(m_drawMode);
+        if (changed)
+            rebuild();
+        applyDrawingTool();
+    }
+    QToolButton* mode = button("EditMode");
+    if (mode->isChecked() != on) {
+        const QSignalBlocker blocker(mode);
+        mode->setChecked(on);
+    }
+    refreshState();
 }

@@ -1,14 +1,24 @@
 #pragma once
 // TForm11 "Náhled tisku": the pages of the song book with thumbnails; header and footer,
-// contents pages, page deletion and selection, print job save and load, PDF exports.
+// contents pages, page deletion and selection, edit mode on the book document, drawing on
+// pages with undo, print job save and load, PDF and RTF exports, the song and key list.
+
+#include "print/DrawingUndo.h"
 
 #include <QDialog>
 
+class LookOwner;
+class PageCanvas;
+class PreviewDrawBar;
+class PreviewEditBar;
 class PrintJob;
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QScrollArea;
+class QSlider;
+class QTextDocument;
+class QTextEdit;
 class QToolButton;
 
 class TForm11 : public QDialog {
@@ -16,6 +26,11 @@ class TForm11 : public QDialog {
 public:
     // The job (document, layout, song and key list) stays the caller's.
     TForm11(PrintJob& job, const QString& programFolder, QWidget* parent = nullptr);
+    ~TForm11() override;
+
+    // The look whose header, footer and contents settings the window edits; without one those
+    // two settings buttons are disabled.
+    void setLookOwner(LookOwner* owner);
 
     // Rebuild without asking (window activation): pages, contents and flags anew.
     void rebuild();
@@ -26,13 +41,22 @@ public:
 
     QListWidget* ThumbnailPreview1;
     QScrollArea* PrintPreview1;
-    QLabel* pageLabel;  // the page picture
+    PageCanvas* pageLabel;  // the page picture, drawn on in drawing mode
+    QTextEdit* RxRichEdit3; // the book document in edit mode
+    PreviewEditBar* EditBar;
+    PreviewDrawBar* DrawBar;
     QLabel* StatusBar1; // "Stránka n z c" and the zoom
     QCheckBox* CheckBoxDvaSloupce;
     QCheckBox* CheckBoxIgnorujNoveStranky;
     QCheckBox* CheckBoxVynutitDvaSloupce;
+    QSlider* TrackBarNahledy; // "Velikost náhledů"
 
     QToolButton* button(const QString& name) const;
+    bool editMode() const { return m_editMode; }
+    int drawingSteps() const { return m_undo.steps(); }
+
+    // Closing deletes the drawing undo files and leaves edit mode.
+    void done(int result) override;
 
 private:
     QToolButton* addButton(const QString& name, int text, void (TForm11::*handler)());
@@ -45,7 +69,33 @@ private:
     void zoomOut();
     void zoomIn();
     void zoom100();
+    void zoomWidth();
+    void zoomHeight();
+    void zoomPage();
+    void zoomTo(qreal zoom);
+    qreal thumbnailHeight() const;
+    void createPageMenu();
+    void restoreSettings();
+    void storeSettings() const;
+    void refreshPageMenu();
+    void moveCurrentPage(int to);
     void askRebuild();
+    void setEditMode(bool on);
+    void leaveEditMode() { setEditMode(false); }
+    void setDrawMode(bool on);
+    void applyDrawingTool();
+    void strokeFinished(QPointF from, QPointF to, bool commit);
+    void drawingUndo();
+    QList<int> selectedPages() const;
+    void headerFooterSettings();
+    void contentsSettings();
+    void exportContentsRtf();
+    void exportSongList();
+    void exportRtf();
+    void importRtf();
+    void appendOnNewPage(const QTextDocument& text);
+    void copyToClipboard(const QTextDocument& text);
+    qreal zoomScale() const { return m_zoom / 100.0; }
     void insertHeaderFooter();
     void insertContents();
     void deleteCurrentPage();
@@ -63,7 +113,15 @@ private:
 
     PrintJob& m_job;
     QString m_programFolder;
+    QString m_settingsFile; // the program settings, when the program folder has them
+    LookOwner* m_lookOwner = nullptr;
+    DrawingUndo m_undo;
+    // The editor's own document outside edit mode (its child): the book document is lent
+    // only while editing.
+    QTextDocument* m_idleDocument = nullptr;
     int m_current = 0;
     int m_zoom = 100;
     bool m_settingsChanged = false;
+    bool m_editMode = false;
+    bool m_drawMode = false;
 };
