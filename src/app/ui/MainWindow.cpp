@@ -3,6 +3,7 @@
 #include "app/Log.h"
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
+#include "app/ui/MainWindowPageView.h"
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
@@ -124,6 +125,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireEditorPage();
     wireChordList();
     wirePrinting();
+    wirePageView();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
