@@ -97,9 +97,9 @@ TEST_F(PageViewWindow, ThePageFollowsTheViewsHeight) {
     startIn("Czech");
     window->AdvStringGrid1->selectGridRow(2, true);
     const int before = view->page().size.height();
-    window->resize(1200, 700);
+    window->resize(1200, 1000);
     QApplication::processEvents();
-    EXPECT_LT(view->page().size.height(), before);
+    EXPECT_GT(view->page().size.height(), before);
     EXPECT_EQ(view->page().size.height(), viewHeight());
 }
 
