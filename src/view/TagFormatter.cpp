@@ -3,11 +3,14 @@
 #include "platform/RichText.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
+#include "view/PictureSizing.h"
 #include "view/RenderContext.h"
 #include "view/RenderSources.h"
 #include "view/RenderTexts.h"
 
 #include <QTextCursor>
+#include <QTextImageFormat>
+#include <QUrl>
 
 namespace {
 constexpr auto CS = Qt::CaseSensitive;
@@ -170,6 +173,8 @@ void TagFormatter::Smaz(const QString& searched, const QString& replacement) {
 void TagFormatter::pictures() {
     RenderContext& c = m_context;
     const QString opening = QStringLiteral("<Picture:");
+    const int sizing = c.number(QStringLiteral("ZpusobVlozeniObr"));
+    const int printable = PictureSizing::printableWidth(c.look);
     int count = 0;
     while (true) {
         const qsizetype start = RichText::find(c.document, opening, 0, CS);
@@ -189,7 +194,15 @@ void TagFormatter::pictures() {
         const SongPictureSource* source = c.input.songPictures;
         const auto image = source ? source->picture(path) : std::nullopt;
         if (image) {
-            RichText::insertImage(caret, *image, QStringLiteral("lyravox-picture-%1").arg(++count));
+            // The resource keeps every pixel (sharp on paper); the format gives the shown size.
+            const QString name = QStringLiteral("lyravox-picture-%1").arg(++count);
+            c.document.addResource(QTextDocument::ImageResource, QUrl(name), *image);
+            const QSizeF size = PictureSizing::shownSize(*image, sizing, printable, c.input.dpi);
+            QTextImageFormat format;
+            format.setName(name);
+            format.setWidth(size.width());
+            format.setHeight(size.height());
+            caret.insertImage(format);
         } else if (!c.input.batch) {
             c.statusText =
                 (source ? source->fullPath(path) : path) + u' ' + NM(RenderText::PictureMissing);

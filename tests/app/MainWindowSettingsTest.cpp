@@ -223,9 +223,11 @@ TEST_F(MainWindowSettingsTest, CloseStoresTheStatesOfExistingWindowsOnly) {
     EXPECT_EQ(stored("BarvaCelkovehoVzhledu"), "0");
     // The effects player exists and keeps its own volume.
     EXPECT_NE(stored("NastaveniHlasitostiMP3"), "<missing>");
+    // The page view of the song page keeps its column choice and zoom mode.
+    EXPECT_EQ(stored("ZapnuteDvaSloupce"), "0");
+    EXPECT_EQ(stored("PosledniZoom"), "4");
     // Windows that do not exist yet write nothing, not even their defaults.
-    for (const char* key : {"UlozMalovaniNastroj", "FontMalovani1",
-                            "ZapnuteDvaSloupce", "PosledniZoom"})
+    for (const char* key : {"UlozMalovaniNastroj", "FontMalovani1"})
         EXPECT_EQ(stored(key), "<missing>") << key;
 }
 

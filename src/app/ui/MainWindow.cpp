@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
+#include "app/ui/MainWindowPageView.h"
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
@@ -128,6 +129,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireRecords();
     wireSongDialog();
     wireExchange();
+    wirePageView();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();

@@ -35,6 +35,9 @@ class MusicToolWindows;
 class TForm17;
 class Look;
 class MainActions;
+class PageView;
+struct PageViewState;
+enum class Columns;
 class PlayerEngine;
 class PlaylistRenames;
 class TForm19;
@@ -45,6 +48,7 @@ class SongListController;
 class SongListHost;
 class StringGrid;
 class StringTableModel;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QKeySequence;
@@ -371,6 +375,25 @@ public:
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
 
+    // The page view of the song page (MainWindowPageView.cpp): the shown song as a page in
+    // one or two columns, after every render and on resize; the column commands render once
+    // with their choice; the zoom modes of the page view.
+    void RefreshPrintPreView1(bool singleColumnForced);
+    void UdelejJedenSloupec();
+    void UdelejDvaSloupce();
+    void UdelejDvaSloupceVzdy();
+    Columns pageColumns() const;
+    void Zoom100();
+    void Zoom100Vlastni();
+    void ZoomSirka();
+    void ZoomVyska();
+    void ZoomStranka();
+    void ZoomPlusMinus(int direction);
+    void NastaveniZoomPro();
+    PageView* PrintPreview1 = nullptr;
+    QSlider* zoomSlider = nullptr;
+    QLabel* zoomLabel = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -461,6 +484,14 @@ private:
     QString loadLookForSong(const QString& songLookColumn);
     // One render of the current song with its window side effects (MainWindowRefresh.cpp).
     void renderSongView();
+    // The page view: its widgets, wiring and texts, the columns of a render, the zoom shown.
+    QWidget* buildPageView(QWidget* parent);
+    void buildPageViewControls(QWidget* strip, QBoxLayout* layout);
+    void wirePageView();
+    void NactiPopiskyPageView();
+    void pageViewRendered(const QStringList& record, const QList<int>& chordLines);
+    void applyZoomMode(int mode, bool remember);
+    void showPageZoom();
     // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
     // calls, and the list filled from the last rendering.
     void wireChordList();
@@ -488,6 +519,7 @@ private:
     std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
     RefreshState m_refreshState;
+    std::unique_ptr<PageViewState> m_pageView;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MusicToolWindows> m_musicTools;

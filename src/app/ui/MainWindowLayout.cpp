@@ -300,7 +300,7 @@ QWidget* TForm1::buildRightPanel() {
     ListBox1->setMaximumWidth(100);
     RxRichEdit1 = named(new SongView(Splitter2), "RxRichEdit1");
     Splitter2->addWidget(ListBox1);
-    Splitter2->addWidget(RxRichEdit1);
+    Splitter2->addWidget(buildPageView(Splitter2)); // the page view in front of RxRichEdit1
     Splitter2->setStretchFactor(1, 1);
     Splitter2->setCollapsible(0, false);
     Splitter2->setSizes({49, 1000});
@@ -315,6 +315,7 @@ QWidget* TForm1::buildRightPanel() {
     metronomeSlider->setRange(20, 300);
     strip->addWidget(metronomeSlider);
     strip->addStretch(1);
+    buildPageViewControls(Panel4, strip);
     viewLayout->addWidget(Panel4);
     Panel20 = new QuickPanel(view);
     connect(Panel20, &QuickPanel::timedOut, this, &TForm1::VypniRychlyPanel);

@@ -1,6 +1,7 @@
 // The main window's side of rendering: `Refresh` gathers the song, the look and the render
 // state, lets the song renderer build the page and applies only the window's side effects
-// (look chooser, editor text and its reference, key box, capo command, status bar).
+// (look chooser, editor text and its reference, key box, capo command, status bar) and lays
+// the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/SongDatabase.h"
@@ -57,6 +58,7 @@ void TForm1::renderSongView() {
         setKeyBoxIndex(result.keyBoxIndex);
         setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
+        pageViewRendered(input.record, result.chordLines);
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
         RxRichEdit1->setDocument(std::move(result.document));
         showChordList();
@@ -79,4 +81,8 @@ void TForm1::renderSongView() {
         // The player takes the song's recording and attached file (a re-render keeps playing).
         songShown(m_currentSongRow);
     });
+    // The page view follows once the song document is complete (not inside a render asked
+    // for while another ran: the outer one lays the page out when it ends).
+    if (!m_refreshState.running())
+        RefreshPrintPreView1(false);
 }

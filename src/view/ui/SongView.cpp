@@ -1,6 +1,7 @@
 #include "view/ui/SongView.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -27,6 +28,7 @@ void SongView::setDocument(std::unique_ptr<QTextDocument> document) {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
+    emit contentChanged();
 }
 
 void SongView::clear() {
@@ -42,6 +44,12 @@ void SongView::setBackground(const QColor& colour) {
 
 QColor SongView::background() const {
     return palette().color(QPalette::Base);
+}
+
+void SongView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        emit contentChanged();
 }
 
 QString SongView::toPlainText() const {

@@ -24,7 +24,13 @@ public:
     QString toPlainText() const;
     QSize sizeHint() const override;
 
+signals:
+    // Another document is shown, the view was cleared or its background changed: a view
+    // that shows the same song differently (the page view) lays it out again.
+    void contentChanged();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

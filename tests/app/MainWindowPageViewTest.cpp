@@ -1,0 +1,158 @@
+// The page view of the song page: the selected song laid out as a page in front of the song
+// document, the column commands and the song's own column choice, the zoom modes and the
+// keyboard; pictures of the page in Czech and English.
+#include "MainWindowFixture.h"
+#include "database/SongDatabase.h"
+#include "platform/StringTable.h"
+#include "platform/ui/StringGrid.h"
+#include "print/PrintUnits.h"
+#include "print/ui/PageView.h"
+#include "settings/ProtectedIni.h"
+#include "settings/SettingsFile.h"
+#include "view/ColumnChoice.h"
+#include "view/ui/SongView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class PageViewWindow : public MainWindowTest {
+protected:
+    void startIn(const char* language) {
+        ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
+        ASSERT_TRUE(WriteStringC(SettingsFile::path(), "Nastaveni", "Jazyk", language));
+        start();
+        ASSERT_TRUE(window && window->startupSucceeded());
+        view = window->PrintPreview1;
+    }
+    QToolButton* button(const char* name) const {
+        return window->Panel4->findChild<QToolButton*>(QLatin1String(name));
+    }
+    // The view's height less 6 mm, in hundredths of a millimetre.
+    int viewHeight() const {
+        return PrintUnits::PixelToMM(view->height(), view->logicalDpiY()) - 600;
+    }
+    void setSongCell(int row, SongColumn c, const QString& value) {
+        StringTable table = window->songTable();
+        table.setCell(column(c), row, value);
+        window->setSongTable(table);
+    }
+
+    PageView* view = nullptr;
+};
+
+TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
+    startIn("Czech");
+    window->AdvStringGrid1->selectGridRow(2, true);
+    QApplication::processEvents();
+    // The page view stands in front of the song document, which still holds the song.
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(window->RxRichEdit1->isVisible());
+    EXPECT_FALSE(window->RxRichEdit1->toPlainText().isEmpty());
+    ASSERT_TRUE(view->hasPage());
+    EXPECT_EQ(window->pageColumns(), Columns::One);
+    EXPECT_EQ(view->page().size.width(), 21000);
+    EXPECT_EQ(view->page().size.height(), viewHeight());
+    EXPECT_TRUE(button("UdelejJedenSloupec")->isChecked());
+    screenshot("page-view-one-column-cs");
+
+    // The column command: two columns for this and the following songs.
+    QTest::mouseClick(button("UdelejDvaSloupce"), Qt::LeftButton);
+    EXPECT_EQ(window->pageColumns(), Columns::Two);
+    EXPECT_TRUE(button("UdelejDvaSloupce")->isChecked());
+    EXPECT_GE(view->page().size.width(), 21000);
+    EXPECT_GE(view->page().size.height(), viewHeight());
+    window->AdvStringGrid1->selectGridRow(3, true);
+    EXPECT_EQ(window->pageColumns(), Columns::Two);
+
+    // The song's own column "Sloupce": "3" two columns on a tight page, "1" one column; a song
+    // without it takes the remembered choice again.
+    setSongCell(4, SongColumn::Sloupce, "3");
+    setSongCell(5, SongColumn::Sloupce, "1");
+    window->AdvStringGrid1->selectGridRow(4, true);
+    EXPECT_EQ(window->pageColumns(), Columns::TwoAlways);
+    EXPECT_LT(view->page().size.height(), viewHeight());
+    EXPECT_LT(view->page().size.width(), 21000);
+    screenshot("page-view-tight-two-columns-cs");
+    window->AdvStringGrid1->selectGridRow(5, true);
+    EXPECT_EQ(window->pageColumns(), Columns::One);
+    window->AdvStringGrid1->selectGridRow(2, true);
+    EXPECT_EQ(window->pageColumns(), Columns::Two);
+
+    // The remembered choice is written at close.
+    QTest::mouseClick(button("UdelejDvaSloupceVzdy"), Qt::LeftButton);
+    EXPECT_EQ(window->pageColumns(), Columns::TwoAlways);
+    window->UlozNekteraNastaveni();
+    EXPECT_TRUE(ReadBoolC(SettingsFile::path(), "Nastaveni", "ZapnuteDvaSloupce", false));
+    EXPECT_TRUE(ReadBoolC(SettingsFile::path(), "Nastaveni", "DvaSloupceStejneVelke", false));
+}
+
+TEST_F(PageViewWindow, ThePageFollowsTheViewsHeight) {
+    startIn("Czech");
+    window->AdvStringGrid1->selectGridRow(2, true);
+    const int before = view->page().size.height();
+    window->resize(1200, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(view->page().size.height(), before);
+    EXPECT_EQ(view->page().size.height(), viewHeight());
+}
+
+TEST_F(PageViewWindow, ZoomModesAndTheKeyboard) {
+    startIn("English");
+    window->AdvStringGrid1->selectGridRow(2, true);
+    QAction* zoom100 = window->action("Pisne_Zoom100");
+    EXPECT_EQ(view->zoom(), 100);
+    EXPECT_FALSE(zoom100->isEnabled()); // nothing to do at 100 %
+
+    QTest::mouseClick(button("ZoomSirka"), Qt::LeftButton);
+    const int width = view->pageSizeOnScreen().width();
+    EXPECT_LE(width, view->viewport()->width());
+    EXPECT_GT(width, view->viewport()->width() - 40);
+    EXPECT_EQ(window->zoomLabel->text(), QString::number(view->zoom()) + "%");
+    EXPECT_TRUE(zoom100->isEnabled());
+
+    QTest::mouseClick(button("SpeedButton89"), Qt::LeftButton); // the whole page
+    EXPECT_LE(view->pageSizeOnScreen().height(), view->viewport()->height());
+    screenshot("page-view-whole-page-en");
+
+    zoom100->trigger();
+    EXPECT_EQ(view->zoom(), 100);
+    QTest::mouseClick(button("SpeedButton86"), Qt::LeftButton);
+    QTest::mouseClick(button("SpeedButton86"), Qt::LeftButton);
+    EXPECT_EQ(view->zoom(), 120);
+    EXPECT_EQ(window->zoomSlider->value(), 120);
+    QTest::mouseClick(button("SpeedButton82"), Qt::LeftButton);
+    EXPECT_EQ(view->zoom(), 110);
+    window->zoomSlider->setValue(250);
+    EXPECT_EQ(view->zoom(), 250);
+    EXPECT_EQ(window->zoomLabel->text(), "250%");
+
+    // The keyboard scrolls the page: Page Down, End and Home.
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_GT(bar->value(), 0);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(bar->value(), 0);
+    screenshot("page-view-zoomed-en");
+
+    // Re-rendering the same song keeps the zoom; another song goes back to 100 %, the last
+    // mode being remembered.
+    window->Refresh();
+    EXPECT_EQ(view->zoom(), 250);
+    window->AdvStringGrid1->selectGridRow(3, true);
+    EXPECT_EQ(view->zoom(), 100);
+    window->UlozNekteraNastaveni();
+    EXPECT_EQ(ReadIntegerC(SettingsFile::path(), "Nastaveni", "PosledniZoom", 0), 5);
+}
+
+} // namespace
