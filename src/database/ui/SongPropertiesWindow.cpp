@@ -1,7 +1,7 @@
 #include "database/ui/SongPropertiesWindow.h"
 
-#include "database/MediaPaths.h"
 #include "database/SongDialogCheck.h"
+#include "database/SongFilePaths.h"
 #include "platform/Messages.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -278,20 +278,20 @@ void TForm4::Button1Click() {
 }
 
 void TForm4::BitBtn1Click() {
-    browse(Edit3, CheckBox1, MediaPaths::mp3Folder(), "PamatujCestuKMP3", 100026005, 100026007);
+    browse(Edit3, CheckBox1, SongFilePaths::Kind::MP3, "PamatujCestuKMP3", 100026005, 100026007);
 }
 
 void TForm4::BitBtn2Click() {
-    browse(Edit4, CheckBox2, MediaPaths::fileFolder(), "PamatujCestuKSouboru", 100026006,
+    browse(Edit4, CheckBox2, SongFilePaths::Kind::File, "PamatujCestuKSouboru", 100026006,
            100026008);
 }
 
-void TForm4::browse(QLineEdit* field, QCheckBox* remember, const QString& mediaFolder,
+void TForm4::browse(QLineEdit* field, QCheckBox* remember, SongFilePaths::Kind kind,
                     const char* folderKey, int caption, int filter) {
     FileDialogRequest request;
     request.caption = NM(caption);
     request.filter = NM(filter);
-    request.directory = mediaFolder;
+    request.directory = SongFilePaths::folder(kind);
     if (remember->isChecked()) {
         const QString last = ReadStringC(m_settingsFile, Section, folderKey, QString());
         if (!last.isEmpty() && QFileInfo(last).isDir())
@@ -301,6 +301,6 @@ void TForm4::browse(QLineEdit* field, QCheckBox* remember, const QString& mediaF
     if (file.isEmpty())
         return;
     WriteStringC(m_settingsFile, Section, folderKey, QFileInfo(file).absolutePath());
-    field->setText(MediaPaths::storedPath(file, mediaFolder));
+    field->setText(SongFilePaths::storedPath(kind, file));
     field->setFocus();
 }
