@@ -3,6 +3,7 @@
 #include "database/SongDialogCheck.h"
 #include "database/SongFilePaths.h"
 #include "platform/Messages.h"
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,8 +95,10 @@ TForm4::TForm4(const QString& settingsFile, QWidget* parent)
     Button6 = named(new QPushButton(this), "Button6");
     ComboBox6 = named(new QComboBox(this), "ComboBox6");
     ComboBox7 = named(new QComboBox(this), "ComboBox7");
-    Button1 = named(new QPushButton(this), "Button1");
-    Button2 = named(new QPushButton(this), "Button2");
+    // Texts come with the other captions.
+    const DialogButtons saveRow = makeDialogButtons(this, QString(), QString(), false);
+    Button1 = saveRow.accept;
+    Button2 = saveRow.reject;
     limitTyping(Edit1);
     limitTyping(Edit2);
 
@@ -141,16 +143,11 @@ TForm4::TForm4(const QString& settingsFile, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 260);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(saveRow.row);
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(Button3, &QPushButton::clicked, this, [this] { addUrlPrefix(Edit2); });
