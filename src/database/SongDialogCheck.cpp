@@ -1,6 +1,6 @@
 #include "database/SongDialogCheck.h"
 
-#include "database/MediaPaths.h"
+#include "database/SongFilePaths.h"
 
 namespace SongDialog {
 
@@ -29,12 +29,12 @@ SongDialogVerdict check(const SongFields& fields, const SongFields& original,
         return verdict;
     }
     const QString& mp3 = fields[SongColumn::MP3];
-    if (!mp3.isEmpty() && !MediaPaths::exists(mp3, MediaPaths::mp3Folder())) {
+    if (!mp3.isEmpty() && !SongFilePaths::exists(SongFilePaths::Kind::MP3, mp3)) {
         verdict.refusal = 100000263;
         return verdict;
     }
     const QString& file = fields[SongColumn::File];
-    if (!file.isEmpty() && !MediaPaths::exists(file, MediaPaths::fileFolder())) {
+    if (!file.isEmpty() && !SongFilePaths::exists(SongFilePaths::Kind::File, file)) {
         verdict.refusal = 100000264;
         return verdict;
     }

@@ -4,11 +4,29 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
+
+namespace {
+
+// `path` relative to `folder` when it lies strictly inside it; nothing otherwise. Both are clean
+// absolute paths.
+std::optional<QString> relativeInside(const QString& path, const QString& folder) {
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    if (!path.startsWith(prefix) || path.size() == prefix.size())
+        return std::nullopt;
+    return path.mid(prefix.size());
+}
+
+} // namespace
 
 namespace SongFilePaths {
 
 QString subFolder(Kind kind) {
     return kind == Kind::MP3 ? QStringLiteral("MP3") : QStringLiteral("FILE");
+}
+
+QString folder(Kind kind) {
+    return ProgramFolder::path(subFolder(kind));
 }
 
 QString normalized(const QString& stored) {
@@ -27,7 +45,7 @@ QString resolve(Kind kind, const QString& stored) {
         return {};
     if (QDir::isAbsolutePath(value))
         return QDir::cleanPath(value);
-    return QDir::cleanPath(ProgramFolder::path(subFolder(kind), value));
+    return QDir::cleanPath(folder(kind) + u'/' + value);
 }
 
 bool exists(Kind kind, const QString& stored) {
@@ -40,7 +58,21 @@ bool isInside(const QString& folder, const QString& path) {
     const QString canonicalPath = QFileInfo(path).canonicalFilePath();
     if (canonicalFolder.isEmpty() || canonicalPath.isEmpty())
         return false;
-    return canonicalPath.startsWith(canonicalFolder + u'/');
+    return relativeInside(canonicalPath, canonicalFolder).has_value();
+}
+
+QString storedPath(Kind kind, const QString& chosenFile) {
+    const QString file = QDir::cleanPath(QFileInfo(normalized(chosenFile)).absoluteFilePath());
+    const QString mediaFolder = QDir::cleanPath(QFileInfo(folder(kind)).absoluteFilePath());
+    std::optional<QString> relative = relativeInside(file, mediaFolder);
+    if (!relative) {
+        // The same folders reached through a symbolic link are still the media folder.
+        const QString canonicalFile = QFileInfo(file).canonicalFilePath();
+        const QString canonicalFolder = QFileInfo(mediaFolder).canonicalFilePath();
+        if (!canonicalFile.isEmpty() && !canonicalFolder.isEmpty())
+            relative = relativeInside(canonicalFile, canonicalFolder);
+    }
+    return relative ? *relative : file;
 }
 
 } // namespace SongFilePaths

@@ -25,8 +25,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -147,11 +149,14 @@ TEST_F(RecordsWindowTest, DeletingSelectedSongsWithFilesKeepsSharedOnesAndReport
 }
 
 TEST_F(RecordsWindowTest, DeletingTheCurrentSongIsRefusedUnderAFilterAndAllSongsLeaveABlankOne) {
-    startWith({{"One", "", "", ""}, {"Two", "", "", ""}});
+    startWith({{"One", "", "text one", ""}, {"Two", "gone.mp3", "", ""}});
     window->AdvStringGrid1->setRowFilter(column(SongColumn::List), "nothing");
     window->action("Pisne_Smazat_Pisen")->trigger();
     EXPECT_EQ(dialogs.lastText(), NM(100001225));
     window->AdvStringGrid1->clearRowFilter();
+
+    window->action("Database_KontrolaMP3")->trigger();
+    ASSERT_TRUE(window->action("Database_KontrolaMP3")->isChecked());
 
     for (MsgResult a : {MsgResult::Yes, MsgResult::No})
         dialogs.answers.enqueue(a);
@@ -162,6 +167,15 @@ TEST_F(RecordsWindowTest, DeletingTheCurrentSongIsRefusedUnderAFilterAndAllSongs
     EXPECT_EQ(model().cell(Name, 1), "");
     EXPECT_EQ(window->database().highestId(), 1);
     EXPECT_TRUE(opened.paths.isEmpty());
+    // The blank list: in ID order with the sort indicator shown, no missing-MP3 check left.
+    const QHeaderView* header = window->AdvStringGrid1->horizontalHeader();
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_FALSE(window->action("Database_KontrolaMP3")->isChecked());
+    EXPECT_FALSE(model().headerData(Mp3, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(window->AdvStringGrid1->isRowFilterActive());
+    EXPECT_TRUE(window->Memo1->toPlainText().isEmpty());
 }
 
 TEST_F(RecordsWindowTest, ReplaceInAllSongTextsCountsAndMarksUnsaved) {
@@ -172,10 +186,10 @@ TEST_F(RecordsWindowTest, ReplaceInAllSongTextsCountsAndMarksUnsaved) {
         auto* replace = qobject_cast<TForm16*>(modal);
         ASSERT_TRUE(replace);
         titles << replace->windowTitle();
-        QTest::mouseClick(replace->BitBtn1, Qt::LeftButton); // empty: refused, stays open
+        QTest::mouseClick(replace->Button1, Qt::LeftButton); // empty: refused, stays open
         replace->Edit1->setText("a");
         replace->Edit2->setText("b");
-        QTest::mouseClick(replace->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(replace->Button1, Qt::LeftButton);
     });
     window->action("Database_Nahradit_V_DB")->trigger();
     EXPECT_EQ(titles, QStringList{NM(100001385)});

@@ -1,10 +1,10 @@
 // The song dialog's headless rules and the song record changes: which list entry a stored cell
 // selects and what saving gives back, the artist list, the checks of "Uložit" on real files,
 // the stored form of a browsed file, appending, editing and rating songs.
-#include "database/MediaPaths.h"
 #include "database/PlaylistId.h"
 #include "database/SongDialogCheck.h"
 #include "database/SongDialogModel.h"
+#include "database/SongFilePaths.h"
 #include "database/SongListColumns.h"
 #include "database/SongRecords.h"
 #include "platform/StringTable.h"
@@ -269,13 +269,26 @@ TEST_F(SongDialogTest, BrowsedFilesAreStoredRelativeToTheirMediaFolder) {
         {"/music/song.mp3", "/music/song.mp3"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MediaPaths::storedPath(c.chosen, mp3), c.stored) << c.chosen.toStdString();
+        EXPECT_EQ(SongFilePaths::storedPath(SongFilePaths::Kind::MP3, c.chosen), c.stored)
+            << c.chosen.toStdString();
     // The same folder reached through a link is still the MP3 folder.
     ASSERT_TRUE(QFile::link(mp3, folder.path("linked")));
     touch(mp3 + "/Live/x.mp3");
-    EXPECT_EQ(MediaPaths::storedPath(folder.path("linked", "Live/x.mp3"), mp3), "Live/x.mp3");
-    EXPECT_EQ(MediaPaths::resolved("Live\\x.mp3", mp3), mp3 + "/Live/x.mp3");
-    EXPECT_TRUE(MediaPaths::exists("Live\\x.mp3", mp3));
+    EXPECT_EQ(
+        SongFilePaths::storedPath(SongFilePaths::Kind::MP3, folder.path("linked", "Live/x.mp3")),
+        "Live/x.mp3");
+    EXPECT_EQ(SongFilePaths::resolve(SongFilePaths::Kind::MP3, "Live\\x.mp3"), mp3 + "/Live/x.mp3");
+    EXPECT_TRUE(SongFilePaths::exists(SongFilePaths::Kind::MP3, "Live\\x.mp3"));
+    // Containment is exact and canonical: a "mp3" folder or a way out through ".." is outside.
+    touch(folder.path("mp3", "y.mp3"));
+    touch(folder.path("SETTINGS", "Settings.ini"));
+    const QString escaped =
+        SongFilePaths::resolve(SongFilePaths::Kind::MP3, "..\\SETTINGS\\Settings.ini");
+    EXPECT_EQ(escaped, folder.path("SETTINGS", "Settings.ini"));
+    EXPECT_FALSE(SongFilePaths::isInside(mp3, escaped));
+    EXPECT_FALSE(SongFilePaths::isInside(mp3, folder.path("mp3", "y.mp3")));
+    EXPECT_TRUE(SongFilePaths::isInside(mp3, folder.path("linked", "Live/x.mp3")));
+    EXPECT_FALSE(SongFilePaths::isInside(mp3, mp3)) << "the folder itself is not inside";
 }
 
 TEST_F(SongDialogTest, NewSongsNumberFromOneInAnEmptyDatabase) {

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <algorithm>
 
@@ -218,9 +219,13 @@ void TForm1::VymazatVse() {
     m_refreshSuppressed = true;
     m_songList->VypniFiltr();
     StopPrehravaniMP3();
-    m_mp3Check = false;
-    action("Database_KontrolaMP3")->setChecked(false);
+    // Also takes the red mark off the MP3 header.
+    Vypnikontrolu(false);
     setSongTable(SongTableReset::blankSongTable(songTable()));
+    // The blank list is in ID order; the new table hid the indicator.
+    QHeaderView* header = AdvStringGrid1->horizontalHeader();
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
     m_songList->ReloadCombobox();
     m_songList->DefaultSize();
     Memo1->clear();

@@ -1,10 +1,10 @@
 #include "database/ui/RecordChoiceWindows.h"
 
 #include "database/RecordsTexts.h"
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,21 +32,14 @@ RecordChoiceWindow::RecordChoiceWindow(const QString& title, const QString& labe
     ComboBox1->addItems(entries);
     ComboBox1->setCurrentIndex(0);
     Label1->setBuddy(ComboBox1);
-    BitBtn1 = new QPushButton(NM(RecordsTexts::Ok), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(NM(RecordsTexts::Cancel), this);
-    BitBtn2->setObjectName("BitBtn2");
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    const DialogButtons buttons =
+        makeDialogButtons(this, NM(RecordsTexts::Ok), NM(RecordsTexts::Cancel));
+    Button1 = buttons.accept;
+    Button2 = buttons.reject;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(ComboBox1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     setMinimumWidth(280);
 }
 

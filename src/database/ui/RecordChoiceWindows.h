@@ -26,8 +26,8 @@ public:
 
     QLabel* Label1;
     QComboBox* ComboBox1;
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Storno
+    QPushButton* Button1; // OK
+    QPushButton* Button2; // Storno
 };
 
 // The bulk rating window.

@@ -3,10 +3,10 @@
 #include "database/RecordsTexts.h"
 #include "database/TextReplace.h"
 #include "platform/Messages.h"
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,26 +24,20 @@ TForm16::TForm16(QWidget* parent) : QDialog(parent) {
     Edit2->setObjectName("Edit2");
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
-    BitBtn1 = new QPushButton(NM(RecordsTexts::Ok), this);
-    BitBtn1->setObjectName("BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(NM(RecordsTexts::Cancel), this);
-    BitBtn2->setObjectName("BitBtn2");
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm16::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    const DialogButtons buttons =
+        makeDialogButtons(this, NM(RecordsTexts::Ok), NM(RecordsTexts::Cancel), false);
+    Button1 = buttons.accept;
+    Button2 = buttons.reject;
+    connect(Button1, &QPushButton::clicked, this, &TForm16::Button1Click);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Edit1, 0, 1);
     grid->addWidget(Label2, 1, 0);
     grid->addWidget(Edit2, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     resize(420, sizeHint().height());
 }
 
@@ -55,7 +49,7 @@ QString TForm16::replacement() const {
     return Edit2->text();
 }
 
-void TForm16::BitBtn1Click() {
+void TForm16::Button1Click() {
     if (!TextReplace::acceptsInput(searchText(), replacement())) {
         SMS(NM(100001384));
         Edit1->setFocus();

@@ -20,10 +20,10 @@ public:
     QLabel* Label2;
     QLineEdit* Edit1;     // "Co hledat:"
     QLineEdit* Edit2;     // "Nahradit čím:"
-    QPushButton* BitBtn1; // OK
-    QPushButton* BitBtn2; // Storno
+    QPushButton* Button1; // OK
+    QPushButton* Button2; // Storno
 
 private:
     // OK takes only a non-empty search text that differs from the replacement.
-    void BitBtn1Click();
+    void Button1Click();
 };

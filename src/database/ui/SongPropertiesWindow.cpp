@@ -1,8 +1,9 @@
 #include "database/ui/SongPropertiesWindow.h"
 
-#include "database/MediaPaths.h"
 #include "database/SongDialogCheck.h"
+#include "database/SongFilePaths.h"
 #include "platform/Messages.h"
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,8 +95,10 @@ TForm4::TForm4(const QString& settingsFile, QWidget* parent)
     Button6 = named(new QPushButton(this), "Button6");
     ComboBox6 = named(new QComboBox(this), "ComboBox6");
     ComboBox7 = named(new QComboBox(this), "ComboBox7");
-    Button1 = named(new QPushButton(this), "Button1");
-    Button2 = named(new QPushButton(this), "Button2");
+    // Texts come with the other captions.
+    const DialogButtons saveRow = makeDialogButtons(this, QString(), QString(), false);
+    Button1 = saveRow.accept;
+    Button2 = saveRow.reject;
     limitTyping(Edit1);
     limitTyping(Edit2);
 
@@ -141,16 +143,11 @@ TForm4::TForm4(const QString& settingsFile, QWidget* parent)
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(1, 260);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(saveRow.row);
 
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm4::BitBtn2Click);
     connect(Button3, &QPushButton::clicked, this, [this] { addUrlPrefix(Edit2); });
@@ -278,20 +275,20 @@ void TForm4::Button1Click() {
 }
 
 void TForm4::BitBtn1Click() {
-    browse(Edit3, CheckBox1, MediaPaths::mp3Folder(), "PamatujCestuKMP3", 100026005, 100026007);
+    browse(Edit3, CheckBox1, SongFilePaths::Kind::MP3, "PamatujCestuKMP3", 100026005, 100026007);
 }
 
 void TForm4::BitBtn2Click() {
-    browse(Edit4, CheckBox2, MediaPaths::fileFolder(), "PamatujCestuKSouboru", 100026006,
+    browse(Edit4, CheckBox2, SongFilePaths::Kind::File, "PamatujCestuKSouboru", 100026006,
            100026008);
 }
 
-void TForm4::browse(QLineEdit* field, QCheckBox* remember, const QString& mediaFolder,
+void TForm4::browse(QLineEdit* field, QCheckBox* remember, SongFilePaths::Kind kind,
                     const char* folderKey, int caption, int filter) {
     FileDialogRequest request;
     request.caption = NM(caption);
     request.filter = NM(filter);
-    request.directory = mediaFolder;
+    request.directory = SongFilePaths::folder(kind);
     if (remember->isChecked()) {
         const QString last = ReadStringC(m_settingsFile, Section, folderKey, QString());
         if (!last.isEmpty() && QFileInfo(last).isDir())
@@ -301,6 +298,6 @@ void TForm4::browse(QLineEdit* field, QCheckBox* remember, const QString& mediaF
     if (file.isEmpty())
         return;
     WriteStringC(m_settingsFile, Section, folderKey, QFileInfo(file).absolutePath());
-    field->setText(MediaPaths::storedPath(file, mediaFolder));
+    field->setText(SongFilePaths::storedPath(kind, file));
     field->setFocus();
 }

@@ -12,6 +12,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+namespace SongFilePaths {
+enum class Kind;
+}
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -58,9 +61,9 @@ public:
 
 private:
     void NactiPopisky();
-    // Browses for a file of `mediaFolder`, starting in the remembered folder when `remember`
-    // is on; writes what the song stores into `field`.
-    void browse(QLineEdit* field, QCheckBox* remember, const QString& mediaFolder,
+    // Browses for a file of the kind's folder, starting in the remembered folder when
+    // `remember` is on; writes what the song stores into `field`.
+    void browse(QLineEdit* field, QCheckBox* remember, SongFilePaths::Kind kind,
                 const char* folderKey, int caption, int filter);
     static void fillChoice(QComboBox* box, const SongChoice& choice);
     static QString chosen(const QComboBox* box, const SongChoice& choice);
