@@ -61,7 +61,7 @@ int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     if (!loadDatabase(args[0], &songs))
         return 1;
     const ChordProImportResult result = ChordProImport::readFiles(args.mid(1), naming);
-    printOut(ChordProImport::reportText(result.files) + "\n");
+    printOut(ChordProImport::reportText(result) + "\n");
     if (result.songs.isEmpty())
         return 1;
     ChordProDatabase::appendSongs(songs, result.songs);
