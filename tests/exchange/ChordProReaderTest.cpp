@@ -142,12 +142,12 @@ TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
     // Stopped after the first of three files: its songs are kept, the rest is not read, and the
     // report says so. A stop asked after the last file changes nothing.
     QList<int> told;
-    const ChordProImportResult stopped = ChordProImport::readFiles(
-        {fixture("songs.cho"), fixture("songs.cho"), empty}, ChordProNaming{},
-        [&told](int done, int) {
-            told.append(done);
-            return false;
-        });
+    const ChordProImportResult stopped =
+        ChordProImport::readFiles({fixture("songs.cho"), fixture("songs.cho"), empty},
+                                  ChordProNaming{}, [&told](int done, int) {
+                                      told.append(done);
+                                      return false;
+                                  });
     EXPECT_EQ(told, QList<int>{1});
     EXPECT_TRUE(stopped.stopped);
     EXPECT_EQ(stopped.files.size(), 1);

@@ -16,7 +16,7 @@ public:
     explicit ChordProImportWindow(QWidget* parent = nullptr);
     bool germanNames() const;
 
-    QCheckBox* CheckBox1;  // German note names
+    QCheckBox* CheckBox1; // German note names
     QPushButton* Button1; // OK
     QPushButton* Button2; // Storno
 };
