@@ -178,6 +178,16 @@ TEST_F(ChordProMenuTest, ImportAsksForNoteNamesAddsTheSongsAndShowsTheReportWind
         << "German H is B natural, B and Bb B flat (\"Bb\" here): "
         << songs().cell(col, before + 3).toStdString();
     screenshot("chordpro-imported-czech");
+    {
+        ModalScript script;
+        script.expect("ChordProExportWindow", [](QDialog& d) {
+            EXPECT_EQ(control<QRadioButton>(d, "RadioButton2")->text(), "Celá databáze");
+            saveScreenshot(&d, "chordpro-export-options-czech");
+            press(d, "Button2");
+        });
+        window->action("Pisne_ExportChordPro")->trigger();
+        EXPECT_TRUE(script.done());
+    }
 
     // Both commands stand in the songs menu with their Czech captions.
     QAction* importAction = window->action("Pisne_ImportChordPro");
@@ -214,7 +224,10 @@ TEST_F(ChordProMenuTest, PrerusitStopsAnImportOfManyFilesAfterTheCurrentOne) {
     dialogs.fileNames.enqueue(
         QStringList{fixture("songs.cho"), fixture("german.cho"), fixture("windows1252.cho")}.join(
             '\n'));
-    script.expect("ChordProImportWindow", [](QDialog& d) { press(d, "Button1"); });
+    script.expect("ChordProImportWindow", [](QDialog& d) {
+        saveScreenshot(&d, "chordpro-import-options-english");
+        press(d, "Button1");
+    });
     script.expect("ChordProReportWindow", [&](QDialog& d) {
         report = control<QPlainTextEdit>(d, "Memo1")->toPlainText();
         saveScreenshot(&d, "chordpro-report-english");
