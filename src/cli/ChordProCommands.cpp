@@ -61,7 +61,7 @@ int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     if (!loadDatabase(args[0], &songs))
         return 1;
     const ChordProImportResult result = ChordProImport::readFiles(args.mid(1), naming);
-    printOut(ChordProImport::reportText(result.files) + "\n");
+    printOut(ChordProImport::reportText(result) + "\n");
     if (result.songs.isEmpty())
         return 1;
     ChordProDatabase::appendSongs(songs, result.songs);
@@ -134,7 +134,8 @@ int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
 
 const char* const ExportDescription =
     "Writes songs as ChordPro (UTF-8, LF): one .cho file per song into the folder --out, named "
-    "after the titles, or with --one-file all into the file --out with {new_song} between them.\n"
+    "after the titles (a name a file there already has gets \" (2)\", \" (3)\" ..., so nothing "
+    "is replaced), or with --one-file all into the file --out with {new_song} between them.\n"
     "Fields become {title}, {artist}, {key} (the MP3 key), {capo} (when above 0) and {tempo}; "
     "labels become {start_of_chorus} (R, R1 ...) and {start_of_verse: label} sections, a label "
     "alone {chorus} or an empty verse section; <Note1:> {comment}, <Note2:> {comment_italic}, "

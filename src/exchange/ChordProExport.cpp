@@ -53,7 +53,11 @@ QStringList writeFiles(const QString& folder, const QList<ChordProSong>& songs,
             *error = NM(100001600) + " " + QDir::toNativeSeparators(folder);
         return written;
     }
+    // A name already in the folder counts as used: the export never replaces a file there.
     QSet<QString> used;
+    for (const QString& existing : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot))
+        used.insert(existing.toLower());
     for (const ChordProSong& song : songs) {
         const QString path = QDir(folder).filePath(fileNameFor(song.name, used));
         if (!writeText(path, ChordProWriter::write(song, naming), error))

@@ -20,7 +20,8 @@ QString fileNameFor(const QString& title, QSet<QString>& used);
 // Writes `songs` into `path`. False with `error` (text and path) when it cannot be written.
 bool writeOneFile(const QString& path, const QList<ChordProSong>& songs,
                   const ChordProNaming& naming, QString* error);
-// Writes one file per song into `folder` (created when missing); returns the paths written. On
+// Writes one file per song into `folder` (created when missing); returns the paths written. A
+// name some file or folder there already has gets " (2)", " (3)" ..., so nothing is replaced. On
 // a failure it stops with `error` set; files already written stay.
 QStringList writeFiles(const QString& folder, const QList<ChordProSong>& songs,
                        const ChordProNaming& naming, QString* error);

@@ -11,7 +11,7 @@
 namespace ChordProImport {
 
 ChordProImportResult readFiles(const QStringList& paths, const ChordProNaming& naming,
-                               const std::function<void(int, int)>& progress) {
+                               const std::function<bool(int, int)>& progress) {
     ChordProImportResult result;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         ChordProFileReport report;
@@ -36,16 +36,18 @@ ChordProImportResult readFiles(const QStringList& paths, const ChordProNaming& n
             result.songs += songs;
         }
         result.files.append(report);
-        if (progress)
-            progress(int(i + 1), int(paths.size()));
+        if (progress && !progress(int(i + 1), int(paths.size())) && i + 1 < paths.size()) {
+            result.stopped = true;
+            break;
+        }
     }
     return result;
 }
 
-QString reportText(const QList<ChordProFileReport>& files) {
+QString reportText(const ChordProImportResult& result) {
     QStringList lines;
     int total = 0;
-    for (const ChordProFileReport& report : files) {
+    for (const ChordProFileReport& report : result.files) {
         lines.append(QFileInfo(report.file).fileName() + ":");
         if (report.errorText) {
             lines.append("  " + NM(report.errorText));
@@ -60,6 +62,8 @@ QString reportText(const QList<ChordProFileReport>& files) {
     }
     lines.append(QString());
     lines.append(NM(ChordProTexts::SongsImported) + " " + QString::number(total));
+    if (result.stopped)
+        lines.append(NM(ChordProTexts::ImportStopped));
     return lines.join(u'\n');
 }
 

@@ -20,18 +20,21 @@ struct ChordProFileReport {
 struct ChordProImportResult {
     QList<ChordProSong> songs;
     QList<ChordProFileReport> files;
+    bool stopped = false; // the progress callback stopped the import before the last file
 };
 
 namespace ChordProImport {
 
 inline constexpr qint64 MaxFileBytes = 16 * 1024 * 1024;
 
-// Reads the files in order. `progress` (optional) is told after each file how many are done.
+// Reads the files in order. `progress` (optional) is told after each file how many are done;
+// when it returns false the import stops there, keeping the files read so far.
 ChordProImportResult readFiles(const QStringList& paths, const ChordProNaming& naming,
-                               const std::function<void(int done, int total)>& progress = {});
+                               const std::function<bool(int done, int total)>& progress = {});
 
 // The report in the interface language: per file its name, the songs imported and the
-// directives kept as hidden text, or why it gave nothing.
-QString reportText(const QList<ChordProFileReport>& files);
+// directives kept as hidden text, or why it gave nothing; at the end the total and, when the
+// import was stopped, that the remaining files were not read.
+QString reportText(const ChordProImportResult& result);
 
 } // namespace ChordProImport

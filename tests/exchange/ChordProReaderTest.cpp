@@ -129,7 +129,7 @@ TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
     }
     const ChordProImportResult result = ChordProImport::readFiles(
         {fixture("songs.cho"), folder.path("SETTINGS", "missing.cho"), empty}, ChordProNaming{});
-    const QString report = ChordProImport::reportText(result.files);
+    const QString report = ChordProImport::reportText(result);
     EXPECT_TRUE(
         report.contains("songs.cho:\n  Songs imported: 2: První píseň, Druhá píseň\n"
                         "  Directives kept as hidden text: define, columns, x_custom, capo"))
@@ -138,6 +138,26 @@ TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
         << report.toStdString();
     EXPECT_TRUE(report.contains("empty.cho:\n  The file holds no song.")) << report.toStdString();
     EXPECT_TRUE(report.endsWith("Songs imported: 2")) << report.toStdString();
+
+    // Stopped after the first of three files: its songs are kept, the rest is not read, and the
+    // report says so. A stop asked after the last file changes nothing.
+    QList<int> told;
+    const ChordProImportResult stopped =
+        ChordProImport::readFiles({fixture("songs.cho"), fixture("songs.cho"), empty},
+                                  ChordProNaming{}, [&told](int done, int) {
+                                      told.append(done);
+                                      return false;
+                                  });
+    EXPECT_EQ(told, QList<int>{1});
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.files.size(), 1);
+    EXPECT_EQ(stopped.songs.size(), 2);
+    EXPECT_TRUE(ChordProImport::reportText(stopped).endsWith(
+        "Songs imported: 2\nThe import was stopped; the remaining files were not read."));
+    const ChordProImportResult last = ChordProImport::readFiles(
+        {fixture("songs.cho")}, ChordProNaming{}, [](int, int) { return false; });
+    EXPECT_FALSE(last.stopped);
+    EXPECT_TRUE(ChordProImport::reportText(last).endsWith("Songs imported: 2"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/StringTable.h"
 #include "support/TempProgramFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -131,6 +132,25 @@ TEST(ChordProRoundTrip, PerSongFilesHaveSafeUniqueNames) {
     QFile second(written[1]);
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), QString("{title: Stejná}\n\n[D]b\n").toUtf8()); // no mark, LF
+
+    // A second export into the same folder replaces nothing: the files already there (any case)
+    // keep their content and the new ones take the next free names.
+    QFile mine(folder.filePath("out/STEJNÁ (3).cho"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    const QStringList again =
+        ChordProExport::writeFiles(folder.filePath("out"), {a, b}, czechNaming(), &error);
+    EXPECT_TRUE(error.isEmpty());
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_TRUE(again[0].endsWith("/Stejná (4).cho")) << again[0].toStdString();
+    EXPECT_TRUE(again[1].endsWith("/Stejná (5).cho")) << again[1].toStdString();
+    EXPECT_EQ(QDir(folder.filePath("out")).entryList(QDir::Files).size(), 5);
+    ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mine.readAll(), "mine");
+    QFile first(written[0]);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), QString("{title: Stejná}\n\n[C]a\n").toUtf8());
 }
 
 // chordii 4.5 predates some directives of today's ChordPro and has no diagrams for every chord

@@ -31,8 +31,8 @@ QString ScriptedDialogs::openFileName(const FileDialogRequest& request) {
 }
 
 QStringList ScriptedDialogs::openFileNames(const FileDialogRequest& request) {
-    const QString name = openFileName(request);
-    return name.isEmpty() ? QStringList() : QStringList{name};
+    const QString names = openFileName(request);
+    return names.isEmpty() ? QStringList() : names.split(u'\n');
 }
 
 QString ScriptedDialogs::saveFileName(const FileDialogRequest& request) {

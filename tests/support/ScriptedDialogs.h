@@ -24,7 +24,8 @@ public:
 
     QQueue<MsgResult> answers;
     QQueue<std::optional<QString>> inputs;
-    QQueue<QString> fileNames; // open, save and folder choosers take from one queue
+    QQueue<QString> fileNames; // open, save and folder choosers take from one queue; for a
+                               // several-files chooser an entry holds its paths one per line
     QVector<Shown> shown;
     QVector<FileDialogRequest> fileRequests;
     QStringList inputValues;   // the text each input box offered

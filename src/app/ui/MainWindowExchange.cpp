@@ -1,20 +1,25 @@
 // The main window's ChordPro commands: "Import z ChordPro" and "Export do ChordPro" of the songs
-// menu, on the headless import and export of the exchange subsystem.
+// menu, on the headless import and export of the exchange subsystem. Each asks its options in a
+// small window; the import reads many files as a long run ("Přerušit") and shows its report.
+#include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/DatabaseSession.h"
+#include "database/RecordsTexts.h"
 #include "database/SongDatabase.h"
 #include "exchange/ChordProDatabase.h"
 #include "exchange/ChordProExport.h"
 #include "exchange/ChordProImport.h"
 #include "exchange/ChordProTexts.h"
+#include "exchange/ui/ChordProOptionsWindows.h"
+#include "exchange/ui/ChordProReportWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,6 +28,14 @@ namespace {
 
 QString chordProFilter() {
     return NM(ChordProTexts::FileFilter) + "|*.cho;*.chordpro;*.chopro;*.crd;*.pro";
+}
+
+// A second long loop is refused while one runs.
+bool refusedWhileRunning() {
+    if (!LongRun::isRunning())
+        return false;
+    SMS(NM(RecordsTexts::Busy));
+    return true;
 }
 
 ChordProNaming namingOf(const QString& settingsFile) {
@@ -39,6 +52,8 @@ void TForm1::wireExchange() {
 }
 
 void TForm1::importChordPro() {
+    if (refusedWhileRunning())
+        return;
     FileDialogRequest request;
     request.caption = NM(ChordProTexts::ImportAction);
     request.directory = ProgramFolder::path("TXT");
@@ -46,14 +61,24 @@ void TForm1::importChordPro() {
     const QStringList files = Dialogs::instance().openFileNames(request);
     if (files.isEmpty())
         return;
+    ChordProNaming naming = namingOf(m_settingsPath);
+    {
+        ChordProImportWindow options(this);
+        if (options.exec() != QDialog::Accepted)
+            return;
+        if (options.germanNames())
+            naming.file = ChordProNames::FileNaming::German;
+    }
     flushEditor(); // the edit belongs to the table the new songs are added to
-    const ChordProImportResult result =
-        ChordProImport::readFiles(files, namingOf(m_settingsPath), [this](int done, int total) {
-            showStatusText(
-                QString("%1 %2 / %3").arg(NM(ChordProTexts::ImportProgress)).arg(done).arg(total),
-                StatusColor::Black);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ChordProImportResult result;
+    {
+        LongRun run(*this);
+        run.start(int(files.size()));
+        result = ChordProImport::readFiles(files, naming, [&run](int done, int) {
+            run.step(done);
+            return !run.abortRequested();
         });
+    }
     if (!result.songs.isEmpty()) {
         StringTable songs = songTable();
         const int first = ChordProDatabase::appendSongs(songs, result.songs);
@@ -63,11 +88,13 @@ void TForm1::importChordPro() {
         ZmenitRadek(first);
         m_database->NezalohovanaDB();
     }
-    Dialogs::instance().message(NM(ChordProTexts::ImportAction),
-                                ChordProImport::reportText(result.files), MsgType::Information);
+    ChordProReportWindow report(ChordProImport::reportText(result), this);
+    report.exec();
 }
 
 void TForm1::exportChordPro() {
+    if (refusedWhileRunning())
+        return;
     flushEditor(); // an edit not yet stored is exported too
     const StringTable& table = songTable();
     if (table.rowCount() < 2) {
@@ -75,43 +102,30 @@ void TForm1::exportChordPro() {
                                     NM(ChordProTexts::NothingToExport), MsgType::Information);
         return;
     }
-    MessageRequest selection;
-    selection.caption = NM(ChordProTexts::ExportAction);
-    selection.message = NM(ChordProTexts::ExportSelectedQuestion);
-    selection.type = MsgType::Confirmation;
-    selection.buttons = MsgButton::Yes | MsgButton::No | MsgButton::Cancel;
-    selection.defaultResult = MsgResult::Yes;
-    const MsgResult which = Dialogs::instance().question(selection);
-    if (which != MsgResult::Yes && which != MsgResult::No)
+    QList<int> selected = AdvStringGrid1->selectedGridRows();
+    selected.removeAll(0);
+    ChordProExportWindow options(!selected.isEmpty(), this);
+    if (options.exec() != QDialog::Accepted)
         return;
     QList<int> rows;
-    if (which == MsgResult::Yes) {
-        rows = AdvStringGrid1->selectedGridRows();
-        rows.removeAll(0);
+    if (options.selectedOnly()) {
+        rows = selected;
         // The order the song list shows, top to bottom.
         std::sort(rows.begin(), rows.end(), [this](int a, int b) {
             return AdvStringGrid1->shownPosition(a) < AdvStringGrid1->shownPosition(b);
         });
-    }
-    if (rows.isEmpty())
+    } else {
         for (int row = 1; row < table.rowCount(); ++row)
             rows.append(row);
+    }
     QList<ChordProSong> songs;
     for (int row : rows)
         songs.append(ChordProDatabase::songOfRow(table, row));
 
-    bool oneFile = true;
-    if (songs.size() > 1) {
-        MessageRequest files = selection;
-        files.message = NM(ChordProTexts::OneFileQuestion);
-        const MsgResult answer = Dialogs::instance().question(files);
-        if (answer != MsgResult::Yes && answer != MsgResult::No)
-            return;
-        oneFile = answer == MsgResult::Yes;
-    }
-    const ChordProNaming naming = namingOf(m_settingsPath);
+    ChordProNaming naming = namingOf(m_settingsPath);
+    naming.keepNames = options.keepNames();
     QString error;
-    if (oneFile) {
+    if (options.oneFile()) {
         FileDialogRequest request;
         request.caption = NM(ChordProTexts::ExportAction);
         request.directory = ProgramFolder::path("TXT");
@@ -122,6 +136,8 @@ void TForm1::exportChordPro() {
             used);
         request.filter = chordProFilter();
         request.defaultSuffix = "cho";
+        // The chooser asks before an existing file is replaced; its answer is final.
+        request.overwritePrompt = true;
         const QString path = Dialogs::instance().saveFileName(request);
         if (path.isEmpty())
             return;
