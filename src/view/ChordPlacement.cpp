@@ -177,8 +177,8 @@ QList<ChordPosition> Hledejakordy(RenderContext& c) {
     QList<qreal> exactX;
     Placement placement{c, chords, exactX, c.format(1), separator(c)};
     // The lyric lines are placed in batches: a batch takes every line up to the next mark
-    // that runs into a later line (such a mark joins two lines, so it is placed alone, after
-    // the lines before it).
+    // that runs into a later line (deleting it joins two lines, so the line holding it is
+    // placed in a batch of its own, after the lines before it).
     qsizetype from = 0;
     while (true) {
         QList<Mark> batch;
