@@ -54,8 +54,9 @@ void BM_BookPdf(benchmark::State& state) {
     input.askWidth = false;
     const BookLayout layout = BookLayout::fromLook(input.look);
     qsizetype pages = 0, bytes = 0;
-    // Seconds of each phase (wall clock), to see where the time goes.
-    double collect = 0, paginate = 0, decorate = 0, write = 0;
+    // Seconds of each phase (wall clock), to see where the time goes; pagination includes the
+    // contents pages and header and footer, drawn while the pages are painted.
+    double collect = 0, paginate = 0, write = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -63,12 +64,8 @@ void BM_BookPdf(benchmark::State& state) {
         const BookCollection book = NacteniRXdoPrint(songs, input, host);
         collect += clock.nsecsElapsed() / 1e9;
         clock.restart();
-        const BookPages paginated = paginateBook(*book.document, layout);
-        QList<Page> all = paginated.pagination.pages + contentsPages(paginated.contents, layout);
+        const QList<Page> all = decoratedBook(*book.document, layout, true);
         paginate += clock.nsecsElapsed() / 1e9;
-        clock.restart();
-        decoratePages(all, layout);
-        decorate += clock.nsecsElapsed() / 1e9;
         clock.restart();
         const QByteArray pdf = PageExport::pdf(all);
         write += clock.nsecsElapsed() / 1e9;
@@ -79,7 +76,6 @@ void BM_BookPdf(benchmark::State& state) {
     state.counters["MB"] = bytes / 1e6;
     state.counters["collect_s"] = collect;
     state.counters["paginate_s"] = paginate;
-    state.counters["decorate_s"] = decorate;
     state.counters["pdf_s"] = write;
 }
 BENCHMARK(BM_BookPdf)->Unit(benchmark::kSecond)->Iterations(1);

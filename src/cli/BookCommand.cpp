@@ -122,18 +122,19 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     else if (contents == u"page")
         layout.contents.order = 1;
     const bool withContents = contents != u"none";
-    const BookPages pages = paginateBook(*collection.document, layout);
-    if (pages.pagination.noRoom)
-        return printError("The margins, header and footer of the look leave no room for text.");
-
+    const QString noRoomText =
+        QStringLiteral("The margins, header and footer of the look leave no room for text.");
     QByteArray bytes;
     if (suffix == u"pdf") {
-        QList<Page> all = pages.pagination.pages;
-        if (withContents)
-            all += contentsPages(pages.contents, layout);
-        decoratePages(all, layout);
+        bool noRoom = false;
+        const QList<Page> all = decoratedBook(*collection.document, layout, withContents, &noRoom);
+        if (noRoom)
+            return printError(noRoomText);
         bytes = PageExport::pdf(all, QFileInfo(out).completeBaseName());
     } else {
+        const BookPages pages = paginateBook(*collection.document, layout);
+        if (pages.pagination.noRoom)
+            return printError(noRoomText);
         if (withContents) {
             const auto text = GenerujObjah(pages.contents, layout.contents, layout.setup);
             QTextDocument page;

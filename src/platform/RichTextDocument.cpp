@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QUrl>
+#include <climits>
 
 namespace RichText {
 
@@ -37,10 +38,29 @@ qsizetype find(const QTextDocument& document, const QString& text, qsizetype fro
                Qt::CaseSensitivity cs) {
     if (text.isEmpty())
         return -1;
-    const QTextDocument::FindFlags flags =
-        cs == Qt::CaseSensitive ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
-    const QTextCursor found = document.find(text, int(from), flags);
-    return found.isNull() ? -1 : found.selectionStart();
+    if (from < 0 || from > INT_MAX) {
+        const QTextDocument::FindFlags flags = cs == Qt::CaseSensitive
+                                                   ? QTextDocument::FindCaseSensitively
+                                                   : QTextDocument::FindFlags();
+        const QTextCursor found = document.find(text, int(from), flags);
+        return found.isNull() ? -1 : found.selectionStart();
+    }
+    // The search of QTextDocument::find (block by block, a non-breaking space read as a
+    // space) without its result cursor: placing that cursor lays the document out up to the
+    // hit, and rendering searches between edits hundreds of times a song.
+    QTextBlock block = document.findBlock(int(from));
+    qsizetype offset = from - (block.isValid() ? block.position() : 0);
+    for (; block.isValid(); block = block.next(), offset = 0) {
+        QString line = block.text();
+        if (line.contains(QChar::Nbsp))
+            line.replace(QChar::Nbsp, u' ');
+        if (offset > line.size())
+            continue;
+        const qsizetype at = line.indexOf(text, offset, cs);
+        if (at >= 0)
+            return block.position() + at;
+    }
+    return -1;
 }
 
 QTextCursor select(QTextDocument& document, qsizetype start, qsizetype end) {

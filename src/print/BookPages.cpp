@@ -17,29 +17,64 @@ BookLayout BookLayout::fromLook(const Look& look) {
     return layout;
 }
 
-BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
-                       const std::function<void()>& afterPage) {
+namespace {
+
+// The document as `paginateBook` lays it out ("Ignoruj nové stránky" applied to a copy).
+PagePlan planBook(const QTextDocument& document, const BookLayout& layout) {
     PaginationOptions options = layout.options;
     options.collectContents = true;
-    BookPages book;
     std::unique_ptr<QTextDocument> together;
     if (layout.ignoreNewPages) {
         together.reset(document.clone());
         BookDocument::ignorePageBreaks(*together, layout.paper);
     }
-    book.pagination =
-        paginate(together ? *together : document, layout.setup, headerHeight(layout.headerFooter),
-                 footerHeight(layout.headerFooter), layout.paper, options, afterPage);
+    return planPages(together ? *together : document, layout.setup,
+                     headerHeight(layout.headerFooter), footerHeight(layout.headerFooter),
+                     layout.paper, options);
+}
+
+PagePlan planContents(const QList<ContentsRow>& rows, const BookLayout& layout) {
+    // The rows are put in order by GenerujObjah.
+    const auto text = GenerujObjah(rows, layout.contents, layout.setup);
+    return planPages(*text, layout.setup, headerHeight(layout.headerFooter),
+                     footerHeight(layout.headerFooter), layout.paper, {});
+}
+
+} // namespace
+
+BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
+                       const std::function<void()>& afterPage) {
+    BookPages book;
+    book.pagination = planBook(document, layout).draw({}, afterPage);
     book.contents = sortedContents(book.pagination.contents, layout.contents.order);
     return book;
 }
 
+QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,
+                          bool withContents, bool* noRoom) {
+    const PagePlan book = planBook(document, layout);
+    if (noRoom)
+        *noRoom = book.noRoom;
+    if (book.noRoom)
+        return {};
+    PagePlan contents;
+    if (withContents)
+        contents = planContents(sortedContents(book.contents, layout.contents.order), layout);
+    const int count = book.pageCount + contents.pageCount;
+    const auto decorate = [&](int first) {
+        return [&layout, first, count](QPainter& painter, int page) {
+            DrawPageInfo(painter, layout.setup, layout.headerFooter, first + page + 1, count,
+                         layout.date);
+        };
+    };
+    QList<Page> pages = book.draw(decorate(0)).pages;
+    if (withContents)
+        pages += contents.draw(decorate(book.pageCount)).pages;
+    return pages;
+}
+
 QList<Page> contentsPages(const QList<ContentsRow>& rows, const BookLayout& layout) {
-    // The rows are put in order by GenerujObjah.
-    const auto text = GenerujObjah(rows, layout.contents, layout.setup);
-    return paginate(*text, layout.setup, headerHeight(layout.headerFooter),
-                    footerHeight(layout.headerFooter), layout.paper, {})
-        .pages;
+    return planContents(rows, layout).draw().pages;
 }
 
 void decoratePages(QList<Page>& pages, const BookLayout& layout) {

@@ -42,3 +42,10 @@ QList<Page> contentsPages(const QList<ContentsRow>& rows, const BookLayout& layo
 // "Vložit záhlaví a zápatí": the header and footer drawn over every page, numbered from 1 of
 // the list's length.
 void decoratePages(QList<Page>& pages, const BookLayout& layout);
+
+// The whole book as the three steps above give it (the document's pages, the contents pages
+// after them when `withContents`, header and footer on every page), with header and footer
+// drawn while each page is painted instead of over the finished page. `noRoom` is set when
+// the margins, header and footer leave no room for text (no pages then).
+QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,
+                          bool withContents, bool* noRoom = nullptr);

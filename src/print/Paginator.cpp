@@ -153,25 +153,29 @@ QList<Band> measureBands(const QTextDocument& document, qreal bandHeight, int ba
 
 } // namespace
 
-Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal headerHeight,
-                    qreal footerHeight, const QColor& paper, const PaginationOptions& options,
-                    const std::function<void()>& afterPage) {
-    Pagination result;
+PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal headerHeight,
+                   qreal footerHeight, const QColor& paper, const PaginationOptions& options) {
+    PagePlan plan;
     const QRectF rectHmm = setup.textRect(headerHeight, footerHeight);
     if (rectHmm.isEmpty()) {
-        result.noRoom = true;
-        return result;
+        plan.noRoom = true;
+        return plan;
     }
     const qreal dpi = PrintUnits::layoutDpi();
     const auto px = [dpi](qreal hmm) { return PrintUnits::hmmToPixels(hmm, dpi); };
     const QRectF rect(px(rectHmm.x()), px(rectHmm.y()), px(rectHmm.width()), px(rectHmm.height()));
     const QSizeF pagePx(px(setup.width), px(setup.height));
+    plan.rect = rect;
+    plan.pagePx = pagePx;
+    plan.pageSize = QSize(setup.width, setup.height);
+    plan.paper = paper;
 
     // The copy wraps at the rectangle's width; the layout moves a line that would cross the
     // bottom of a band to the next band, and starts a band at every forced page break.
     // The pages carry no marker text (a PDF reader would still find text in the paper colour).
     const QList<Marked> marked = options.collectContents ? contentsMarks(source) : QList<Marked>();
-    const std::unique_ptr<QTextDocument> document = markerFreeCopy(source);
+    plan.document = markerFreeCopy(source);
+    QTextDocument* document = plan.document.get();
     document->setDocumentMargin(0);
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -184,33 +188,6 @@ Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal h
     const qreal middle = pagePx.width() / 2;
     const qreal leftRoom = middle - rect.left();
     const qreal rightRoom = rect.right() - middle;
-
-    // The page being painted; it joins the list when it is finished.
-    QPicture current;
-    std::unique_ptr<QPainter> painter;
-    const auto finishPage = [&]() {
-        if (!painter)
-            return;
-        painter->end();
-        painter.reset();
-        current.setBoundingRect(QRect(QPoint(0, 0), pagePx.toSize()));
-        result.pages.append(Page{current, QSize(setup.width, setup.height)});
-        current = QPicture();
-        if (afterPage)
-            afterPage();
-    };
-    const auto drawBand = [&](int band, qreal x, qreal width) {
-        const QRectF clip(0, band * rect.height(), width, rect.height());
-        painter->save();
-        painter->translate(x, rect.top() - clip.top());
-        painter->setClipRect(clip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        // Blocks that only touch the band are left out, so no clipped-away text reaches a PDF.
-        context.clip = clip.adjusted(0, 1, 0, -1);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document->documentLayout()->draw(painter.get(), context);
-        painter->restore();
-    };
     bool rightColumnFree = false;
     for (int b = 0; b < bandCount; ++b) {
         const Band& band = bands[b];
@@ -220,19 +197,65 @@ Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal h
             twoColumns && rightColumnFree && (options.forceTwoColumns || band.widest <= rightRoom);
         if (intoRightColumn) {
             rightColumnFree = false;
-            drawBand(b, middle, rightRoom);
+            plan.bands.append({b, false, middle, rightRoom});
         } else {
+            ++plan.pageCount;
+            const bool fitsLeft = options.forceTwoColumns || band.widest <= leftRoom;
+            rightColumnFree = twoColumns && fitsLeft;
+            plan.bands.append({b, true, rect.left(), rightColumnFree ? leftRoom : rect.width()});
+        }
+        // The page being painted is the last one begun.
+        for (const QString& title : band.titles)
+            plan.contents.append({plan.pageCount, title});
+    }
+    return plan;
+}
+
+Pagination PagePlan::draw(const std::function<void(QPainter&, int)>& decorate,
+                          const std::function<void()>& afterPage) const {
+    Pagination result;
+    result.noRoom = noRoom;
+    result.contents = contents;
+    // The page being painted; it joins the list when it is finished.
+    QPicture current;
+    std::unique_ptr<QPainter> painter;
+    const auto finishPage = [&]() {
+        if (!painter)
+            return;
+        if (decorate)
+            decorate(*painter, int(result.pages.size()));
+        painter->end();
+        painter.reset();
+        current.setBoundingRect(QRect(QPoint(0, 0), pagePx.toSize()));
+        result.pages.append(Page{current, pageSize});
+        current = QPicture();
+        if (afterPage)
+            afterPage();
+    };
+    for (const PlacedBand& placed : bands) {
+        if (placed.newPage) {
             finishPage();
             painter = std::make_unique<QPainter>(&current);
             painter->fillRect(QRectF(QPointF(0, 0), pagePx), paper);
-            const bool fitsLeft = options.forceTwoColumns || band.widest <= leftRoom;
-            rightColumnFree = twoColumns && fitsLeft;
-            drawBand(b, rect.left(), rightColumnFree ? leftRoom : rect.width());
         }
-        // The page being painted is the next one to join the list.
-        for (const QString& title : band.titles)
-            result.contents.append({int(result.pages.size()) + 1, title});
+        const QRectF clip(0, placed.band * rect.height(), placed.width, rect.height());
+        painter->save();
+        painter->translate(placed.x, rect.top() - clip.top());
+        painter->setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // Blocks that only touch the band are left out, so no clipped-away text reaches a PDF.
+        context.clip = clip.adjusted(0, 1, 0, -1);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document->documentLayout()->draw(painter.get(), context);
+        painter->restore();
     }
     finishPage();
     return result;
+}
+
+Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal headerHeight,
+                    qreal footerHeight, const QColor& paper, const PaginationOptions& options,
+                    const std::function<void()>& afterPage) {
+    return planPages(source, setup, headerHeight, footerHeight, paper, options)
+        .draw({}, afterPage);
 }

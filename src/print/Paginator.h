@@ -7,11 +7,14 @@
 
 #include <QColor>
 #include <QList>
+#include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 
-class QTextDocument;
+class QPainter;
 struct PageSetup;
 
 struct PaginationOptions {
@@ -41,6 +44,33 @@ struct Pagination {
 Pagination paginate(const QTextDocument& document, const PageSetup& setup, qreal headerHeight,
                     qreal footerHeight, const QColor& paper, const PaginationOptions& options,
                     const std::function<void()>& afterPage = {});
+
+// A pagination laid out but not painted yet: the page count and the contents rows are known
+// before any page is drawn, so a header and footer that number the pages of a whole book
+// can be drawn while each page is painted (replaying a finished page lays its text out anew).
+struct PagePlan {
+    // A band of the layout placed on a page: a new page or the right column of the last one.
+    struct PlacedBand {
+        int band;
+        bool newPage;
+        qreal x, width; // pixels
+    };
+    std::unique_ptr<QTextDocument> document; // the laid-out marker-free copy
+    QList<PlacedBand> bands;
+    QList<ContentsRow> contents;
+    int pageCount = 0;
+    bool noRoom = false;
+    QRectF rect;    // the text rectangle, pixels
+    QSizeF pagePx;  // the page, pixels
+    QSize pageSize; // the page, hundredths of a millimetre
+    QColor paper;
+
+    // Paints the pages; `decorate` draws over each page (numbered from 0) after its text.
+    Pagination draw(const std::function<void(QPainter&, int)>& decorate = {},
+                    const std::function<void()>& afterPage = {}) const;
+};
+PagePlan planPages(const QTextDocument& document, const PageSetup& setup, qreal headerHeight,
+                   qreal footerHeight, const QColor& paper, const PaginationOptions& options);
 
 // The copy that `paginate` lays out: the document without its "~~" and "~**~" markers (first
 // every "~~", then every "~**~" of the rest), with the same formats, pictures and document

@@ -40,6 +40,115 @@ qreal roundHalfEven(qreal value) {
     return std::nearbyint(value);
 }
 
+// A chord mark [open, close] in the song text, with its lyric line (block number).
+struct Mark {
+    qsizetype open, close;
+    int line;
+    QString written, shown;
+    qreal width;
+};
+
+// The marks of the lyric line holding the next "[" at or after `from`, in order. A mark whose
+// "]" lies in a later line ends the list and sets `joinsLines`.
+QList<Mark> marksOfLine(const RenderContext& c, qsizetype from, bool* joinsLines) {
+    QList<Mark> marks;
+    const qsizetype first = RichText::find(c.document, QStringLiteral("["), from, CS);
+    if (first < 0)
+        return marks;
+    const QTextBlock block = c.document.findBlock(int(first));
+    const qsizetype blockEnd = block.position() + block.length() - 1;
+    for (qsizetype at = first;;) {
+        const qsizetype open = RichText::find(c.document, QStringLiteral("["), at, CS);
+        if (open < 0 || (open > blockEnd && !marks.isEmpty()))
+            break;
+        const qsizetype close = RichText::find(c.document, QStringLiteral("]"), open + 1, CS);
+        if (close < 0)
+            break;
+        marks.append({open, close, block.blockNumber(), c.text(open, close + 1), QString(), 0});
+        if (close > blockEnd) {
+            *joinsLines = true;
+            break;
+        }
+        at = close + 1;
+    }
+    return marks;
+}
+
+// Measures and removes the marks of several lyric lines, spacing the lyrics where chords
+// would touch. The marks of all lines are measured in one layout and deleted in one edit:
+// within a line a mark only moves what stands after it, and no line's layout depends on
+// another line, so the positions are those of deleting the marks one by one, with one
+// relayout instead of one per chord.
+struct Placement {
+    RenderContext& c;
+    QList<ChordPosition>& chords;
+    QList<qreal>& exactX;
+    const QTextCharFormat textFormat;
+    const QString sep;
+    int previousLine = 0;
+    qreal previousEnd = 0;
+
+    // Returns the position of the last chord's syllable.
+    qsizetype place(QList<Mark>& marks) {
+        if (c.check(30)) {
+            RichText::EditBlock batch(c.document);
+            for (qsizetype k = marks.size() - 1; k >= 0; --k) {
+                const qsizetype length = removeIndex(c, marks[k].open, marks[k].close);
+                marks[k].close -= length;
+                for (qsizetype later = k + 1; later < marks.size(); ++later) {
+                    marks[later].open -= length;
+                    marks[later].close -= length;
+                }
+            }
+        }
+        for (Mark& m : marks) {
+            const qreal x = RichText::characterX(c.document, m.open);
+            const qreal end =
+                RichText::characterX(c.document, c.check(11) ? m.close + 1 : m.close);
+            m.width = end - x;
+            m.shown = c.text(m.open, m.close + 1);
+        }
+        {
+            RichText::EditBlock batch(c.document);
+            for (qsizetype k = marks.size() - 1; k >= 0; --k)
+                RichText::select(c.document, marks[k].open, marks[k].close + 1)
+                    .removeSelectedText();
+        }
+        qsizetype removed = 0;
+        qsizetype inserted = 0;
+        qsizetype syllable = marks.first().open;
+        for (const Mark& m : marks) {
+            syllable = m.open - removed + inserted;
+            removed += m.close + 1 - m.open;
+            qreal x = RichText::characterX(c.document, syllable);
+            if (m.line == previousLine && x <= previousEnd) {
+                // Separators go into the lyrics until the chord starts after the previous
+                // one; an insertion that does not move the syllable ends the loop, as does
+                // the limit.
+                QTextCursor cursor(&c.document);
+                qreal last = x;
+                for (int n = 0; n < ChordPlacement::MaxSeparators; ++n) {
+                    cursor.setPosition(int(syllable));
+                    cursor.insertText(sep, textFormat);
+                    syllable += sep.size();
+                    inserted += sep.size();
+                    const qreal moved = RichText::characterX(c.document, syllable);
+                    const bool stuck = moved <= last;
+                    last = moved;
+                    if (moved >= previousEnd + 1 || stuck)
+                        break;
+                }
+                x = last;
+            }
+            chords.append({m.shown, m.line - 1, int(std::lround(x)), m.written});
+            exactX.append(x);
+            previousLine = RichText::lineOf(c.document, syllable);
+            previousEnd = x + m.width;
+        }
+        return syllable;
+    }
+};
+
 } // namespace
 
 namespace ChordPlacement {
@@ -66,97 +175,26 @@ QList<ChordPosition> inlineChords(RenderContext& c) {
 QList<ChordPosition> Hledejakordy(RenderContext& c) {
     QList<ChordPosition> chords;
     QList<qreal> exactX;
-    const QTextCharFormat textFormat = c.format(1);
-    const QString sep = separator(c);
-    int previousLine = 0;
-    qreal previousEnd = 0;
+    Placement placement{c, chords, exactX, c.format(1), separator(c)};
+    // The lyric lines are placed in batches: a batch takes every line up to the next mark
+    // that runs into a later line (deleting it joins two lines, so the line holding it is
+    // placed in a batch of its own, after the lines before it).
     qsizetype from = 0;
-    // The marks of one lyric line are handled together: all are measured in one layout and
-    // deleted in one edit, which gives the positions that deleting them one after another
-    // gives (a mark only moves what stands after it), with one relayout instead of one per
-    // chord. A mark whose "]" lies in a later line ends its group.
-    struct Mark {
-        qsizetype open, close;
-        QString written, shown;
-        qreal width;
-    };
     while (true) {
-        const qsizetype first = RichText::find(c.document, QStringLiteral("["), from, CS);
-        if (first < 0)
+        QList<Mark> batch;
+        for (qsizetype scan = from;;) {
+            bool joinsLines = false;
+            const QList<Mark> line = marksOfLine(c, scan, &joinsLines);
+            if (line.isEmpty() || (joinsLines && !batch.isEmpty()))
+                break;
+            batch += line;
+            if (joinsLines)
+                break;
+            scan = line.last().close + 1;
+        }
+        if (batch.isEmpty())
             break;
-        const QTextBlock block = c.document.findBlock(int(first));
-        const qsizetype blockEnd = block.position() + block.length() - 1;
-        QList<Mark> marks;
-        for (qsizetype at = first;;) {
-            const qsizetype open = RichText::find(c.document, QStringLiteral("["), at, CS);
-            if (open < 0 || (open > blockEnd && !marks.isEmpty()))
-                break;
-            const qsizetype close = RichText::find(c.document, QStringLiteral("]"), open + 1, CS);
-            if (close < 0)
-                break;
-            marks.append({open, close, c.text(open, close + 1), QString(), 0});
-            if (close > blockEnd)
-                break;
-            at = close + 1;
-        }
-        if (marks.isEmpty())
-            break;
-        const int line = block.blockNumber();
-        if (c.check(30)) {
-            RichText::EditBlock batch(c.document);
-            for (qsizetype k = marks.size() - 1; k >= 0; --k) {
-                const qsizetype length = removeIndex(c, marks[k].open, marks[k].close);
-                marks[k].close -= length;
-                for (qsizetype later = k + 1; later < marks.size(); ++later) {
-                    marks[later].open -= length;
-                    marks[later].close -= length;
-                }
-            }
-        }
-        for (Mark& m : marks) {
-            const qreal x = RichText::characterX(c.document, m.open);
-            const qreal end = RichText::characterX(c.document, c.check(11) ? m.close + 1 : m.close);
-            m.width = end - x;
-            m.shown = c.text(m.open, m.close + 1);
-        }
-        {
-            RichText::EditBlock batch(c.document);
-            for (qsizetype k = marks.size() - 1; k >= 0; --k)
-                RichText::select(c.document, marks[k].open, marks[k].close + 1)
-                    .removeSelectedText();
-        }
-        qsizetype removed = 0;
-        qsizetype inserted = 0;
-        qsizetype syllable = first;
-        for (const Mark& m : marks) {
-            syllable = m.open - removed + inserted;
-            removed += m.close + 1 - m.open;
-            qreal x = RichText::characterX(c.document, syllable);
-            if (line == previousLine && x <= previousEnd) {
-                // Separators go into the lyrics until the chord starts after the previous
-                // one; an insertion that does not move the syllable ends the loop, as does
-                // the limit.
-                QTextCursor cursor(&c.document);
-                qreal last = x;
-                for (int n = 0; n < MaxSeparators; ++n) {
-                    cursor.setPosition(int(syllable));
-                    cursor.insertText(sep, textFormat);
-                    syllable += sep.size();
-                    inserted += sep.size();
-                    const qreal moved = RichText::characterX(c.document, syllable);
-                    const bool stuck = moved <= last;
-                    last = moved;
-                    if (moved >= previousEnd + 1 || stuck)
-                        break;
-                }
-                x = last;
-            }
-            chords.append({m.shown, line - 1, int(std::lround(x)), m.written});
-            exactX.append(x);
-            previousLine = RichText::lineOf(c.document, syllable);
-            previousEnd = x + m.width;
-        }
-        from = syllable;
+        from = placement.place(batch);
     }
     writeChordLines(c, chords, exactX);
     return chords;

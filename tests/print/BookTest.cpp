@@ -6,6 +6,8 @@
 #include "print/PageExport.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -190,4 +192,52 @@ TEST_F(Book, PdfPagesCarryTheSongsHeaderFooterAndContents) {
     const auto match = entry.match(contents);
     ASSERT_TRUE(match.hasMatch()) << contents.toStdString();
     EXPECT_EQ(match.captured(3).toInt(), 1);
+}
+
+TEST_F(Book, HeaderAndFooterDrawnWhilePaintingGiveThePagesWithTheirNumbers) {
+    // The one-step book, against its pages painted by themselves with the header and footer
+    // of their number drawn over them (the same painter, so both are rasterised alike): equal
+    // pixel for pixel, in one and two columns, with and without contents pages.
+    const BookCollection book = collect();
+    BookLayout layout = BookLayout::fromLook(input.look);
+    layout.headerFooter.choice = {0, 4, 0, 1, 0, 2};
+    layout.headerFooter.text[3] = "My Songbook";
+    layout.contents.title = "Contents";
+    const auto image = [&](const Page& page, int number, int count) {
+        QImage picture(page.picture.boundingRect().size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        PageExport::drawPage(painter, page);
+        if (number > 0)
+            DrawPageInfo(painter, layout.setup, layout.headerFooter, number, count, layout.date);
+        return picture;
+    };
+    for (const bool twoColumns : {false, true}) {
+        for (const bool withContents : {true, false}) {
+            layout.options.twoColumns = twoColumns;
+            const BookPages pages = paginateBook(*book.document, layout);
+            QList<Page> plain = pages.pagination.pages;
+            if (withContents)
+                plain += contentsPages(pages.contents, layout);
+            bool noRoom = true;
+            const QList<Page> actual = decoratedBook(*book.document, layout, withContents, &noRoom);
+            EXPECT_FALSE(noRoom);
+            const int count = int(plain.size());
+            ASSERT_EQ(actual.size(), count) << twoColumns << withContents;
+            ASSERT_GE(count, 2);
+            for (int i = 0; i < count; ++i) {
+                EXPECT_EQ(actual[i].size, plain[i].size);
+                const QImage drawn = image(actual[i], 0, count);
+                EXPECT_TRUE(drawn == image(plain[i], i + 1, count))
+                    << "page " << i + 1 << " two columns " << twoColumns;
+                // The header and footer are there: the page differs from its plain self.
+                EXPECT_FALSE(drawn == image(plain[i], 0, count)) << "page " << i + 1;
+            }
+        }
+    }
+    // No room for text: no pages, and it says so.
+    layout.setup.top = layout.setup.height;
+    bool noRoom = false;
+    EXPECT_TRUE(decoratedBook(*book.document, layout, true, &noRoom).isEmpty());
+    EXPECT_TRUE(noRoom);
 }
