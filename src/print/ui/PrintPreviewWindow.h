@@ -6,11 +6,13 @@
 #include "print/DrawingUndo.h"
 
 #include <QDialog>
+#include <memory>
 
 class LookOwner;
 class PageCanvas;
 class PreviewDrawBar;
 class PreviewEditBar;
+class PreviewPrinting;
 class PrintJob;
 class QCheckBox;
 class QLabel;
@@ -66,6 +68,9 @@ private:
     void previousPage() { showPage(m_current - 1); }
     void nextPage() { showPage(m_current + 1); }
     void lastPage();
+    void printAll();
+    void printCurrentPage();
+    void printSelectedPages();
     void zoomOut();
     void zoomIn();
     void zoom100();
@@ -116,6 +121,7 @@ private:
     QString m_settingsFile; // the program settings, when the program folder has them
     LookOwner* m_lookOwner = nullptr;
     DrawingUndo m_undo;
+    std::unique_ptr<PreviewPrinting> m_printing;
     // The editor's own document outside edit mode (its child): the book document is lent
     // only while editing.
     QTextDocument* m_idleDocument = nullptr;
