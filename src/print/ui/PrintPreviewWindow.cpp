@@ -9,6 +9,7 @@
 #include "print/PrintUnits.h"
 #include "print/ui/PreviewPrinting.h"
 #include "print/ui/FlowLayout.h"
+#include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
@@ -210,6 +211,7 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     layout->addWidget(EditBar);
     DrawBar = new PreviewDrawBar(this);
     DrawBar->hide();
+    FormattedText = new TForm31(this);
     layout->addWidget(DrawBar);
     connect(DrawBar, &PreviewDrawBar::styleChanged, this, &TForm11::applyDrawingTool);
     connect(DrawBar, &PreviewDrawBar::undoRequested, this, &TForm11::drawingUndo);

@@ -7,12 +7,14 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class LookOwner;
 class PageCanvas;
 class PreviewDrawBar;
 class PreviewEditBar;
 class PreviewPrinting;
+class TForm31;
 class PrintJob;
 class QCheckBox;
 class QLabel;
@@ -47,6 +49,7 @@ public:
     QTextEdit* RxRichEdit3; // the book document in edit mode
     PreviewEditBar* EditBar;
     PreviewDrawBar* DrawBar;
+    TForm31* FormattedText; // the text tool's window; keeps its text between uses
     QLabel* StatusBar1; // "Stránka n z c" and the zoom
     QCheckBox* CheckBoxDvaSloupce;
     QCheckBox* CheckBoxIgnorujNoveStranky;
@@ -91,6 +94,9 @@ private:
     void applyDrawingTool();
     void strokeFinished(QPointF from, QPointF to, bool commit);
     void drawingUndo();
+    // The text tool: the formatted-text window; on OK the point of its text field over the
+    // page canvas.
+    std::optional<QPointF> askFormattedText(QPointF click);
     QList<int> selectedPages() const;
     void headerFooterSettings();
     void contentsSettings();
