@@ -212,11 +212,18 @@ TEST_F(FormattedText, TextToolPaintsTheWindowTextOnThePage) {
     // "Vložit": one step, the kept text painted at the field's place on the page.
     QTimer::singleShot(0, [&] {
         EXPECT_EQ(window.FormattedText->RxRichEdit1->toPlainText(), "Zebra");
+        QTextCursor cursor(window.FormattedText->RxRichEdit1->document());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        red.setFont(QFont("DejaVu Serif", 24));
+        cursor.insertText(" Yak", red);
         window.FormattedText->RadioButton6->click();
         window.FormattedText->BitBtn1->click();
     });
     stroke();
     EXPECT_EQ(window.drawingSteps(), 1);
+    saveScreenshot(&window, "text_tool_english");
     const QString path = folder.path("PRINT", "tool.pdf");
     QString error;
     ASSERT_TRUE(PageExport::writeFile(path, PageExport::pdf(job.pages()), &error));
@@ -225,5 +232,9 @@ TEST_F(FormattedText, TextToolPaintsTheWindowTextOnThePage) {
     // The window opened with its field at the click (200, 300 canvas pixels at zoom 100).
     const qreal points = 72 / PrintUnits::layoutDpi();
     EXPECT_NEAR(boxes[0].x(), 200 * points, 8);
-    EXPECT_NEAR(boxes[0].y(), 300 * points, 8);
+    // The tallest word of the line starts at the line's top.
+    const auto yak = wordBoxes(path, "Yak");
+    ASSERT_EQ(yak.size(), 1);
+    EXPECT_NEAR(yak[0].y(), 300 * points, 8);
+    EXPECT_GT(yak[0].height(), boxes[0].height() * 1.5);
 }

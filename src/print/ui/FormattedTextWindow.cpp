@@ -60,6 +60,7 @@ TForm31::TForm31(QWidget* parent) : QDialog(parent) {
     TrackBar1->setObjectName("TrackBar1");
     TrackBar1->setRange(20, 100);
     TrackBar1->setValue(100);
+    TrackBar1->setMinimumWidth(120);
     connect(TrackBar1, &QSlider::valueChanged, this,
             [this](int value) { setWindowOpacity(value / 100.0); });
 
