@@ -107,6 +107,7 @@ TForm31::TForm31(QWidget* parent) : QDialog(parent) {
     layout->addLayout(tools);
     layout->addLayout(options);
     layout->addWidget(RxRichEdit1, 1);
+    m_dialogFont = RxRichEdit1->font();
     resize(520, 260);
 }
 
@@ -126,17 +127,35 @@ QPoint TForm31::fieldOrigin() const {
     return RxRichEdit1->viewport()->mapToGlobal(QPoint(0, 0));
 }
 
+QList<QRadioButton*> TForm31::radios() const {
+    return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
+}
+
+std::array<bool, 6> TForm31::options() const {
+    std::array<bool, 6> on{};
+    const QList<QRadioButton*> buttons = radios();
+    for (int i = 0; i < 6; ++i)
+        on[i] = buttons[i]->isChecked();
+    return on;
+}
+
+void TForm31::setOptions(const std::array<bool, 6>& options) {
+    const QList<QRadioButton*> buttons = radios();
+    for (int i = 0; i < 6; ++i)
+        if (options[i])
+            buttons[i]->setChecked(true);
+}
+
 void TForm31::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     RxRichEdit1->setFocus();
 }
 
 void TForm31::chooseFont() {
-    QTextCursor cursor = RxRichEdit1->textCursor();
-    const QTextCharFormat current = cursor.charFormat();
-    const auto font = Dialogs::instance().chooseFont(current.font(), NM(FontText));
+    const auto font = Dialogs::instance().chooseFont(m_dialogFont, NM(FontText));
     if (!font)
         return;
+    m_dialogFont = *font;
     QTextCharFormat format;
     format.setFont(*font);
     RxRichEdit1->mergeCurrentCharFormat(format);

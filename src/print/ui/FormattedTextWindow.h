@@ -6,6 +6,8 @@
 #include "print/TextStamp.h"
 
 #include <QDialog>
+#include <QFont>
+#include <array>
 
 class QRadioButton;
 class QPushButton;
@@ -23,6 +25,13 @@ public:
     TextStampMode mode() const;
     // The top left corner of the text field's content in global screen coordinates.
     QPoint fieldOrigin() const;
+    // The six option buttons, RadioButton1 .. 6; a choice with no button of a group on keeps
+    // that group's first button.
+    std::array<bool, 6> options() const;
+    void setOptions(const std::array<bool, 6>& options);
+    // The font the font dialog opens with: the last one chosen.
+    QFont dialogFont() const { return m_dialogFont; }
+    void setDialogFont(const QFont& font) { m_dialogFont = font; }
 
     QTextEdit* RxRichEdit1;
     QPushButton* BitBtn1; // "Vložit": close with OK
@@ -46,4 +55,7 @@ private:
     void chooseFont();
     void align(Qt::Alignment alignment);
     bool moveByArrow(const QKeyEvent& event);
+    QList<QRadioButton*> radios() const;
+
+    QFont m_dialogFont;
 };

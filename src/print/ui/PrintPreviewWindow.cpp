@@ -275,6 +275,9 @@ void TForm11::restoreSettings() {
         const QSignalBlocker blocker(box);
         box->setChecked(on);
     }
+    FormattedText->setOptions(settings.textOptions);
+    if (settings.textFont)
+        FormattedText->setDialogFont(*settings.textFont);
 }
 
 void TForm11::storeSettings() const {
@@ -289,6 +292,8 @@ void TForm11::storeSettings() const {
     settings.twoColumns = CheckBoxDvaSloupce->isChecked();
     settings.ignoreNewPages = CheckBoxIgnorujNoveStranky->isChecked();
     settings.forceTwoColumns = CheckBoxVynutitDvaSloupce->isChecked();
+    settings.textOptions = FormattedText->options();
+    settings.textFont = FormattedText->dialogFont();
     settings.store(m_settingsFile);
 }
 
