@@ -13,6 +13,21 @@ QColor readColor(const QString& file, const QString& key) {
     return colour ? toQColor(*colour) : QColor(Qt::white);
 }
 
+std::optional<QFont> readFont(const QString& file, const QString& key) {
+    const QString font = ReadStringC(file, SettingsFile::Section, key, QString());
+    if (font.isEmpty())
+        return std::nullopt;
+    LookFont stored;
+    readFontText(font, stored);
+    return toQFont(stored);
+}
+
+QString fontSetting(const QFont& font) {
+    LookFont stored;
+    takeQFont(stored, font);
+    return fontText(stored);
+}
+
 } // namespace
 
 PreviewSettings PreviewSettings::load(const QString& file) {
@@ -22,9 +37,6 @@ PreviewSettings PreviewSettings::load(const QString& file) {
     s.drawing = ReadBoolC(file, section, "UlozStavMalovani", false);
     s.style.tool = DrawingTool(qBound(0, ReadIntegerC(file, section, "UlozMalovaniNastroj", 0),
                                       int(DrawingTool::RotatedText)));
-    // The formatted-text tool is not offered: a stored one starts as the first tool.
-    if (s.style.tool == DrawingTool::Text)
-        s.style.tool = DrawingTool::Line;
     s.style.angle = 90 * qBound(0, ReadIntegerC(file, section, "UlozMalovaniUhel", 0), 3);
     s.placement = qBound(0, ReadIntegerC(file, section, "UlozMalovaniKam", 0), 2);
     s.style.thickness = qBound(0, ReadIntegerC(file, section, "UlozMalovaniTloustka", 100), 2000);
@@ -33,12 +45,11 @@ PreviewSettings PreviewSettings::load(const QString& file) {
     s.style.text = ReadStringC(file, section, "UlozMalovaniEdit1", QString());
     s.style.fill = readColor(file, "UlozMalovaniColor1");
     s.style.line = readColor(file, "UlozMalovaniColor2");
-    const QString font = ReadStringC(file, section, "FontMalovani1", QString());
-    if (!font.isEmpty()) {
-        LookFont stored;
-        readFontText(font, stored);
-        s.font = toQFont(stored);
-    }
+    s.font = readFont(file, "FontMalovani1");
+    s.textFont = readFont(file, "FontMalovani2");
+    for (int i = 0; i < 6; ++i)
+        s.textOptions[i] = ReadBoolC(file, section, QStringLiteral("UlozMalovaniRadio%1").arg(i + 1),
+                                     s.textOptions[i]);
     s.twoColumns = ReadBoolC(file, section, "PamatujDvaSloupce", false);
     s.ignoreNewPages = ReadBoolC(file, section, "PamatujIgnore", false);
     s.forceTwoColumns = ReadBoolC(file, section, "PamatujVynutitDvaSl", false);
@@ -59,11 +70,12 @@ bool PreviewSettings::store(const QString& file) const {
     states.add("UlozMalovaniColor1", [this] { return ColorToString(fromQColor(style.fill)); });
     states.add("UlozMalovaniColor2", [this] { return ColorToString(fromQColor(style.line)); });
     if (font)
-        states.add("FontMalovani1", [this] {
-            LookFont stored;
-            takeQFont(stored, *font);
-            return fontText(stored);
-        });
+        states.add("FontMalovani1", [this] { return fontSetting(*font); });
+    if (textFont)
+        states.add("FontMalovani2", [this] { return fontSetting(*textFont); });
+    for (int i = 0; i < 6; ++i)
+        states.addBool(QStringLiteral("UlozMalovaniRadio%1").arg(i + 1),
+                       [this, i] { return textOptions[i]; });
     states.addBool("PamatujDvaSloupce", [this] { return twoColumns; });
     states.addBool("PamatujIgnore", [this] { return ignoreNewPages; });
     states.addBool("PamatujVynutitDvaSl", [this] { return forceTwoColumns; });

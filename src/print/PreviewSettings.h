@@ -5,6 +5,7 @@
 #include "print/PageDrawing.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 struct PreviewSettings {
@@ -16,6 +17,10 @@ struct PreviewSettings {
     bool twoColumns = false;      // "PamatujDvaSloupce"
     bool ignoreNewPages = false;  // "PamatujIgnore"
     bool forceTwoColumns = false; // "PamatujVynutitDvaSl"
+    // The formatted-text window's six option buttons ("UlozMalovaniRadio1" .. 6: bottom, top,
+    // left, right, centre, as a picture) and the font of its font dialog ("FontMalovani2").
+    std::array<bool, 6> textOptions{true, false, true, false, false, false};
+    std::optional<QFont> textFont;
 
     // The stored values, each with its default when it is missing or unreadable.
     static PreviewSettings load(const QString& settingsFile);

@@ -130,6 +130,15 @@ void PrintJob::drawOn(const QList<int>& pages, const DrawingStroke& stroke,
         }
 }
 
+void PrintJob::stampText(const QList<int>& pages, const QTextDocument& text, QPointF at,
+                         TextStampMode mode) {
+    for (const int page : pages)
+        if (page >= 0 && page < m_pages.size()) {
+            stampTextOnPage(m_pages[page], text, at, mode);
+            m_drawn = true;
+        }
+}
+
 bool PrintJob::importRtf(const QByteArray& rtf) {
     auto document = emptyDocument();
     if (!fromRtf(rtf, *document).ok)

@@ -5,6 +5,7 @@
 
 #include "print/BookPages.h"
 #include "print/PageDrawing.h"
+#include "print/TextStamp.h"
 
 #include <QList>
 #include <QSet>
@@ -57,6 +58,9 @@ public:
     // Draws a stroke on the pages (0-based numbers; others are ignored) and marks the pages
     // drawn on.
     void drawOn(const QList<int>& pages, const DrawingStroke& stroke, const DrawingStyle& style);
+    // Paints the text tool's formatted text on the pages, like drawOn.
+    void stampText(const QList<int>& pages, const QTextDocument& text, QPointF at,
+                   TextStampMode mode);
     // Puts back pages saved before a drawing step.
     void restorePages(const QList<Page>& pages) { m_pages = pages; }
     bool drawn() const { return m_drawn; }

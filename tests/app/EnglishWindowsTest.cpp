@@ -6,6 +6,7 @@
 #include "app/ui/SplashScreen.h"
 #include "audio/ui/EffectsPlayerWindow.h"
 #include "editor/ui/EditorPage.h"
+#include "print/ui/FormattedTextWindow.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -260,6 +261,12 @@ protected:
             });
         TSplashScreen splash;
         collect(&splash);
+        // The formatted-text window opens from the print preview's text tool (a Shift stroke on
+        // a page), which this walk does not draw; it is built the way the preview builds it.
+        TForm31 formattedText(window.get());
+        formattedText.show();
+        collect(&formattedText);
+        formattedText.close();
         for (const auto& box : dialogs.shown) {
             shown.append({QStringLiteral("message box caption"), QString(), box.caption});
             shown.append({QStringLiteral("message box"), QString(), box.text});

@@ -7,6 +7,7 @@
 #include "print/PageExport.h"
 #include "print/PageFile.h"
 #include "print/PrintJob.h"
+#include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -373,6 +375,10 @@ TEST_F(PreviewEdit, DrawingToolsThumbnailsAndLayoutOptionsAreRememberedInTheSett
     bar.ButtonBarvaLinky->click();
     window->TrackBarNahledy->setValue(33);
     window->CheckBoxDvaSloupce->setChecked(true);
+    window->FormattedText->RadioButton6->setChecked(true);
+    window->FormattedText->RadioButton5->setChecked(true);
+    dialogs.fonts.enqueue(QFont("DejaVu Serif", 17));
+    window->FormattedText->BitBtn2->click();
     window->reject();
     EXPECT_EQ(ReadIntegerC(SettingsFile::path(), SettingsFile::Section, "UlozMalovaniUhel", -1), 2);
 
@@ -385,6 +391,12 @@ TEST_F(PreviewEdit, DrawingToolsThumbnailsAndLayoutOptionsAreRememberedInTheSett
     EXPECT_EQ(style.line, QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(window->TrackBarNahledy->value(), 33);
     EXPECT_TRUE(window->CheckBoxDvaSloupce->isChecked());
+    // The formatted-text window's option buttons and the font its font dialog opens with.
+    EXPECT_EQ(window->FormattedText->mode(), TextStampMode::Picture);
+    EXPECT_TRUE(window->FormattedText->RadioButton5->isChecked());
+    EXPECT_FALSE(window->FormattedText->RadioButton3->isChecked());
+    EXPECT_EQ(window->FormattedText->dialogFont().family(), "DejaVu Serif");
+    EXPECT_EQ(window->FormattedText->dialogFont().pointSize(), 17);
 }
 
 TEST_F(PreviewEdit, CzechEditAndDrawingBars) {

@@ -15,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -200,4 +203,48 @@ TEST_F(Printing, PreviewWindowPrintButtonPrintsThePages) {
     print->click();
     EXPECT_EQ(titlesOnPages(pdfPath("preview.pdf"), titles), titles);
     EXPECT_EQ(window.StatusBar1->text(), status);
+}
+
+TEST_F(Printing, PrintingLeavesEditModeAndPrintsTheEditedDocument) {
+    TForm11 window(job, folder.root());
+    window.button("EditMode")->click();
+    ASSERT_TRUE(window.editMode());
+    QTextCursor cursor(window.RxRichEdit3->document());
+    cursor.insertText("Zulu ");
+    dialogs.printAnswers.enqueue({true, pdfPath("edited.pdf")});
+    window.button("Print")->click();
+    EXPECT_FALSE(window.editMode());
+    EXPECT_TRUE(pdfPageText(pdfPath("edited.pdf"), 1).contains("Zulu"));
+    EXPECT_EQ(titlesOnPages(pdfPath("edited.pdf"), titles), titles);
+}
+
+TEST_F(Printing, CurrentAndSelectedPagesPrintThroughTheDialog) {
+    TForm11 window(job, folder.root());
+    window.showPage(2);
+    dialogs.printAnswers.enqueue({true, pdfPath("current.pdf")});
+    window.button("PrintCurrentPage")->click();
+    EXPECT_EQ(titlesOnPages(pdfPath("current.pdf"), titles), QStringList{"Charlie"});
+    EXPECT_EQ(dialogs.printRequests.last().pageCount, 1);
+
+    window.ThumbnailPreview1->clearSelection();
+    for (int row : {3, 0, 1})
+        window.ThumbnailPreview1->item(row)->setSelected(true);
+    dialogs.printAnswers.enqueue({true, pdfPath("selected.pdf")});
+    window.button("PrintSelectedPages")->click();
+    // Selected pages print in page order, on A4 paper.
+    EXPECT_EQ(titlesOnPages(pdfPath("selected.pdf"), titles),
+              (QStringList{"Alpha", "Bravo", "Delta"}));
+    EXPECT_TRUE(runTool("pdfinfo", {pdfPath("selected.pdf")}).contains("595 x 842 pts (A4)"));
+    // The dialog's page range counts within the selection.
+    EXPECT_EQ(dialogs.printRequests.last().pageCount, 3);
+    dialogs.printAnswers.enqueue({true, pdfPath("ranged.pdf"), 3, 3, 1});
+    window.button("PrintSelectedPages")->click();
+    EXPECT_EQ(titlesOnPages(pdfPath("ranged.pdf"), titles), QStringList{"Delta"});
+
+    // Nothing selected: a message, no print dialog.
+    window.ThumbnailPreview1->clearSelection();
+    const qsizetype requests = dialogs.printRequests.size();
+    window.button("PrintSelectedPages")->click();
+    EXPECT_EQ(dialogs.printRequests.size(), requests);
+    EXPECT_EQ(dialogs.lastText(), "No pages are selected.");
 }

@@ -19,6 +19,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -171,6 +173,26 @@ TEST_F(LookWindowsTest, HeaderFooterClearsAllAndSavesFontsAtOnce) {
     click(form, "ButtonUlozit");
     EXPECT_EQ(stored("zahlavizapati4"), "0");
     EXPECT_EQ(stored("Tiskzahlavi2"), "0");
+}
+
+TEST_F(LookWindowsTest, HeaderFooterCommandCancelRestoresTheSavedFont) {
+    const QString original = stored("Font12");
+    const Look before = owner.current;
+    dialogs.fonts.enqueue(QFont("Georgia", 14));
+    QString savedMeanwhile;
+    QTimer::singleShot(0, [&] {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        form->findChild<QPushButton*>("ButtonFontZahlavi")->click();
+        savedMeanwhile = stored("Font12");
+        form->findChild<QLineEdit*>("Edit4")->setText("Strana");
+        form->findChild<QPushButton*>("ButtonStorno")->click();
+    });
+    OtevritZahlaviZapati(owner, nullptr);
+    EXPECT_TRUE(savedMeanwhile.startsWith("Georgia,")) << savedMeanwhile.toStdString();
+    EXPECT_EQ(stored("Font12"), original);
+    EXPECT_EQ(owner.current, before);
+    EXPECT_NE(stored("zahlavizapatitext4"), "Strana");
 }
 
 TEST_F(LookWindowsTest, VariablesRebuildTheMenuBeforeSaving) {

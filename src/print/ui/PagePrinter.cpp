@@ -102,6 +102,15 @@ QPrinter& PagePrinter::printer() {
     return *m_printer;
 }
 
+bool PagePrinter::print(const QList<Page>& pages, const QList<int>& subset, const QString& title,
+                        qreal scale, const PrintProgress& progress) {
+    QList<Page> chosen;
+    for (int page : subset)
+        if (page >= 0 && page < pages.size())
+            chosen.append(pages[page]);
+    return print(chosen, title, scale, progress);
+}
+
 bool PagePrinter::print(const QList<Page>& pages, const QString& title, qreal scale,
                         const PrintProgress& progress) {
     QPrinter& target = printer();

@@ -35,6 +35,11 @@ public:
     bool print(const QList<Page>& pages, const QString& title, qreal scale = 1.0,
                const PrintProgress& progress = {});
 
+    // The same for the pages numbered in `subset` (0-based, in this order; numbers outside the
+    // list are left out): the print dialog's page range counts within the subset.
+    bool print(const QList<Page>& pages, const QList<int>& subset, const QString& title,
+               qreal scale = 1.0, const PrintProgress& progress = {});
+
     // Created at the first print: the system's default printer, or the PDF printer.
     QPrinter& printer();
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QToolButton>
 
 namespace {
@@ -46,9 +45,6 @@ PreviewDrawBar::PreviewDrawBar(QWidget* parent) : QWidget(parent) {
     ComboBoxNastroj->setObjectName("ComboBoxNastroj");
     for (int i = 0; i <= int(DrawingTool::RotatedText); ++i)
         ComboBoxNastroj->addItem(NM(ToolTexts + i));
-    // The formatted-text tool needs the formatted-text window, which is not available yet.
-    if (auto* model = qobject_cast<QStandardItemModel*>(ComboBoxNastroj->model()))
-        model->item(int(DrawingTool::Text))->setEnabled(false);
     row->addWidget(ComboBoxNastroj);
     label(Thickness);
     SpinEditTloustka = new QSpinBox(this);

@@ -8,38 +8,45 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QToolButton>
-
-namespace PreviewPrinting {
 
 namespace {
 
 constexpr int WindowTitle = 100000532;
 constexpr int NoPages = 100000529;
-
-// "Tisk stránky n z c (%p done)..." while the pages go to the printer.
-void showProgress(TForm11& window, int done, int total) {
-    const int percent = total > 0 ? done * 100 / total : 100;
-    window.StatusBar1->setText(NM(PrintTexts::PrintingPage) +
-                               QString::asprintf(" %d z %d (%%%d done)...", done, total, percent));
-    QApplication::processEvents();
-}
+constexpr int NoPagesSelected = 100080156;
 
 } // namespace
 
-void wire(TForm11& window, PrintJob& job, QToolButton& button, const QString& programFolder) {
-    auto* printer = new PagePrinter(programFolder + QStringLiteral("/PRINT"), &window);
-    button.setEnabled(true);
-    QObject::connect(&button, &QToolButton::clicked, &window, [&window, &job, printer] {
-        if (job.pages().isEmpty()) {
-            Dialogs::instance().message(NM(WindowTitle), NM(NoPages), MsgType::Information);
-            return;
-        }
-        const QString status = window.StatusBar1->text();
-        printer->print(job.pages(), QStringLiteral("Zpevnik"), 1.0,
-                       [&window](int done, int total) { showProgress(window, done, total); });
-        window.StatusBar1->setText(status);
-    });
+PreviewPrinting::PreviewPrinting(TForm11& window, PrintJob& job, const QString& programFolder)
+    : m_window(window), m_job(job),
+      m_printer(new PagePrinter(programFolder + QStringLiteral("/PRINT"), &window)) {}
+
+// "Tisk stránky n z c (%p done)..." while the pages go to the printer.
+void PreviewPrinting::showProgress(int done, int total) {
+    const int percent = total > 0 ? done * 100 / total : 100;
+    m_window.StatusBar1->setText(NM(PrintTexts::PrintingPage) +
+                                 QString::asprintf(" %d z %d (%%%d done)...", done, total, percent));
+    QApplication::processEvents();
 }
 
-} // namespace PreviewPrinting
+void PreviewPrinting::print(const QList<int>& pages) {
+    if (m_job.pages().isEmpty()) {
+        Dialogs::instance().message(NM(WindowTitle), NM(NoPages), MsgType::Information);
+        return;
+    }
+    if (pages.isEmpty()) {
+        Dialogs::instance().message(NM(WindowTitle), NM(NoPagesSelected), MsgType::Information);
+        return;
+    }
+    const QString status = m_window.StatusBar1->text();
+    m_printer->print(m_job.pages(), pages, QStringLiteral("Zpevnik"), 1.0,
+                     [this](int done, int total) { showProgress(done, total); });
+    m_window.StatusBar1->setText(status);
+}
+
+void PreviewPrinting::printAll() {
+    QList<int> all;
+    for (int page = 0; page < int(m_job.pages().size()); ++page)
+        all.append(page);
+    print(all);
+}

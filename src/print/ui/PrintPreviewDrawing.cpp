@@ -2,6 +2,7 @@
 // or the selected pages after an undo step is saved, and the drawing undo.
 #include "platform/Dialogs.h"
 #include "print/PrintJob.h"
+#include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PrintPreviewWindow.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -68,6 +70,9 @@ void TForm11::strokeFinished(QPointF from, QPointF to, bool commit) {
     }
     if (pages.isEmpty())
         return;
+    std::optional<QPointF> textAt;
+    if (style.tool == DrawingTool::Text && !(textAt = askFormattedText(from)))
+        return;
     if (!m_undo.save(m_job.pages())) {
         Dialogs::instance().message(NM(WindowTitle),
                                     NM(CannotWrite) + " " +
@@ -77,12 +82,30 @@ void TForm11::strokeFinished(QPointF from, QPointF to, bool commit) {
     }
     // The canvas shows the page at the zoom: its pixels divided by the zoom are layout pixels.
     const qreal scale = zoomScale();
-    DrawingStroke stroke{from / scale, to / scale};
-    stroke.radius = std::trunc(QLineF(from, to).length()) / scale;
-    m_job.drawOn(pages, stroke, style);
+    if (textAt) {
+        m_job.stampText(pages, *FormattedText->RxRichEdit1->document(), *textAt / scale,
+                        FormattedText->mode());
+    } else {
+        DrawingStroke stroke{from / scale, to / scale};
+        stroke.radius = std::trunc(QLineF(from, to).length()) / scale;
+        m_job.drawOn(pages, stroke, style);
+    }
     const int current = m_current;
     refreshPages();
     showPage(current);
+}
+
+std::optional<QPointF> TForm11::askFormattedText(QPointF click) {
+    // The window opens with its text field at the click; the user may move it (Alt+arrow) to
+    // lay the text exactly over the page.
+    const QPoint field = FormattedText->RxRichEdit1->viewport()->mapTo(
+        FormattedText, QPoint(0, 0));
+    FormattedText->move(pageLabel->mapToGlobal(click.toPoint()) - field -
+                        (FormattedText->geometry().topLeft() - FormattedText->pos()));
+    if (FormattedText->exec() != QDialog::Accepted || FormattedText->RxRichEdit1->document()->isEmpty())
+        return std::nullopt;
+    // Painted where the text field lies over the page, not at the click.
+    return QPointF(pageLabel->mapFromGlobal(FormattedText->fieldOrigin()));
 }
 
 void TForm11::drawingUndo() {

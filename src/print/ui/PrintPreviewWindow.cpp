@@ -9,6 +9,7 @@
 #include "print/PrintUnits.h"
 #include "print/ui/PreviewPrinting.h"
 #include "print/ui/FlowLayout.h"
+#include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
@@ -92,6 +93,8 @@ constexpr int ExportRtfText = 100080106;
 constexpr int ImportRtfText = 100080107;
 constexpr int UndoStep = 100000544;
 constexpr int CannotWrite = 100001600;
+constexpr int PrintCurrentText = 100080154;
+constexpr int PrintSelectedText = 100080155;
 constexpr int ZoomMin = 20;
 constexpr int ZoomMax = 400;
 constexpr int ZoomStep = 10;
@@ -112,7 +115,8 @@ QPixmap pagePixmap(const Page& page, qreal scale) {
 } // namespace
 
 TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
-    : QDialog(parent), m_job(job), m_programFolder(programFolder), m_undo(programFolder + "/TEMP") {
+    : QDialog(parent), m_job(job), m_programFolder(programFolder), m_undo(programFolder + "/TEMP"),
+      m_printing(std::make_unique<PreviewPrinting>(*this, job, programFolder)) {
     setObjectName("Form11");
     setWindowTitle(NM(WindowTitle));
     resize(1000, 760);
@@ -166,9 +170,9 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     add2("ImportRtf", ImportRtfText, &TForm11::importRtf);
     add2("ExportContentsRtf", ExportContentsText, &TForm11::exportContentsRtf);
     add2("ExportSongList", ExportSongListText, &TForm11::exportSongList);
-    QToolButton* print = addButton("Print", Print, nullptr);
-    PreviewPrinting::wire(*this, m_job, *print, programFolder);
-    toolbar2->addWidget(print);
+    add2("Print", Print, &TForm11::printAll);
+    add2("PrintCurrentPage", PrintCurrentText, &TForm11::printCurrentPage);
+    add2("PrintSelectedPages", PrintSelectedText, &TForm11::printSelectedPages);
     add2("Close", Close, &TForm11::accept);
 
     auto* options = new QHBoxLayout;
@@ -207,6 +211,7 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     layout->addWidget(EditBar);
     DrawBar = new PreviewDrawBar(this);
     DrawBar->hide();
+    FormattedText = new TForm31(this);
     layout->addWidget(DrawBar);
     connect(DrawBar, &PreviewDrawBar::styleChanged, this, &TForm11::applyDrawingTool);
     connect(DrawBar, &PreviewDrawBar::undoRequested, this, &TForm11::drawingUndo);
@@ -270,6 +275,9 @@ void TForm11::restoreSettings() {
         const QSignalBlocker blocker(box);
         box->setChecked(on);
     }
+    FormattedText->setOptions(settings.textOptions);
+    if (settings.textFont)
+        FormattedText->setDialogFont(*settings.textFont);
 }
 
 void TForm11::storeSettings() const {
@@ -284,6 +292,8 @@ void TForm11::storeSettings() const {
     settings.twoColumns = CheckBoxDvaSloupce->isChecked();
     settings.ignoreNewPages = CheckBoxIgnorujNoveStranky->isChecked();
     settings.forceTwoColumns = CheckBoxVynutitDvaSloupce->isChecked();
+    settings.textOptions = FormattedText->options();
+    settings.textFont = FormattedText->dialogFont();
     settings.store(m_settingsFile);
 }
 
@@ -378,7 +388,7 @@ void TForm11::refreshState() {
     button("ZoomIn")->setEnabled(m_zoom < ZoomMax);
     button("InsertHeaderFooter")->setEnabled(m_job.canInsertHeaderFooter());
     button("InsertContents")->setEnabled(m_job.canInsertContents());
-    for (const char* name : {"Print", "ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
+    for (const char* name : {"Print", "PrintCurrentPage", "PrintSelectedPages", "ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
                              "DeleteSelectedPages", "SelectOdd", "SelectEven"})
         button(name)->setEnabled(count > 0);
     button("HeaderFooterSettings")->setEnabled(m_lookOwner != nullptr);
@@ -386,6 +396,20 @@ void TForm11::refreshState() {
     button("DrawMode")->setEnabled(!m_editMode);
     DrawBar->ButtonKrokZpet->setEnabled(m_undo.steps() > 0);
     refreshPageMenu();
+}
+
+// The print commands come through addButton, so edit mode is left (and the pages rebuilt from
+// the edited document) before the pages to print are chosen.
+void TForm11::printAll() {
+    m_printing->printAll();
+}
+
+void TForm11::printCurrentPage() {
+    m_printing->print({m_current});
+}
+
+void TForm11::printSelectedPages() {
+    m_printing->print(selectedPages());
 }
 
 void TForm11::lastPage() {

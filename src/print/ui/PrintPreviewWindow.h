@@ -6,11 +6,15 @@
 #include "print/DrawingUndo.h"
 
 #include <QDialog>
+#include <memory>
+#include <optional>
 
 class LookOwner;
 class PageCanvas;
 class PreviewDrawBar;
 class PreviewEditBar;
+class PreviewPrinting;
+class TForm31;
 class PrintJob;
 class QCheckBox;
 class QLabel;
@@ -45,6 +49,7 @@ public:
     QTextEdit* RxRichEdit3; // the book document in edit mode
     PreviewEditBar* EditBar;
     PreviewDrawBar* DrawBar;
+    TForm31* FormattedText; // the text tool's window; keeps its text between uses
     QLabel* StatusBar1; // "Stránka n z c" and the zoom
     QCheckBox* CheckBoxDvaSloupce;
     QCheckBox* CheckBoxIgnorujNoveStranky;
@@ -66,6 +71,9 @@ private:
     void previousPage() { showPage(m_current - 1); }
     void nextPage() { showPage(m_current + 1); }
     void lastPage();
+    void printAll();
+    void printCurrentPage();
+    void printSelectedPages();
     void zoomOut();
     void zoomIn();
     void zoom100();
@@ -86,6 +94,9 @@ private:
     void applyDrawingTool();
     void strokeFinished(QPointF from, QPointF to, bool commit);
     void drawingUndo();
+    // The text tool: the formatted-text window; on OK the point of its text field over the
+    // page canvas.
+    std::optional<QPointF> askFormattedText(QPointF click);
     QList<int> selectedPages() const;
     void headerFooterSettings();
     void contentsSettings();
@@ -116,6 +127,7 @@ private:
     QString m_settingsFile; // the program settings, when the program folder has them
     LookOwner* m_lookOwner = nullptr;
     DrawingUndo m_undo;
+    std::unique_ptr<PreviewPrinting> m_printing;
     // The editor's own document outside edit mode (its child): the book document is lent
     // only while editing.
     QTextDocument* m_idleDocument = nullptr;

@@ -1,6 +1,7 @@
 #include "settings/ui/HeaderFooterWindow.h"
 
 #include "settings/LanguageTable.h"
+#include "settings/Look.h"
 #include "settings/LookEdits.h"
 #include "settings/LookOwner.h"
 
@@ -88,6 +89,13 @@ void TForm12::clearAll() {
 }
 
 void OtevritZahlaviZapati(LookOwner& owner, QWidget* parent) {
+    const Look before = owner.look();
     TForm12 form(parent);
-    form.edit(owner);
+    if (form.edit(owner) == QDialog::Accepted)
+        return;
+    // "Storno": the fonts its font buttons had already saved go back, in the look file too.
+    if (!(owner.look() == before)) {
+        owner.look() = before;
+        saveLookAndRender(owner);
+    }
 }

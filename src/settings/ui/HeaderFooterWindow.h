@@ -29,5 +29,6 @@ private:
     void clearAll();
 };
 
-// The header and footer window (OtevritZahlaviZapati).
+// The header and footer window (OtevritZahlaviZapati). "Storno" leaves the look and its file
+// as they were before the window opened, also after a font button had saved a font.
 void OtevritZahlaviZapati(LookOwner& owner, QWidget* parent);
