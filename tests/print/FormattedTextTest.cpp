@@ -191,6 +191,7 @@ TEST_F(FormattedText, TextToolPaintsTheWindowTextOnThePage) {
     BookCollection book = NacteniRXdoPrint({songRecord(1, "Alpha", verse(4))}, input, host);
     PrintJob job;
     job.layout = BookLayout::fromLook(input.look);
+    job.layout.paper = QColor(250, 240, 200); // the field shows the book's paper colour
     job.setDocument(std::move(book.document), std::move(book.songKeyList));
     TForm11 window(job, folder.root());
     window.resize(1400, 900);
@@ -203,6 +204,8 @@ TEST_F(FormattedText, TextToolPaintsTheWindowTextOnThePage) {
     };
     // Closed without OK: no step, the page as it was.
     QTimer::singleShot(0, [&] {
+        EXPECT_EQ(window.FormattedText->RxRichEdit1->palette().color(QPalette::Base),
+                  QColor(250, 240, 200));
         QTest::keyClicks(window.FormattedText->RxRichEdit1, "Zebra");
         window.FormattedText->BitBtn3->click();
     });

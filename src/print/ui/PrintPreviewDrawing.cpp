@@ -102,6 +102,8 @@ std::optional<QPointF> TForm11::askFormattedText(QPointF click) {
         FormattedText, QPoint(0, 0));
     FormattedText->move(pageLabel->mapToGlobal(click.toPoint()) - field -
                         (FormattedText->geometry().topLeft() - FormattedText->pos()));
+    // The field shows the paper colour of the book, so the text is written as it will look.
+    FormattedText->setFieldColor(m_job.layout.paper);
     if (FormattedText->exec() != QDialog::Accepted || FormattedText->RxRichEdit1->document()->isEmpty())
         return std::nullopt;
     // Painted where the text field lies over the page, not at the click.
