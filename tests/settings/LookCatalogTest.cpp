@@ -4,6 +4,8 @@
 #include "LookFixture.h"
 #include "settings/BuiltinResources.h"
 #include "settings/IniDocument.h"
+#include "settings/Look.h"
+#include "settings/LookFile.h"
 #include "settings/LookKeys.h"
 
 #include <QFileInfo>
@@ -34,6 +36,19 @@ TEST_F(LookCatalogTest, FirstRunCreatesTheSixLooksInResourceOrder) {
             << i;
     EXPECT_EQ(LookCatalog::currentLook(), prefix + "1.zp");
     EXPECT_EQ(LookCatalog::lookFiles().size(), 6);
+}
+
+TEST_F(LookCatalogTest, FirstRunInEnglishWritesTheLooksSentencesInEnglish) {
+    table = installLanguageTable("English", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+    ASSERT_TRUE(table);
+    const QString first = KontrolaVzhledu("Default.zp");
+    Look look;
+    ASSERT_TRUE(NactiVzhled(look, first).isEmpty());
+    EXPECT_EQ(look.text("TextProTon"), NM(100000318) + " $origtonina");
+    EXPECT_FALSE(look.text("TextProTon").contains(QString::fromUtf8("Originál")));
+    EXPECT_EQ(look.text("ObsahText"), "Songs:");
+    EXPECT_EQ(look.text("zahlavizapatitext2"), "Page");
+    EXPECT_EQ(look.text("TextProKap"), NM(100000317) + " $cislokap. " + NM(100001180) + ".");
 }
 
 TEST_F(LookCatalogTest, AMissingCurrentLookFallsToTheFirstByName) {
