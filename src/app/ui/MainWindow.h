@@ -467,6 +467,9 @@ private:
     void Vypnikontrolu(bool file);
     void KontrolaVsechObrazku();
     void Vykopirovat(bool files);
+    // Deletes the MP3s and files of `rows` without asking per file (paths outside the media
+    // folders are still asked), with progress and "Přerušit", and opens the report.
+    void deleteFilesWithReport(const QList<int>& rows);
     // Writes a report to TEMP and opens it with the desktop's program.
     void openReport(const QString& fileName, const QStringList& lines);
     // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).

@@ -134,21 +134,25 @@ void TForm1::SmazatOznacenePisne() {
                   MsgType::Error, MsgResult::No))
         return;
     if (askYesNo(100001235, NM(100001236), MsgType::Warning, MsgResult::No)) {
-        StopPrehravaniMP3();
-        QStringList report;
-        {
-            LongRun run(*this);
-            run.start(int(rows.size()));
-            report = SongFileDeletion::SmazatSoubory(songTable(), rows, false, true,
-                                                     [&run](int done, int) {
-                                                         run.step(done);
-                                                         return !run.abortRequested();
-                                                     });
-        }
-        openReport(QString::fromLatin1(SongFileDeletion::ReportFileName), report);
+        deleteFilesWithReport(rows);
     }
     showStatusText(NM(100001240), StatusColor::Red);
     removeSongRows(rows);
+}
+
+void TForm1::deleteFilesWithReport(const QList<int>& rows) {
+    StopPrehravaniMP3();
+    QStringList report;
+    {
+        LongRun run(*this);
+        run.start(int(rows.size()));
+        report = SongFileDeletion::SmazatSoubory(songTable(), rows, false, true,
+                                                 [&run](int done, int) {
+                                                     run.step(done);
+                                                     return !run.abortRequested();
+                                                 });
+    }
+    openReport(QString::fromLatin1(SongFileDeletion::ReportFileName), report);
 }
 
 void TForm1::SmazatVsechnyPisne() {
@@ -165,18 +169,7 @@ void TForm1::SmazatVsechnyPisne() {
     for (int row = 1; row < songTable().rowCount(); ++row)
         rows.append(row);
     if (askYesNo(100001235, NM(100001236), MsgType::Warning, MsgResult::No)) {
-        StopPrehravaniMP3();
-        QStringList report;
-        {
-            LongRun run(*this);
-            run.start(int(rows.size()));
-            report = SongFileDeletion::SmazatSoubory(songTable(), rows, false, true,
-                                                     [&run](int done, int) {
-                                                         run.step(done);
-                                                         return !run.abortRequested();
-                                                     });
-        }
-        openReport(QString::fromLatin1(SongFileDeletion::ReportFileName), report);
+        deleteFilesWithReport(rows);
     }
     if (m_ratingCheck)
         VypniKontroluHodnoceni();
