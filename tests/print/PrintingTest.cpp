@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSpinBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -203,6 +204,25 @@ TEST_F(Printing, PreviewWindowPrintButtonPrintsThePages) {
     print->click();
     EXPECT_EQ(titlesOnPages(pdfPath("preview.pdf"), titles), titles);
     EXPECT_EQ(window.StatusBar1->text(), status);
+}
+
+TEST_F(Printing, ThePrintZoomScalesThePrintedPages) {
+    TForm11 window(job, folder.root());
+    dialogs.printAnswers.enqueue({true, pdfPath("full.pdf")});
+    window.button("Print")->click();
+    window.EditZoomTisku->setValue(50);
+    dialogs.printAnswers.enqueue({true, pdfPath("half.pdf")});
+    window.button("Print")->click();
+    // The field's range is that of the print zoom.
+    window.EditZoomTisku->setValue(1000);
+    EXPECT_EQ(window.EditZoomTisku->value(), 400);
+    for (const char* word : {"Band", "Line"}) {
+        const QRectF full = wordBox(pdfPath("full.pdf"), 2, word);
+        const QRectF half = wordBox(pdfPath("half.pdf"), 2, word);
+        ASSERT_FALSE(full.isEmpty()) << word;
+        EXPECT_NEAR(half.height(), full.height() / 2, 0.3) << word;
+        EXPECT_NEAR(half.x(), full.x() / 2, 1.0) << word;
+    }
 }
 
 TEST_F(Printing, PrintingLeavesEditModeAndPrintsTheEditedDocument) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSpinBox>
 
 namespace {
 
@@ -39,7 +40,8 @@ void PreviewPrinting::print(const QList<int>& pages) {
         return;
     }
     const QString status = m_window.StatusBar1->text();
-    m_printer->print(m_job.pages(), pages, QStringLiteral("Zpevnik"), 1.0,
+    m_printer->print(m_job.pages(), pages, QStringLiteral("Zpevnik"),
+                     m_window.EditZoomTisku->value() / 100.0,
                      [this](int done, int total) { showProgress(done, total); });
     m_window.StatusBar1->setText(status);
 }

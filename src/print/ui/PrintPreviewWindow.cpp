@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -84,6 +85,7 @@ constexpr int ZoomWidthText = 100080149;
 constexpr int ZoomHeightText = 100080150;
 constexpr int ZoomPageText = 100080151;
 constexpr int ThumbnailSizeText = 100080152;
+constexpr int PrintZoomHint = 100080165;
 constexpr int DrawModeText = 100080101;
 constexpr int HeaderFooterSettingsText = 100080102;
 constexpr int ContentsSettingsText = 100080103;
@@ -191,6 +193,13 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     CheckBoxVynutitDvaSloupce =
         check("CheckBoxVynutitDvaSloupce", ForceTwoColumns, job.layout.options.forceTwoColumns);
     options->addStretch();
+    EditZoomTisku = new QSpinBox(this);
+    EditZoomTisku->setObjectName("EditZoomTisku");
+    EditZoomTisku->setRange(20, 400);
+    EditZoomTisku->setValue(100);
+    EditZoomTisku->setSuffix(QStringLiteral(" %"));
+    EditZoomTisku->setToolTip(NM(PrintZoomHint));
+    options->addWidget(EditZoomTisku);
     options->addWidget(new QLabel(NM(ThumbnailSizeText), this));
     TrackBarNahledy = new QSlider(Qt::Horizontal, this);
     TrackBarNahledy->setObjectName("TrackBarNahledy");

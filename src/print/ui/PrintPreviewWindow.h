@@ -21,6 +21,7 @@ class QLabel;
 class QListWidget;
 class QScrollArea;
 class QSlider;
+class QSpinBox;
 class QTextDocument;
 class QTextEdit;
 class QToolButton;
@@ -55,6 +56,7 @@ public:
     QCheckBox* CheckBoxIgnorujNoveStranky;
     QCheckBox* CheckBoxVynutitDvaSloupce;
     QSlider* TrackBarNahledy; // "Velikost náhledů"
+    QSpinBox* EditZoomTisku;  // print scale in per cent, 20..400
 
     QToolButton* button(const QString& name) const;
     bool editMode() const { return m_editMode; }
