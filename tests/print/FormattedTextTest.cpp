@@ -31,12 +31,6 @@
 
 namespace {
 
-class NoHost : public BookCollectorHost {
-public:
-    void songCollected(int, int) override {}
-    bool abortRequested() override { return false; }
-};
-
 // The boxes of every word `word` on page 1: x, y, width, height in points.
 QList<QRectF> wordBoxes(const QString& pdf, const QString& word) {
     const QString html = runTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
@@ -81,7 +75,8 @@ protected:
     QString pdfOf(const Page& page, const QString& name) {
         const QString path = folder.path("PRINT", name);
         QString error;
-        EXPECT_TRUE(PageExport::writeFile(path, PageExport::pdf({page}), &error)) << error.toStdString();
+        EXPECT_TRUE(PageExport::writeFile(path, PageExport::pdf({page}), &error))
+            << error.toStdString();
         return path;
     }
     TempProgramFolder folder;
@@ -184,15 +179,9 @@ TEST_F(FormattedText, WindowCommandsInBothLanguages) {
 
 TEST_F(FormattedText, TextToolPaintsTheWindowTextOnThePage) {
     EnglishTexts texts;
-    BookInput input;
-    input.look = *RenderLooks::builtin("ZP1");
-    input.setup = PageSetup::fromLook(input.look);
-    NoHost host;
-    BookCollection book = NacteniRXdoPrint({songRecord(1, "Alpha", verse(4))}, input, host);
     PrintJob job;
-    job.layout = BookLayout::fromLook(input.look);
+    loadBookJob(job, {songRecord(1, "Alpha", verse(4))});
     job.layout.paper = QColor(250, 240, 200); // the field shows the book's paper colour
-    job.setDocument(std::move(book.document), std::move(book.songKeyList));
     TForm11 window(job, folder.root());
     window.resize(1400, 900);
     window.show();

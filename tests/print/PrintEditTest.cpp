@@ -26,25 +26,11 @@
 
 namespace {
 
-class NoHost : public BookCollectorHost {
-public:
-    void songCollected(int, int) override {}
-    bool abortRequested() override { return false; }
-};
-
 class Edit : public ::testing::Test {
 protected:
     Edit() {
-        BookInput input;
-        input.look = *RenderLooks::builtin("ZP1");
-        input.setup = PageSetup::fromLook(input.look);
-        NoHost host;
-        BookCollection book =
-            NacteniRXdoPrint({songRecord(1, "One", verse(40)), songRecord(2, "Two", verse(8)),
-                              songRecord(3, "Three", verse(8))},
-                             input, host);
-        job.layout = BookLayout::fromLook(input.look);
-        job.setDocument(std::move(book.document), std::move(book.songKeyList));
+        loadBookJob(job, {songRecord(1, "One", verse(40)), songRecord(2, "Two", verse(8)),
+                          songRecord(3, "Three", verse(8))});
         EXPECT_TRUE(job.rebuild());
     }
     QList<int> pageBreakBlocks() {

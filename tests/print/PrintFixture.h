@@ -3,6 +3,9 @@
 
 #include "PdfReaders.h"
 #include "database/SongDatabase.h"
+#include "print/BookCollector.h"
+#include "print/PageSetup.h"
+#include "print/PrintJob.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -38,3 +41,21 @@ public:
                                      DeCryptStream(Cipher::settingsPassword(), "ENGLISH"))) {}
     std::unique_ptr<LanguageTable> table;
 };
+
+// A collection that never stops.
+class NoHost : public BookCollectorHost {
+public:
+    void songCollected(int, int) override {}
+    bool abortRequested() override { return false; }
+};
+
+// Collects `records` in the first built-in look into `job`, with that look's book layout.
+inline void loadBookJob(PrintJob& job, const QList<QStringList>& records) {
+    BookInput input;
+    input.look = *RenderLooks::builtin("ZP1");
+    input.setup = PageSetup::fromLook(input.look);
+    NoHost host;
+    BookCollection book = NacteniRXdoPrint(records, input, host);
+    job.layout = BookLayout::fromLook(input.look);
+    job.setDocument(std::move(book.document), std::move(book.songKeyList));
+}

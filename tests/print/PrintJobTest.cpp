@@ -13,26 +13,12 @@
 
 namespace {
 
-class NoHost : public BookCollectorHost {
-public:
-    void songCollected(int, int) override {}
-    bool abortRequested() override { return false; }
-};
-
 class Job : public ::testing::Test {
 protected:
     Job() {
-        BookInput input;
-        input.look = *RenderLooks::builtin("ZP1");
-        input.setup = PageSetup::fromLook(input.look);
-        NoHost host;
-        BookCollection book =
-            NacteniRXdoPrint({songRecord(1, "One", verse(10)), songRecord(2, "Two", verse(10)),
-                              songRecord(3, "Three", verse(10)), songRecord(4, "Four", verse(10)),
-                              songRecord(5, "Five", verse(10))},
-                             input, host);
-        job.layout = BookLayout::fromLook(input.look);
-        job.setDocument(std::move(book.document), std::move(book.songKeyList));
+        loadBookJob(job, {songRecord(1, "One", verse(10)), songRecord(2, "Two", verse(10)),
+                          songRecord(3, "Three", verse(10)), songRecord(4, "Four", verse(10)),
+                          songRecord(5, "Five", verse(10))});
         EXPECT_TRUE(job.rebuild());
     }
     QByteArray fileBytes(const QString& path) {

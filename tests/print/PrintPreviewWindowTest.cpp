@@ -19,26 +19,12 @@
 
 namespace {
 
-class NoHost : public BookCollectorHost {
-public:
-    void songCollected(int, int) override {}
-    bool abortRequested() override { return false; }
-};
-
 class PreviewWindow : public ::testing::Test {
 protected:
     void open(const char* language = "ENGLISH") {
         table = installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
-        BookInput input;
-        input.look = *RenderLooks::builtin("ZP1");
-        input.setup = PageSetup::fromLook(input.look);
-        NoHost host;
-        BookCollection book =
-            NacteniRXdoPrint({songRecord(1, "Žluťoučký kůň", verse(40)),
-                              songRecord(2, "Second", verse(8)), songRecord(3, "Third", verse(8))},
-                             input, host);
-        job.layout = BookLayout::fromLook(input.look);
-        job.setDocument(std::move(book.document), std::move(book.songKeyList));
+        loadBookJob(job, {songRecord(1, "Žluťoučký kůň", verse(40)),
+                          songRecord(2, "Second", verse(8)), songRecord(3, "Third", verse(8))});
         window = std::make_unique<TForm11>(job, folder.path());
         window->show();
     }

@@ -26,12 +26,6 @@
 
 namespace {
 
-class NoHost : public BookCollectorHost {
-public:
-    void songCollected(int, int) override {}
-    bool abortRequested() override { return false; }
-};
-
 // The box of the first word `word` on a page: x, y, width, height in points.
 QRectF wordBox(const QString& pdf, int page, const QString& word) {
     const QString html = runTool(
@@ -64,16 +58,8 @@ class Printing : public ::testing::Test {
 protected:
     Printing() {
         QDir().mkpath(folder.path("PRINT"));
-        BookInput input;
-        input.look = *RenderLooks::builtin("ZP1");
-        input.setup = PageSetup::fromLook(input.look);
-        NoHost host;
-        BookCollection book =
-            NacteniRXdoPrint({songRecord(1, "Alpha", verse(8)), songRecord(2, "Bravo", verse(8)),
-                              songRecord(3, "Charlie", verse(8)), songRecord(4, "Delta", verse(8))},
-                             input, host);
-        job.layout = BookLayout::fromLook(input.look);
-        job.setDocument(std::move(book.document), std::move(book.songKeyList));
+        loadBookJob(job, {songRecord(1, "Alpha", verse(8)), songRecord(2, "Bravo", verse(8)),
+                          songRecord(3, "Charlie", verse(8)), songRecord(4, "Delta", verse(8))});
         job.rebuild();
     }
     QString pdfPath(const QString& name) const { return folder.path("PRINT", name); }
