@@ -31,6 +31,21 @@ public:
     bool abortRequested() override { return false; }
 };
 
+// The PDF writer of the command-line book, counting the pages it is given.
+class CountingPdf : public PageSink {
+public:
+    QPainter& beginPage(QSize size) override {
+        ++pages;
+        return m_pdf.beginPage(size);
+    }
+    void endPage() override { m_pdf.endPage(); }
+    QByteArray finish() { return m_pdf.finish(); }
+    int pages = 0;
+
+private:
+    PageExport::PdfPages m_pdf;
+};
+
 QList<QStringList> records() {
     static const QList<QStringList> all = [] {
         const StringTable table = generatedSongDatabase(songCount());
@@ -54,9 +69,9 @@ void BM_BookPdf(benchmark::State& state) {
     input.askWidth = false;
     const BookLayout layout = BookLayout::fromLook(input.look);
     qsizetype pages = 0, bytes = 0;
-    // Seconds of each phase (wall clock), to see where the time goes; pagination includes the
-    // contents pages and header and footer, drawn while the pages are painted.
-    double collect = 0, paginate = 0, write = 0;
+    // Seconds of each phase (wall clock), to see where the time goes; the second phase lays
+    // the book out and paints its pages, contents pages, header and footer into the PDF.
+    double collect = 0, paint = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -64,19 +79,17 @@ void BM_BookPdf(benchmark::State& state) {
         const BookCollection book = NacteniRXdoPrint(songs, input, host);
         collect += clock.nsecsElapsed() / 1e9;
         clock.restart();
-        const QList<Page> all = decoratedBook(*book.document, layout, true);
-        paginate += clock.nsecsElapsed() / 1e9;
-        clock.restart();
-        const QByteArray pdf = PageExport::pdf(all);
-        write += clock.nsecsElapsed() / 1e9;
-        pages = all.size();
-        bytes = pdf.size();
+        CountingPdf pdf;
+        paintBook(*book.document, layout, true, pdf);
+        const QByteArray written = pdf.finish();
+        paint += clock.nsecsElapsed() / 1e9;
+        pages = pdf.pages;
+        bytes = written.size();
     }
     state.counters["pages"] = double(pages);
     state.counters["MB"] = bytes / 1e6;
     state.counters["collect_s"] = collect;
-    state.counters["paginate_s"] = paginate;
-    state.counters["pdf_s"] = write;
+    state.counters["paginate_pdf_s"] = paint;
 }
 BENCHMARK(BM_BookPdf)->Unit(benchmark::kSecond)->Iterations(1);
 

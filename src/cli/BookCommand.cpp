@@ -126,11 +126,10 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
         QStringLiteral("The margins, header and footer of the look leave no room for text.");
     QByteArray bytes;
     if (suffix == u"pdf") {
-        bool noRoom = false;
-        const QList<Page> all = decoratedBook(*collection.document, layout, withContents, &noRoom);
-        if (noRoom)
+        PageExport::PdfPages pdf(QFileInfo(out).completeBaseName());
+        if (!paintBook(*collection.document, layout, withContents, pdf))
             return printError(noRoomText);
-        bytes = PageExport::pdf(all, QFileInfo(out).completeBaseName());
+        bytes = pdf.finish();
     } else {
         const BookPages pages = paginateBook(*collection.document, layout);
         if (pages.pagination.noRoom)

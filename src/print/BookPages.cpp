@@ -50,13 +50,11 @@ BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
     return book;
 }
 
-QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,
-                          bool withContents, bool* noRoom) {
+bool paintBook(const QTextDocument& document, const BookLayout& layout, bool withContents,
+               PageSink& sink) {
     const PagePlan book = planBook(document, layout);
-    if (noRoom)
-        *noRoom = book.noRoom;
     if (book.noRoom)
-        return {};
+        return false;
     PagePlan contents;
     if (withContents)
         contents = planContents(sortedContents(book.contents, layout.contents.order), layout);
@@ -67,9 +65,19 @@ QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layou
                          layout.date);
         };
     };
-    QList<Page> pages = book.draw(decorate(0)).pages;
+    book.paint(sink, decorate(0));
     if (withContents)
-        pages += contents.draw(decorate(book.pageCount)).pages;
+        contents.paint(sink, decorate(book.pageCount));
+    return true;
+}
+
+QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,
+                          bool withContents, bool* noRoom) {
+    QList<Page> pages;
+    PictureSink sink(pages);
+    const bool painted = paintBook(document, layout, withContents, sink);
+    if (noRoom)
+        *noRoom = !painted;
     return pages;
 }
 

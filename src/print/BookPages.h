@@ -49,3 +49,7 @@ void decoratePages(QList<Page>& pages, const BookLayout& layout);
 // the margins, header and footer leave no room for text (no pages then).
 QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,
                           bool withContents, bool* noRoom = nullptr);
+// The same book painted straight into `sink` (a PDF writer takes the pages without
+// recording and replaying pictures). False when there is no room for text (nothing painted).
+bool paintBook(const QTextDocument& document, const BookLayout& layout, bool withContents,
+               PageSink& sink);

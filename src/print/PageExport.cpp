@@ -2,53 +2,55 @@
 
 #include "print/PrintUnits.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 
 namespace PageExport {
 
 namespace {
 
-QPageSize pageSizeOf(const Page& page) {
-    return QPageSize(QSizeF(page.size) / 100.0, QPageSize::Millimeter, QString(),
+QPageSize pageSizeOf(QSize size) {
+    return QPageSize(QSizeF(size) / 100.0, QPageSize::Millimeter, QString(),
                      QPageSize::ExactMatch);
 }
 
-// A PDF writer at the layout resolution, so pages replay without any resolution scale: fonts
-// recorded in a picture are resolved against the device, and an extra scale would enlarge them
-// a second time.
+// Every page of the list painted by `draw` into a PDF.
 template <typename Draw>
 QByteArray writePdf(const QList<Page>& pages, const QString& title, Draw draw) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator(QStringLiteral("Kobez Lyravox"));
-    writer.setTitle(title);
-    writer.setResolution(qRound(PrintUnits::layoutDpi()));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (pages.isEmpty()) {
-        QPainter painter(&writer); // an empty document still has one blank page
-        return bytes;
+    PdfPages pdf(title);
+    for (const Page& page : pages) {
+        draw(pdf.beginPage(page.size), page);
+        pdf.endPage();
     }
-    writer.setPageSize(pageSizeOf(pages.first()));
-    QPainter painter(&writer);
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageSize(pageSizeOf(pages[i]));
-            writer.newPage();
-        }
-        draw(painter, pages[i]);
-    }
-    painter.end();
-    return bytes;
+    return pdf.finish();
 }
 
 } // namespace
+
+PdfPages::PdfPages(const QString& title) : m_buffer(&m_bytes), m_writer(&m_buffer) {
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer.setCreator(QStringLiteral("Kobez Lyravox"));
+    m_writer.setTitle(title);
+    m_writer.setResolution(qRound(PrintUnits::layoutDpi()));
+    m_writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+QPainter& PdfPages::beginPage(QSize size) {
+    m_writer.setPageSize(pageSizeOf(size));
+    if (m_painter.isActive())
+        m_writer.newPage();
+    else
+        m_painter.begin(&m_writer);
+    return m_painter;
+}
+
+QByteArray PdfPages::finish() {
+    if (!m_painter.isActive())
+        m_painter.begin(&m_writer); // an empty document still has one blank page
+    m_painter.end();
+    return m_bytes;
+}
 
 void drawPage(QPainter& painter, const Page& page, qreal scale) {
     painter.save();

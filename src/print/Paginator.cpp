@@ -211,31 +211,40 @@ PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal he
     return plan;
 }
 
-Pagination PagePlan::draw(const std::function<void(QPainter&, int)>& decorate,
-                          const std::function<void()>& afterPage) const {
-    Pagination result;
-    result.noRoom = noRoom;
-    result.contents = contents;
-    // The page being painted; it joins the list when it is finished.
-    QPicture current;
-    std::unique_ptr<QPainter> painter;
+QPainter& PictureSink::beginPage(QSize size) {
+    m_size = size;
+    m_painter.begin(&m_current);
+    return m_painter;
+}
+
+void PictureSink::endPage() {
+    m_painter.end();
+    const qreal dpi = PrintUnits::layoutDpi();
+    m_current.setBoundingRect(QRect(0, 0, qRound(PrintUnits::hmmToPixels(m_size.width(), dpi)),
+                                    qRound(PrintUnits::hmmToPixels(m_size.height(), dpi))));
+    m_pages.append(Page{m_current, m_size});
+    m_current = QPicture();
+}
+
+void PagePlan::paint(PageSink& sink, const std::function<void(QPainter&, int)>& decorate,
+                     const std::function<void()>& afterPage) const {
+    QPainter* painter = nullptr; // on the page being painted
+    int painted = 0;
     const auto finishPage = [&]() {
         if (!painter)
             return;
         if (decorate)
-            decorate(*painter, int(result.pages.size()));
-        painter->end();
-        painter.reset();
-        current.setBoundingRect(QRect(QPoint(0, 0), pagePx.toSize()));
-        result.pages.append(Page{current, pageSize});
-        current = QPicture();
+            decorate(*painter, painted);
+        painter = nullptr;
+        sink.endPage();
+        ++painted;
         if (afterPage)
             afterPage();
     };
     for (const PlacedBand& placed : bands) {
         if (placed.newPage) {
             finishPage();
-            painter = std::make_unique<QPainter>(&current);
+            painter = &sink.beginPage(pageSize);
             painter->fillRect(QRectF(QPointF(0, 0), pagePx), paper);
         }
         const QRectF clip(0, placed.band * rect.height(), placed.width, rect.height());
@@ -246,10 +255,19 @@ Pagination PagePlan::draw(const std::function<void(QPainter&, int)>& decorate,
         // Blocks that only touch the band are left out, so no clipped-away text reaches a PDF.
         context.clip = clip.adjusted(0, 1, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
-        document->documentLayout()->draw(painter.get(), context);
+        document->documentLayout()->draw(painter, context);
         painter->restore();
     }
     finishPage();
+}
+
+Pagination PagePlan::draw(const std::function<void(QPainter&, int)>& decorate,
+                          const std::function<void()>& afterPage) const {
+    Pagination result;
+    result.noRoom = noRoom;
+    result.contents = contents;
+    PictureSink sink(result.pages);
+    paint(sink, decorate, afterPage);
     return result;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainter>
+#include <QPicture>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -14,7 +16,6 @@
 #include <functional>
 #include <memory>
 
-class QPainter;
 struct PageSetup;
 
 struct PaginationOptions {
@@ -45,6 +46,30 @@ Pagination paginate(const QTextDocument& document, const PageSetup& setup, qreal
                     qreal footerHeight, const QColor& paper, const PaginationOptions& options,
                     const std::function<void()>& afterPage = {});
 
+// Where painted pages go: each page is painted on the painter `beginPage` hands out, then
+// closed with `endPage`. The page list records pictures; a PDF writer takes them directly.
+class PageSink {
+public:
+    virtual ~PageSink() = default;
+    // A painter on a fresh page of `size` (hundredths of a millimetre) in layout pixels.
+    virtual QPainter& beginPage(QSize size) = 0;
+    virtual void endPage() = 0;
+};
+
+// Pages recorded as pictures and appended to a page list.
+class PictureSink final : public PageSink {
+public:
+    explicit PictureSink(QList<Page>& pages) : m_pages(pages) {}
+    QPainter& beginPage(QSize size) override;
+    void endPage() override;
+
+private:
+    QList<Page>& m_pages;
+    QPicture m_current;
+    QPainter m_painter;
+    QSize m_size;
+};
+
 // A pagination laid out but not painted yet: the page count and the contents rows are known
 // before any page is drawn, so a header and footer that number the pages of a whole book
 // can be drawn while each page is painted (replaying a finished page lays its text out anew).
@@ -65,9 +90,13 @@ struct PagePlan {
     QSize pageSize; // the page, hundredths of a millimetre
     QColor paper;
 
-    // Paints the pages; `decorate` draws over each page (numbered from 0) after its text.
+    // Paints the pages as pictures; `decorate` draws over each page (numbered from 0) after
+    // its text.
     Pagination draw(const std::function<void(QPainter&, int)>& decorate = {},
                     const std::function<void()>& afterPage = {}) const;
+    // Paints the pages into `sink`, as `draw` does.
+    void paint(PageSink& sink, const std::function<void(QPainter&, int)>& decorate = {},
+               const std::function<void()>& afterPage = {}) const;
 };
 PagePlan planPages(const QTextDocument& document, const PageSetup& setup, qreal headerHeight,
                    qreal footerHeight, const QColor& paper, const PaginationOptions& options);

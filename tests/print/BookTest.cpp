@@ -241,3 +241,34 @@ TEST_F(Book, HeaderAndFooterDrawnWhilePaintingGiveThePagesWithTheirNumbers) {
     EXPECT_TRUE(decoratedBook(*book.document, layout, true, &noRoom).isEmpty());
     EXPECT_TRUE(noRoom);
 }
+
+TEST_F(Book, BookPaintedStraightIntoAPdfReadsAsItsPageList) {
+    // The command-line book paints into the PDF writer without recording pictures: the same
+    // pages, sizes and text in the same places as the PDF of the decorated page list.
+    const BookCollection book = collect();
+    BookLayout layout = BookLayout::fromLook(input.look);
+    layout.headerFooter.choice = {0, 4, 0, 1, 0, 2};
+    layout.headerFooter.text[3] = "My Songbook";
+    layout.contents.title = "Contents";
+    QTemporaryDir folder;
+    QString error;
+    const QString fromPages = folder.filePath("pages.pdf");
+    const QList<Page> pages = decoratedBook(*book.document, layout, true);
+    ASSERT_TRUE(PageExport::writeFile(fromPages, PageExport::pdf(pages), &error));
+    const QString painted = folder.filePath("painted.pdf");
+    PageExport::PdfPages pdf;
+    ASSERT_TRUE(paintBook(*book.document, layout, true, pdf));
+    ASSERT_TRUE(PageExport::writeFile(painted, pdf.finish(), &error));
+
+    ASSERT_EQ(pdfPageCount(painted), pages.size());
+    EXPECT_TRUE(runTool("pdfinfo", {painted}).contains("(A4)"));
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QString text = pdfPageText(painted, page);
+        EXPECT_TRUE(text.contains("My Songbook")) << page;
+        EXPECT_EQ(text, pdfPageText(fromPages, page)) << "page " << page;
+    }
+    // No room for text: nothing painted.
+    layout.setup.top = layout.setup.height;
+    PageExport::PdfPages none;
+    EXPECT_FALSE(paintBook(*book.document, layout, true, none));
+}
