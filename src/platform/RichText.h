@@ -82,6 +82,10 @@ void setTabStops(QTextCursor& cursor, const QList<qreal>& pixels);
 // Inserts an image held as a document resource under `name`.
 void insertImage(QTextCursor& cursor, const QImage& image, const QString& name);
 
+// Drops the document's layout: edits that follow cost no relayout until the next measurement
+// lays the document out again, once.
+void forgetLayout(QTextDocument& document);
+
 // The x of the character at `position` in its laid-out line (left edge of the character),
 // in pixels from the document's left edge.
 qreal characterX(const QTextDocument& document, qsizetype position);

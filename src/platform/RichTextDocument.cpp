@@ -141,6 +141,11 @@ void insertImage(QTextCursor& cursor, const QImage& image, const QString& name) 
     cursor.insertImage(format);
 }
 
+void forgetLayout(QTextDocument& document) {
+    // Measuring creates a new layout on demand.
+    document.setDocumentLayout(nullptr);
+}
+
 qreal characterX(const QTextDocument& document, qsizetype position) {
     const QTextBlock block = document.findBlock(int(position));
     if (!block.isValid())

@@ -73,6 +73,7 @@ BookCollection NacteniRXdoPrint(const QList<QStringList>& records, const BookInp
         render.batch = true;
         render.pageBreakBefore = result.collected > 0;
         render.batchBackground = background;
+        render.measureSize = ask;
         render.programFolder = input.programFolder;
         render.chordPictures = input.chordPictures;
         render.songPictures = input.songPictures;

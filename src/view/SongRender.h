@@ -48,6 +48,9 @@ struct RenderInput {
     bool batch = false;
     bool pageBreakBefore = false;          // batch: the song starts on a new page
     std::optional<TColor> batchBackground; // batch: "Color2Color" when the print run started
+    // The content size is wanted (a book needs it only to ask about songs wider than the page;
+    // without it the rendered document is never laid out after its chords are placed).
+    bool measureSize = true;
     int keyBoxMode = 3;                    // 0 first song, 1 key chosen in the key box, 3 own key
     int keyBoxIndex = 0;                   // the key box's selected index before rendering
     bool capoSwitch = true;                // off for one render by the temporary capo command
@@ -86,7 +89,7 @@ struct RenderResult {
     QString capoText;        // column 9 as used ("0" when not a number)
     QString mp3Key;          // column 10
     QString mp3File;         // column 5
-    qreal contentWidth = 0;  // pixels
+    qreal contentWidth = 0;  // pixels (0 without `measureSize`)
     qreal contentHeight = 0; // pixels
     bool widerThanPage = false;
     bool bracketsFailed = false;

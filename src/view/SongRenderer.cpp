@@ -143,6 +143,8 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
 
     // Step 14: chord layout.
     result.chords = c.check(2) ? ChordPlacement::inlineChords(c) : ChordPlacement::Hledejakordy(c);
+    // The rest edits without measuring: one layout at the end instead of one per step.
+    RichText::forgetLayout(document);
 
     {
         // One layout update for the whole step.
@@ -283,13 +285,15 @@ RenderResult renderSong(const RenderInput& input) {
     }
 
     // Step 20: the size and the notices. Right and centred lines align within the widest line.
-    result.contentWidth = RichText::contentWidth(document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        if (!(block.blockFormat().alignment() & Qt::AlignLeft)) {
-            document.setTextWidth(result.contentWidth);
-            break;
-        }
-    result.contentHeight = RichText::contentHeight(document);
+    if (input.measureSize) {
+        result.contentWidth = RichText::contentWidth(document);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (!(block.blockFormat().alignment() & Qt::AlignLeft)) {
+                document.setTextWidth(result.contentWidth);
+                break;
+            }
+        result.contentHeight = RichText::contentHeight(document);
+    }
     if (!input.batch) {
         const qreal printable = result.look.pageLayout().paintRect(QPageLayout::Point).width();
         result.widerThanPage = c.pixelsToPoints(result.contentWidth) > printable;

@@ -9,6 +9,7 @@
 #include "view/RenderTexts.h"
 
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -16,7 +17,29 @@ namespace {
 constexpr auto CS = Qt::CaseSensitive;
 } // namespace
 
+TagFormatter::TagFormatter(RenderContext& context, QString capoText, QString mp3KeyName)
+    : m_context(context), m_capoText(std::move(capoText)), m_mp3KeyName(std::move(mp3KeyName)) {
+    // Any edit, whoever makes it, ends the copy's validity (signalled when its edit block
+    // closes; passes run outside edit blocks).
+    m_changes = QObject::connect(&context.document, &QTextDocument::contentsChanged,
+                                 [this] { m_text.reset(); });
+}
+
+TagFormatter::~TagFormatter() {
+    QObject::disconnect(m_changes);
+}
+
+bool TagFormatter::mayContain(const QString& text, Qt::CaseSensitivity cs) {
+    // The plain text reads a non-breaking space as a space, as the search does, and puts a
+    // line break between blocks, which no searched text contains.
+    if (!m_text)
+        m_text = m_context.document.toPlainText();
+    return m_text->contains(text, cs);
+}
+
 void TagFormatter::Zvirazni(const QString& opening, const QString& closing, int style, bool hide) {
+    if (!mayContain(opening, CS))
+        return;
     QTextDocument& document = m_context.document;
     RichText::EditBlock batch(document);
     qsizetype from = 0;
@@ -167,6 +190,8 @@ qsizetype TagFormatter::replaceSentence(qsizetype start, qsizetype end, const QS
 }
 
 void TagFormatter::Smaz(const QString& searched, const QString& replacement) {
+    if (!mayContain(searched, Qt::CaseInsensitive))
+        return;
     RichText::replaceAll(m_context.document, searched, replacement, Qt::CaseInsensitive);
 }
 
@@ -176,7 +201,7 @@ void TagFormatter::pictures() {
     const int sizing = c.number(QStringLiteral("ZpusobVlozeniObr"));
     const int printable = PictureSizing::printableWidth(c.look);
     int count = 0;
-    while (true) {
+    while (mayContain(opening, CS)) {
         const qsizetype start = RichText::find(c.document, opening, 0, CS);
         if (start < 0)
             break;

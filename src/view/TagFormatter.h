@@ -2,7 +2,9 @@
 // `Zvirazni`: formats or hides every span of one tag kind in the rendered document, with the
 // style of that kind; `Smaz` and the picture tags belong here too.
 
+#include <QMetaObject>
 #include <QString>
+#include <optional>
 
 struct RenderContext;
 
@@ -27,9 +29,10 @@ enum : int {
 
 class TagFormatter {
 public:
-    TagFormatter(RenderContext& context, QString capoText, QString mp3KeyName)
-        : m_context(context), m_capoText(std::move(capoText)), m_mp3KeyName(std::move(mp3KeyName)) {
-    }
+    TagFormatter(RenderContext& context, QString capoText, QString mp3KeyName);
+    ~TagFormatter();
+    TagFormatter(const TagFormatter&) = delete;
+    TagFormatter& operator=(const TagFormatter&) = delete;
 
     // Every span from `opening` to the next `closing` (exact case): hidden when `hide`,
     // otherwise formatted by `style`. An opening without a closing after it is plain text.
@@ -45,8 +48,13 @@ private:
     qsizetype format(qsizetype start, qsizetype end, qsizetype closingEnd, int style);
     qsizetype replaceSentence(qsizetype start, qsizetype end, const QString& opening,
                               const QString& sentence, bool show);
+    // False when the document's text surely lacks `text`: most passes find nothing, and one
+    // plain-text copy answers for all of them until the document changes.
+    bool mayContain(const QString& text, Qt::CaseSensitivity cs);
 
     RenderContext& m_context;
     QString m_capoText;
     QString m_mp3KeyName;
+    std::optional<QString> m_text; // the document's plain text, until its next change
+    QMetaObject::Connection m_changes;
 };
