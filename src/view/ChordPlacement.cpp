@@ -196,6 +196,8 @@ QList<ChordPosition> Hledejakordy(RenderContext& c) {
             break;
         from = placement.place(batch);
     }
+    // Nothing is measured after this: the edits that follow cost no relayout.
+    RichText::forgetLayout(c.document);
     writeChordLines(c, chords, exactX);
     return chords;
 }

@@ -7,22 +7,38 @@
 #include <QTextCursor>
 
 bool RenderContext::check(int number) const {
-    return look.flag(LookKeys::check(number));
+    const auto known = m_checks.constFind(number);
+    if (known != m_checks.cend())
+        return *known;
+    return m_checks[number] = look.flag(LookKeys::check(number));
+}
+
+void RenderContext::setCheck(int number, bool on) {
+    look.setFlag(LookKeys::check(number), on);
+    m_checks[number] = on;
+}
+
+const RenderContext::Font& RenderContext::lookFont(int number) const {
+    const auto known = m_fonts.constFind(number);
+    if (known != m_fonts.cend())
+        return *known;
+    const LookFont font = look.font(LookKeys::font(number));
+    Font made{toQFont(font), toQColor(font.color), {}};
+    made.format.setFont(made.font, QTextCharFormat::FontPropertiesAll);
+    made.format.setForeground(made.colour);
+    return *m_fonts.insert(number, made);
 }
 
 QFont RenderContext::font(int number) const {
-    return toQFont(look.font(LookKeys::font(number)));
+    return lookFont(number).font;
 }
 
 QColor RenderContext::fontColour(int number) const {
-    return toQColor(look.font(LookKeys::font(number)).color);
+    return lookFont(number).colour;
 }
 
 QTextCharFormat RenderContext::format(int fontNumber) const {
-    QTextCharFormat format;
-    format.setFont(font(fontNumber), QTextCharFormat::FontPropertiesAll);
-    format.setForeground(fontColour(fontNumber));
-    return format;
+    return lookFont(fontNumber).format;
 }
 
 QColor RenderContext::colour(const QString& key) const {

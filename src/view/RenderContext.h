@@ -5,6 +5,7 @@
 #include "view/SongRender.h"
 
 #include <QFont>
+#include <QHash>
 #include <QTextCharFormat>
 
 class QTextCursor;
@@ -20,6 +21,8 @@ struct RenderContext {
     QString statusText;
 
     bool check(int number) const;
+    // Sets a check box of the look as used (the checks read so far are remembered).
+    void setCheck(int number, bool on);
     int number(const QString& key) const { return look.number(key); }
     // A look font ("Font1" = 1) as a QFont and its colour.
     QFont font(int number) const;
@@ -37,4 +40,15 @@ struct RenderContext {
     QString text(qsizetype start, qsizetype end) const;
     // Deletes the block of `position` when it holds nothing.
     void deleteLineIfEmpty(qsizetype position);
+
+private:
+    // Look values read once per rendering: the passes ask for them per tag and per chord.
+    struct Font {
+        QFont font;
+        QColor colour;
+        QTextCharFormat format; // the font and its colour
+    };
+    const Font& lookFont(int number) const;
+    mutable QHash<int, bool> m_checks;
+    mutable QHash<int, Font> m_fonts;
 };

@@ -143,8 +143,6 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
 
     // Step 14: chord layout.
     result.chords = c.check(2) ? ChordPlacement::inlineChords(c) : ChordPlacement::Hledejakordy(c);
-    // The rest edits without measuring: one layout at the end instead of one per step.
-    RichText::forgetLayout(document);
 
     {
         // One layout update for the whole step.
@@ -226,7 +224,7 @@ RenderResult renderSong(const RenderInput& input) {
     // Step 3: the base font; aligned text always shows chords inline.
     document.setDefaultFont(c.font(1));
     if (c.number(LookKeys::alignment(8)) != 0)
-        result.look.setFlag(LookKeys::check(2), true);
+        c.setCheck(2, true);
 
     // Step 4: the checks of the song text.
     const SongTextCheck check = checkSongText(songText);

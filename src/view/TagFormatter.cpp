@@ -83,9 +83,7 @@ void TagFormatter::Zvirazni(const QString& opening, const QString& closing, int 
 qsizetype TagFormatter::format(qsizetype start, qsizetype end, qsizetype closingEnd, int style) {
     RenderContext& c = m_context;
     QTextCursor cursor = RichText::select(c.document, start, end);
-    const auto fontOf = [&](int number) {
-        RichText::applyFont(cursor, c.font(number), c.fontColour(number));
-    };
+    const auto fontOf = [&](int number) { cursor.mergeCharFormat(c.format(number)); };
     const auto alignIf = [&](bool on, int centrovani) {
         if (on)
             RichText::setAlignment(cursor, c.alignmentOf(centrovani));
@@ -104,7 +102,7 @@ qsizetype TagFormatter::format(qsizetype start, qsizetype end, qsizetype closing
                 end - start >= 2 &&
                 c.text(start, start + 2).compare(QStringLiteral("ch"), Qt::CaseInsensitive) == 0;
             QTextCursor first = RichText::select(c.document, start, start + (ch ? 2 : 1));
-            RichText::applyFont(first, c.font(11), c.fontColour(11));
+            first.mergeCharFormat(c.format(11));
         }
         break;
     case TagStyle::Artist:
