@@ -82,6 +82,10 @@ void setTabStops(QTextCursor& cursor, const QList<qreal>& pixels);
 // Inserts an image held as a document resource under `name`.
 void insertImage(QTextCursor& cursor, const QImage& image, const QString& name);
 
+// The blocks keep their shaped text after each layout (Qt frees it), so reading positions
+// or painting does not shape the text again. Costs memory while the layout lives.
+void keepShapes(QTextDocument& document);
+
 // Drops the document's layout: edits that follow cost no relayout until the next measurement
 // lays the document out again, once.
 void forgetLayout(QTextDocument& document);

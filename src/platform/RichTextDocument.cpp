@@ -141,6 +141,11 @@ void insertImage(QTextCursor& cursor, const QImage& image, const QString& name) 
     cursor.insertImage(format);
 }
 
+void keepShapes(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 void forgetLayout(QTextDocument& document) {
     // Measuring creates a new layout on demand.
     document.setDocumentLayout(nullptr);

@@ -176,6 +176,9 @@ QList<ChordPosition> Hledejakordy(RenderContext& c) {
     QList<ChordPosition> chords;
     QList<qreal> exactX;
     Placement placement{c, chords, exactX, c.format(1), separator(c)};
+    // The measurements read x positions line by line: the lines keep the shapes the layout
+    // made instead of shaping again for every reading.
+    RichText::keepShapes(c.document);
     // The lyric lines are placed in batches: a batch takes every line up to the next mark
     // that runs into a later line (deleting it joins two lines, so the line holding it is
     // placed in a batch of its own, after the lines before it).
