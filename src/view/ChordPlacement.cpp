@@ -207,7 +207,13 @@ QList<ChordPosition> Hledejakordy(RenderContext& c) {
 
 void writeChordLines(RenderContext& c, const QList<ChordPosition>& chords,
                      const QList<qreal>& exactX) {
+    // The chord names get the chord background and lose their brackets here (as the rest of
+    // the song does later), which saves finding them again.
     const QTextCharFormat chordFormat = c.format(2);
+    QTextCharFormat nameFormat = chordFormat;
+    if (c.check(10))
+        nameFormat.setBackground(c.colour(QStringLiteral("ColorBackAkord")));
+    const bool brackets = c.check(11);
     RichText::EditBlock batch(c.document);
     for (qsizetype first = 0; first < chords.size();) {
         qsizetype last = first;
@@ -226,8 +232,13 @@ void writeChordLines(RenderContext& c, const QList<ChordPosition>& chords,
             stops.append(c.pointsToPixels(points));
         }
         RichText::setTabStops(cursor, stops);
-        for (qsizetype k = first; k <= last; ++k)
-            cursor.insertText(u'\t' + chords[k].shown, chordFormat);
+        for (qsizetype k = first; k <= last; ++k) {
+            QString name = chords[k].shown;
+            if (!brackets)
+                name.remove(u'[').remove(u']');
+            cursor.insertText(QStringLiteral("\t"), chordFormat);
+            cursor.insertText(name, nameFormat);
+        }
         first = last + 1;
     }
 }

@@ -81,6 +81,20 @@ void writeLines(RenderContext& c, const QList<SongLine>& lines, bool bracketsFai
     }
 }
 
+// Removes every `marker` from the line, as a search from its start finds them; false when
+// there is none.
+bool removeAll(QTextDocument& document, const QTextBlock& block, const QString& marker) {
+    const QString text = block.text();
+    qsizetype removed = 0;
+    for (qsizetype at = text.indexOf(marker); at >= 0;
+         at = text.indexOf(marker, at + marker.size())) {
+        const qsizetype start = block.position() + at - removed;
+        RichText::select(document, start, start + marker.size()).removeSelectedText();
+        removed += marker.size();
+    }
+    return removed > 0;
+}
+
 bool isEmptyDocument(const QTextDocument& document) {
     const QString text = document.toPlainText();
     for (const QChar ch : text)
@@ -269,17 +283,15 @@ RenderResult renderSong(const RenderInput& input) {
             cursor.insertText(NM(RenderText::EmptySong), c.format(1));
         }
 
-        // Step 18: the chord line list.
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            if (block.text().contains(RenderMarker::ChordLine))
-                result.chordLines.append(block.blockNumber());
-        RichText::replaceAll(document, RenderMarker::ChordLine, QString(), CS);
-
-        // Step 19: page breaks; on screen they are only noted for the print layout.
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            if (block.text().contains(SongMarkup::NewPageMarker))
-                result.newPageLines.append(block.blockNumber());
-        RichText::replaceAll(document, SongMarkup::NewPageMarker, QString(), CS);
+        // Steps 18 and 19: the chord line list and the page breaks (on screen they are only
+        // noted for the print layout), their markers removed.
+        const auto collect = [&document](const QString& marker, QList<int>& lines) {
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                if (removeAll(document, block, marker))
+                    lines.append(block.blockNumber());
+        };
+        collect(RenderMarker::ChordLine, result.chordLines);
+        collect(SongMarkup::NewPageMarker, result.newPageLines);
     }
 
     // Step 20: the size and the notices. Right and centred lines align within the widest line.

@@ -28,9 +28,21 @@ QStringList batch() {
     return texts;
 }
 
-QString pinPath() {
-    return qEnvironmentVariable("LYRAVOX_SOURCE_DIR", LYRAVOX_SOURCE_FALLBACK) +
-           "/tests/view/data/chord_pin.txt";
+// Compares the digest with the recorded pin file (LYRAVOX_WRITE_PIN=1 rewrites it).
+void comparePin(const QString& text, const QString& name) {
+    QFile file(qEnvironmentVariable("LYRAVOX_SOURCE_DIR", LYRAVOX_SOURCE_FALLBACK) +
+               "/tests/view/data/" + name);
+    if (qEnvironmentVariableIntValue("LYRAVOX_WRITE_PIN") == 1) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        GTEST_SKIP() << "pin rewritten";
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList expected = QString::fromUtf8(file.readAll()).split('\n');
+    const QStringList actual = text.split('\n');
+    ASSERT_EQ(actual.size(), expected.size());
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        ASSERT_EQ(actual[i], expected[i]) << "line " << i + 1;
 }
 
 } // namespace
@@ -59,18 +71,41 @@ TEST_F(ChordPin, ChordsOfABatchStayWhereTheyWere) {
         }
     }
     const QString text = digest.join('\n') + '\n';
-    QFile file(pinPath());
-    if (qEnvironmentVariableIntValue("LYRAVOX_WRITE_PIN") == 1) {
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        GTEST_SKIP() << "pin rewritten";
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pinPath().toStdString();
-    const QStringList expected = QString::fromUtf8(file.readAll()).split('\n');
-    const QStringList actual = text.split('\n');
-    ASSERT_EQ(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "line " << i + 1;
+    comparePin(text, "chord_pin.txt");
     // The batch holds chords above lyrics, so the pin is not vacuous.
     EXPECT_GT(text.count("  chord "), 100);
+}
+
+TEST_F(ChordPin, FormatsOfABatchStayAsTheyWere) {
+    // Every run of text with its font, colours and raise, with chord backgrounds and brackets
+    // on and off, chords above the lyrics and inline, as recorded in chord_format_pin.txt.
+    QStringList digest;
+    const QStringList songs = batch();
+    for (const int variant : {0, 1, 2, 3, 4}) {
+        setCheck(10, variant & 1);
+        setCheck(11, variant & 2);
+        setCheck(2, variant == 4);
+        for (qsizetype s = 0; s < songs.size(); ++s) {
+            render(songs[s].split("\r\n"));
+            digest << QString("song %1 variant %2").arg(s).arg(variant);
+            for (QTextBlock b = result.document->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment f = it.fragment();
+                    const QTextCharFormat format = f.charFormat();
+                    const QFont font = format.font();
+                    digest << QString("  %1 | %2 %3 %4 %5 %6 bg %7 raise %8")
+                                  .arg(f.text(), font.family())
+                                  .arg(font.pointSizeF())
+                                  .arg(font.weight())
+                                  .arg(font.italic())
+                                  .arg(format.foreground().color().name(),
+                                       format.hasProperty(QTextFormat::BackgroundBrush)
+                                           ? format.background().color().name()
+                                           : QString("-"))
+                                  .arg(format.baselineOffset());
+                }
+        }
+    }
+    comparePin(digest.join('\n') + '\n', "chord_format_pin.txt");
+    EXPECT_GT(digest.filter(" bg #").size(), 100) << "chord backgrounds are in the pin";
 }
