@@ -85,6 +85,10 @@ void BM_BookPdf(benchmark::State& state) {
         paint += clock.nsecsElapsed() / 1e9;
         pages = pdf.pages;
         bytes = written.size();
+        // LYRAVOX_BOOK_PDF names a file to keep the book in, to look at its pages.
+        const QString keep = qEnvironmentVariable("LYRAVOX_BOOK_PDF");
+        if (!keep.isEmpty())
+            PageExport::writeFile(keep, written, nullptr);
     }
     state.counters["pages"] = double(pages);
     state.counters["MB"] = bytes / 1e6;
