@@ -37,6 +37,14 @@ protected:
                  songRecord(3, "Middle Song", verse(12))};
     }
     BookCollection collect() { return NacteniRXdoPrint(songs, input, host); }
+    // The look's layout with a header text, page numbers and a contents title.
+    BookLayout numberedLayout() const {
+        BookLayout layout = BookLayout::fromLook(input.look);
+        layout.headerFooter.choice = {0, 4, 0, 1, 0, 2};
+        layout.headerFooter.text[3] = "My Songbook";
+        layout.contents.title = "Contents";
+        return layout;
+    }
 
     QList<int> pageBreakBlocks(const QTextDocument& document) const {
         QList<int> blocks;
@@ -199,10 +207,7 @@ TEST_F(Book, HeaderAndFooterDrawnWhilePaintingGiveThePagesWithTheirNumbers) {
     // of their number drawn over them (the same painter, so both are rasterised alike): equal
     // pixel for pixel, in one and two columns, with and without contents pages.
     const BookCollection book = collect();
-    BookLayout layout = BookLayout::fromLook(input.look);
-    layout.headerFooter.choice = {0, 4, 0, 1, 0, 2};
-    layout.headerFooter.text[3] = "My Songbook";
-    layout.contents.title = "Contents";
+    BookLayout layout = numberedLayout();
     const auto image = [&](const Page& page, int number, int count) {
         QImage picture(page.picture.boundingRect().size(), QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
@@ -246,10 +251,7 @@ TEST_F(Book, BookPaintedStraightIntoAPdfReadsAsItsPageList) {
     // The command-line book paints into the PDF writer without recording pictures: the same
     // pages, sizes and text in the same places as the PDF of the decorated page list.
     const BookCollection book = collect();
-    BookLayout layout = BookLayout::fromLook(input.look);
-    layout.headerFooter.choice = {0, 4, 0, 1, 0, 2};
-    layout.headerFooter.text[3] = "My Songbook";
-    layout.contents.title = "Contents";
+    BookLayout layout = numberedLayout();
     QTemporaryDir folder;
     QString error;
     const QString fromPages = folder.filePath("pages.pdf");
