@@ -8,7 +8,6 @@
 #include "view/RenderLooks.h"
 #include "view/SongRenderer.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -90,12 +89,3 @@ void RenderLongestTemplateSong(benchmark::State& state) {
 BENCHMARK(RenderLongestTemplateSong)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "platform/StringTable.h"
 #include "songtext/Transposer.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -77,14 +76,3 @@ void TransposeSongViewDocument(benchmark::State& state) {
 BENCHMARK(TransposeSongViewDocument)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // The document needs a GUI application for its fonts; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
