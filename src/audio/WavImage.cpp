@@ -1,22 +1,6 @@
 #include "audio/WavImage.h"
 
-#include <QtEndian>
-
-namespace {
-
-void put16(QByteArray& out, quint16 value) {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray& out, quint32 value) {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-} // namespace
+#include "platform/LittleEndian.h"
 
 QByteArray wavHeader(const WavLayout& layout, quint32 dataBytes) {
     const int fmtBytes = layout.extendedFormat ? 18 : 16;
@@ -24,19 +8,19 @@ QByteArray wavHeader(const WavLayout& layout, quint32 dataBytes) {
     QByteArray out;
     out.reserve(28 + fmtBytes);
     out.append("RIFF");
-    put32(out, quint32(20 + fmtBytes) + dataBytes);
+    appendLittleEndian<quint32>(out, quint32(20 + fmtBytes) + dataBytes);
     out.append("WAVEfmt ");
-    put32(out, quint32(fmtBytes));
-    put16(out, 1); // PCM
-    put16(out, quint16(layout.channels));
-    put32(out, quint32(layout.sampleRate));
-    put32(out, quint32(layout.sampleRate * blockAlign));
-    put16(out, quint16(blockAlign));
-    put16(out, quint16(layout.bitsPerSample));
+    appendLittleEndian<quint32>(out, quint32(fmtBytes));
+    appendLittleEndian<quint16>(out, 1); // PCM
+    appendLittleEndian<quint16>(out, quint16(layout.channels));
+    appendLittleEndian<quint32>(out, quint32(layout.sampleRate));
+    appendLittleEndian<quint32>(out, quint32(layout.sampleRate * blockAlign));
+    appendLittleEndian<quint16>(out, quint16(blockAlign));
+    appendLittleEndian<quint16>(out, quint16(layout.bitsPerSample));
     if (layout.extendedFormat)
-        put16(out, 0);
+        appendLittleEndian<quint16>(out, 0);
     out.append("data");
-    put32(out, dataBytes);
+    appendLittleEndian<quint32>(out, dataBytes);
     return out;
 }
 
@@ -45,7 +29,7 @@ QByteArray wavImage(const QVector<qint16>& samples, const AudioFormat& format) {
     QByteArray out = wavHeader({format.sampleRate, format.channels, 16, false}, dataBytes);
     out.reserve(out.size() + int(dataBytes));
     for (qint16 sample : samples)
-        put16(out, quint16(sample));
+        appendLittleEndian<quint16>(out, quint16(sample));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/RtfPicture.h"
 
+#include "platform/LittleEndian.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
@@ -12,18 +14,6 @@ namespace {
 // trunc(value) as a whole number: cut toward zero.
 int truncated(double value) {
     return int(std::trunc(value));
-}
-
-void appendLe32(QByteArray& out, quint32 value) {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-void appendLe16(QByteArray& out, quint16 value) {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
 }
 
 } // namespace
@@ -62,18 +52,18 @@ QByteArray deviceIndependentBitmap(const QImage& image, QSizeF resolution) {
     const int stride = (width * 3 + 3) / 4 * 4;
     QByteArray out;
     out.reserve(40 + stride * height);
-    appendLe32(out, 40); // biSize
-    appendLe32(out, quint32(width));
-    appendLe32(out, quint32(height)); // positive: bottom row first
-    appendLe16(out, 1);               // planes
-    appendLe16(out, 24);              // bits per pixel: no colour table
-    appendLe32(out, 0);               // BI_RGB
-    appendLe32(out, quint32(stride * height));
+    appendLittleEndian<quint32>(out, 40); // biSize
+    appendLittleEndian<quint32>(out, quint32(width));
+    appendLittleEndian<quint32>(out, quint32(height)); // positive: bottom row first
+    appendLittleEndian<quint16>(out, 1);               // planes
+    appendLittleEndian<quint16>(out, 24);              // bits per pixel: no colour table
+    appendLittleEndian<quint32>(out, 0);               // BI_RGB
+    appendLittleEndian<quint32>(out, quint32(stride * height));
     const auto perMetre = [](double dpi) { return quint32(std::lround(dpi / 0.0254)); };
-    appendLe32(out, resolution.width() > 0 ? perMetre(resolution.width()) : 0);
-    appendLe32(out, resolution.height() > 0 ? perMetre(resolution.height()) : 0);
-    appendLe32(out, 0); // colours used
-    appendLe32(out, 0); // colours important
+    appendLittleEndian<quint32>(out, resolution.width() > 0 ? perMetre(resolution.width()) : 0);
+    appendLittleEndian<quint32>(out, resolution.height() > 0 ? perMetre(resolution.height()) : 0);
+    appendLittleEndian<quint32>(out, 0); // colours used
+    appendLittleEndian<quint32>(out, 0); // colours important
     QByteArray row(stride, '\0');
     for (int y = height - 1; y >= 0; --y) {
         const uchar* line = rgb.constScanLine(y);
