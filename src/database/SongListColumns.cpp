@@ -76,18 +76,6 @@ QVector<bool> shownColumns(const QString& settingsFile) {
     return shown;
 }
 
-int basicWidth(int column) {
-    if (column == 0)
-        return 40;
-    if (column >= 1 && column <= 3)
-        return 100;
-    if ((column >= 4 && column <= 6) || (column >= 10 && column <= 16))
-        return 80;
-    if (column == 7 || column == 9)
-        return 60;
-    return 0;
-}
-
 namespace {
 
 // A text's shaped width can differ from the sum of its characters' advances only by kerning
@@ -158,11 +146,11 @@ QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth
         case Custom: {
             const int stored =
                 ReadIntegerC(settingsFile, Section, WindowGeometry::songColumnKey(c), 0);
-            widths[c] = stored > 0 ? stored : basicWidth(c);
+            widths[c] = stored > 0 ? stored : WindowGeometry::defaultSongListColumnWidth(c);
             break;
         }
         default:
-            widths[c] = basicWidth(c);
+            widths[c] = WindowGeometry::defaultSongListColumnWidth(c);
             break;
         }
     }

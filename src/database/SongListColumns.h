@@ -31,8 +31,6 @@ QVector<bool> shownColumns(const QString& settingsFile);
 
 // Column-width layouts as stored in "RozvrzeniSloupcu": 0 none chosen yet.
 enum Layout { NoLayout = 0, Basic = 1, Optimal = 2, Minimal = 3, Custom = 4 };
-
-int basicWidth(int column);
 // Widths of texts in the optimal layout, measured with the grid's font: the shaped width of a
 // whole text, and (optionally) the advance of one character, which lets the layout skip texts
 // that cannot be the widest.
