@@ -49,12 +49,8 @@ QList<QStringList> records() {
     static const QList<QStringList> all = [] {
         const StringTable table = generatedSongDatabase(songCount());
         QList<QStringList> rows;
-        for (int r = 1; r < table.rowCount(); ++r) {
-            QStringList record;
-            for (int c = 0; c < table.columnCount(); ++c)
-                record.append(table.cell(c, r));
-            rows.append(record);
-        }
+        for (int r = 1; r < table.rowCount(); ++r)
+            rows.append(table.row(r));
         return rows;
     }();
     return all;

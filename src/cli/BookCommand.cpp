@@ -67,12 +67,8 @@ std::optional<QList<QStringList>> chosenSongs(const StringTable& songs,
         return std::nullopt;
     }
     QList<QStringList> records;
-    for (int row : rows) {
-        QStringList record;
-        for (int c = 0; c < songs.columnCount(); ++c)
-            record.append(songs.cell(c, row));
-        records.append(record);
-    }
+    for (int row : rows)
+        records.append(songs.row(row));
     return records;
 }
 

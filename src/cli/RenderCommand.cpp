@@ -49,8 +49,7 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         return printError("--out FILE is required (.pdf, .png, .html or .rtf).");
 
     RenderInput input;
-    for (int c = 0; c < songs.columnCount(); ++c)
-        input.record.append(songs.cell(c, row));
+    input.record = songs.row(row);
     input.look = *look;
     input.batch = parser.isSet("batch");
     input.capoSwitch = !parser.isSet("no-capo");

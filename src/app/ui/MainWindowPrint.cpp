@@ -57,12 +57,8 @@ QList<QStringList> selectedSongs(const TForm1& window) {
     });
     const StringTable& songs = window.songTable();
     QList<QStringList> records;
-    for (int row : rows) {
-        QStringList record;
-        for (int c = 0; c < songs.columnCount(); ++c)
-            record.append(songs.cell(c, row));
-        records.append(record);
-    }
+    for (int row : rows)
+        records.append(songs.row(row));
     return records;
 }
 
