@@ -38,40 +38,6 @@ private:
     bool m_terminal = isatty(fileno(stderr)) != 0;
 };
 
-// The rows of the chosen songs, in the order of --ids or of the database.
-std::optional<QList<QStringList>> chosenSongs(const StringTable& songs,
-                                              const QCommandLineParser& parser, QString* error) {
-    QList<int> rows;
-    if (parser.isSet("all") == parser.isSet("ids")) {
-        *error = "Choose the songs with either --ids 1,5,7 or --all.";
-        return std::nullopt;
-    }
-    if (parser.isSet("all")) {
-        for (int r = 1; r < songs.rowCount(); ++r)
-            rows.append(r);
-    } else {
-        QHash<QString, int> rowOfId;
-        for (int r = songs.rowCount() - 1; r >= 1; --r)
-            rowOfId.insert(songs.cell(column(SongColumn::Id), r).trimmed(), r);
-        for (const QString& id : parser.value("ids").split(',', Qt::SkipEmptyParts)) {
-            const int row = rowOfId.value(id.trimmed(), -1);
-            if (row < 0) {
-                *error = QString("No song with Id %1.").arg(id.trimmed());
-                return std::nullopt;
-            }
-            rows.append(row);
-        }
-    }
-    if (rows.isEmpty()) {
-        *error = "No songs to print.";
-        return std::nullopt;
-    }
-    QList<QStringList> records;
-    for (int row : rows)
-        records.append(songs.row(row));
-    return records;
-}
-
 int book(const QStringList& arguments, const QCommandLineParser& parser) {
     const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
     if (!table)
@@ -92,9 +58,12 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     if (!loadCliDatabase(database, &songs))
         return 1;
     QString error;
-    const auto records = chosenSongs(songs, parser, &error);
-    if (!records)
+    const auto rows = chosenSongRows(songs, parser, &error);
+    if (!rows)
         return printError(error);
+    QList<QStringList> records;
+    for (int row : *rows)
+        records.append(songs.row(row));
     const QString programFolder = programFolderOf(database);
     const auto look = cliLookOf(parser, programFolder);
     if (!look)
@@ -110,7 +79,7 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     const ImageFolderPictures pictures(programFolder);
     input.songPictures = &pictures;
     TerminalProgress progress;
-    const BookCollection collection = NacteniRXdoPrint(*records, input, progress);
+    const BookCollection collection = NacteniRXdoPrint(records, input, progress);
 
     BookLayout layout = BookLayout::fromLook(*look);
     if (contents == u"alpha")

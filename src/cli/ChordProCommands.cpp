@@ -71,32 +71,6 @@ int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     return 0;
 }
 
-// The song rows to export: the IDs listed, in that order, or every song.
-std::optional<QList<int>> rowsOf(const StringTable& songs, const QCommandLineParser& parser) {
-    QList<int> rows;
-    if (parser.isSet("all") == parser.isSet("ids")) {
-        printError("Give either --ids or --all.");
-        return std::nullopt;
-    }
-    if (parser.isSet("all")) {
-        for (int row = 1; row < songs.rowCount(); ++row)
-            rows.append(row);
-        return rows;
-    }
-    for (const QString& id : parser.value("ids").split(u',', Qt::SkipEmptyParts)) {
-        int found = -1;
-        for (int row = 1; row < songs.rowCount() && found < 0; ++row)
-            if (songs.cell(column(SongColumn::Id), row) == id.trimmed())
-                found = row;
-        if (found < 0) {
-            printError("No song with ID " + id.trimmed());
-            return std::nullopt;
-        }
-        rows.append(found);
-    }
-    return rows;
-}
-
 int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
     const auto table = installCliLanguage(parser);
     if (!table)
@@ -112,13 +86,13 @@ int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
     StringTable songs;
     if (!loadDatabase(args[0], &songs))
         return 1;
-    const auto rows = rowsOf(songs, parser);
+    QString error;
+    const auto rows = chosenSongRows(songs, parser, &error);
     if (!rows)
-        return 1;
+        return printError(error);
     QList<ChordProSong> selected;
     for (int row : *rows)
         selected.append(ChordProDatabase::songOfRow(songs, row));
-    QString error;
     const QString out = parser.value("out");
     if (parser.isSet("one-file")) {
         if (!ChordProExport::writeOneFile(out, selected, naming, &error))

@@ -57,6 +57,11 @@ std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& pars
 // Reads the song database at `path` into `songs`; false after printing what went wrong.
 bool loadCliDatabase(const QString& path, StringTable* songs);
 
+// The song rows chosen by --ids 1,5,7 (in that order) or --all (database order); nothing with
+// the reason in `error` when neither or both are given, an ID is unknown or no song is chosen.
+std::optional<QList<int>> chosenSongRows(const StringTable& songs, const QCommandLineParser& parser,
+                                         QString* error);
+
 // Counts the message boxes that operations show while the tool runs (printed to stderr).
 int shownMessageCount();
 void installCliDialogs();

@@ -98,7 +98,10 @@ TEST_F(ChordProCli, ExportWritesTheChosenSongsAndDocumentsWhatItDrops) {
     ASSERT_EQ(run({"chordpro", "export", database, "--all", "--one-file", "--out", one}).code, 0);
     EXPECT_EQ(readAll(one).count("{new_song}"), rowsOf(database).size() - 2);
 
-    EXPECT_EQ(run({"chordpro", "export", database, "--ids", "999", "--out", out}).code, 1);
+    const Outcome unknown = run({"chordpro", "export", database, "--ids", "999", "--out", out});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_TRUE(unknown.err.contains("No song with Id 999")) << unknown.err.toStdString();
+    EXPECT_TRUE(run({"chordpro", "export", database, "--out", out}).err.contains("either --ids"));
     const QString help = run({"chordpro", "export", "--help"}).out;
     for (const char* documented :
          {"{comment}", "{start_of_tab}", "{new_page}", "<Capo>", "chord indexes", "--keep-names"})
