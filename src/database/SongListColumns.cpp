@@ -69,9 +69,10 @@ QString visibilityKey(int column) {
 
 QVector<bool> shownColumns(const QString& settingsFile) {
     QVector<bool> shown(SongColumnCount, false);
+    const auto ini = ReadIniC(settingsFile);
     for (int c = 0; c < SongColumnCount; ++c) {
         const QString key = visibilityKey(c);
-        shown[c] = !key.isEmpty() && ReadBoolC(settingsFile, Section, key, true);
+        shown[c] = !key.isEmpty() && (!ini || ini->readBool(Section, key, true));
     }
     return shown;
 }
@@ -131,6 +132,7 @@ QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth
                         const QString& settingsFile, const CharWidth& charWidth) {
     QVector<int> widths(SongColumnCount, 0);
     std::vector<int> advance(layout == Optimal && charWidth ? 0x10000 : 0, -1);
+    const auto ini = layout == Custom ? ReadIniC(settingsFile) : std::nullopt;
     for (int c = 0; c < SongColumnCount; ++c) {
         if (isNeverShown(c))
             continue;
@@ -145,7 +147,7 @@ QVector<int> songWidths(Layout layout, const StringTable& songs, const TextWidth
             break;
         case Custom: {
             const int stored =
-                ReadIntegerC(settingsFile, Section, WindowGeometry::songColumnKey(c), 0);
+                ini ? ini->readInteger(Section, WindowGeometry::songColumnKey(c), 0) : 0;
             widths[c] = stored > 0 ? stored : WindowGeometry::defaultSongListColumnWidth(c);
             break;
         }
@@ -166,9 +168,11 @@ QVector<int> playlistWidths(Layout layout, const QVector<int>& songWidths,
         return {songWidths.value(0), songWidths.value(1), songWidths.value(2), 0, 30, 30, 30, 70};
     case Custom: {
         QVector<int> widths = {40, 100, 100, 0, 30, 30, 30, 70};
+        const auto ini = ReadIniC(settingsFile);
         for (int c : {0, 1, 2, 7}) {
-            const int stored = ReadIntegerC(settingsFile, Section,
-                                            WindowGeometry::playlistColumnKey(c), widths[c]);
+            const int stored =
+                ini ? ini->readInteger(Section, WindowGeometry::playlistColumnKey(c), widths[c])
+                    : widths[c];
             if (stored > 0)
                 widths[c] = stored;
         }

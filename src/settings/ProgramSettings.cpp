@@ -88,10 +88,10 @@ QString columnKey(int switchIndex) {
 
 ProgramSettings ProgramSettings::load(const QString& settingsFile) {
     ProgramSettings s;
-    const auto text = DeCryptFile(Cipher::settingsPassword(), settingsFile);
-    if (!text)
+    const auto read = ReadIniC(settingsFile);
+    if (!read)
         return s;
-    const IniDocument ini = IniDocument::parse(*text);
+    const IniDocument& ini = *read;
     const QString section = QString::fromLatin1(SettingsFile::Section);
     for (int i = 0; i < ColumnSwitches; ++i)
         s.columns[i] = ini.readBool(section, columnKey(i), s.columns[i]);
@@ -113,10 +113,10 @@ ProgramSettings ProgramSettings::load(const QString& settingsFile) {
 }
 
 bool ProgramSettings::save(const QString& settingsFile) const {
-    const auto text = DeCryptFile(Cipher::settingsPassword(), settingsFile);
-    if (!text)
+    auto read = ReadIniC(settingsFile);
+    if (!read)
         return false;
-    IniDocument ini = IniDocument::parse(*text);
+    IniDocument& ini = *read;
     const QString section = QString::fromLatin1(SettingsFile::Section);
     auto setBool = [&](const QString& key, bool value) {
         ini.setValue(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));

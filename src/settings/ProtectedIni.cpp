@@ -10,16 +10,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-
-std::optional<IniDocument> readIni(const QString& file) {
+std::optional<IniDocument> ReadIniC(const QString& file) {
     const auto text = DeCryptFile(Cipher::settingsPassword(), file);
     if (!text)
         return std::nullopt;
     return IniDocument::parse(*text);
 }
-
-} // namespace
 
 void ShowFileNotFound(const QString& file) {
     SMS(NMOr(100001187, QStringLiteral("File not found:")) + u' ' + file);
@@ -42,17 +38,17 @@ bool WriteWholeFile(const QString& file, const QByteArray& bytes) {
 
 QString ReadStringC(const QString& file, const QString& section, const QString& key,
                     const QString& def) {
-    const auto ini = readIni(file);
+    const auto ini = ReadIniC(file);
     return ini ? ini->readString(section, key, def) : def;
 }
 
 int ReadIntegerC(const QString& file, const QString& section, const QString& key, int def) {
-    const auto ini = readIni(file);
+    const auto ini = ReadIniC(file);
     return ini ? ini->readInteger(section, key, def) : def;
 }
 
 bool ReadBoolC(const QString& file, const QString& section, const QString& key, bool def) {
-    const auto ini = readIni(file);
+    const auto ini = ReadIniC(file);
     return ini ? ini->readBool(section, key, def) : def;
 }
 
@@ -90,7 +86,7 @@ bool CryptINIFileToFile(const QString& file, const QString& section, const QStri
         return false;
     }
     // A missing file is reported and never created here.
-    auto ini = readIni(file);
+    auto ini = ReadIniC(file);
     if (!ini)
         return false;
     ini->setValue(section, key, stored);

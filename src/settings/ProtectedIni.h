@@ -4,8 +4,14 @@
 // write deciphers, changes one value and replaces the whole file, so a value is durable as
 // soon as the write returns. A missing file shows the file-not-found message.
 
+#include "settings/IniDocument.h"
+
 #include <QString>
 #include <optional>
+
+// The whole file deciphered and parsed, for reading many values at once; nothing (after the
+// file-not-found message) when it is missing.
+std::optional<IniDocument> ReadIniC(const QString& file);
 
 QString ReadStringC(const QString& file, const QString& section, const QString& key,
                     const QString& def);
