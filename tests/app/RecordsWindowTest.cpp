@@ -172,6 +172,11 @@ TEST_F(RecordsWindowTest, DeletingTheCurrentSongIsRefusedUnderAFilterAndAllSongs
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), 0);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    // As after a sort, the next click on the ID header reverses the order.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                             header->height() / 2));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_FALSE(window->action("Database_KontrolaMP3")->isChecked());
     EXPECT_FALSE(model().headerData(Mp3, Qt::Horizontal, Qt::BackgroundRole).isValid());
     EXPECT_FALSE(window->AdvStringGrid1->isRowFilterActive());

@@ -216,9 +216,7 @@ void TForm1::VymazatVse() {
     Vypnikontrolu(false);
     setSongTable(SongTableReset::blankSongTable(songTable()));
     // The blank list is in ID order; the new table hid the indicator.
-    QHeaderView* header = AdvStringGrid1->horizontalHeader();
-    header->setSortIndicator(0, Qt::AscendingOrder);
-    header->setSortIndicatorShown(true);
+    AdvStringGrid1->showSortedBy(0, Qt::AscendingOrder);
     m_songList->ReloadCombobox();
     m_songList->DefaultSize();
     Memo1->clear();

@@ -52,6 +52,9 @@ public:
 
     // When on, a header click sorts by that column with the column's sort style: ascending
     // first, reversed by a second click on the same column.
+    // The rows are already in this order: shows the indicator, and a click on that column's
+    // header reverses the order as after a sort.
+    void showSortedBy(int column, Qt::SortOrder order) { onSorted(column, order); }
     void setSortOnHeaderClick(bool on);
 
     // Colour of selected rows, with or without focus; text colour chosen for contrast when
