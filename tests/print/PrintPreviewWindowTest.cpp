@@ -1,10 +1,13 @@
 // The print preview window on a three-song book: navigation, header and footer, contents
-// pages, page deletion rules, layout options and the PDF export read back with pdfinfo.
+// pages, page deletion rules, layout options, the PDF export read back with pdfinfo and the
+// command toolbars (icons, tooltips, rows).
 #include "print/ui/PrintPreviewWindow.h"
 
 #include "PrintFixture.h"
 #include "print/BookCollector.h"
 #include "print/PrintJob.h"
+#include "print/ui/PreviewDrawBar.h"
+#include "print/ui/PreviewEditBar.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 
@@ -12,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -38,7 +42,101 @@ protected:
     std::unique_ptr<TForm11> window;
 };
 
+// The command buttons of one toolbar in their order.
+QList<QToolButton*> toolbarButtons(const QLayout* toolbar) {
+    QList<QToolButton*> buttons;
+    for (int i = 0; i < toolbar->count(); ++i)
+        if (auto* button = qobject_cast<QToolButton*>(toolbar->itemAt(i)->widget()))
+            buttons.append(button);
+    return buttons;
+}
+
+QList<QToolButton*> mainToolbar(const TForm11& window, const char* name) {
+    const auto* toolbar = window.findChild<QLayout*>(name);
+    return toolbar ? toolbarButtons(toolbar) : QList<QToolButton*>();
+}
+
+// The quoted texts of the installed table.
+QSet<QString> tableTexts(const LanguageTable& table) {
+    QSet<QString> texts;
+    for (const QString& line : table.lines())
+        if (const int open = line.indexOf(u'"'); open > 0 && line.endsWith(u'"'))
+            texts.insert(line.mid(open + 1, line.size() - open - 2));
+    return texts;
+}
+
+// Each button shows a 24 px picture alone, its text (the accessible name) and tooltip are the
+// same table text, and no two buttons of the group look alike.
+void expectIconCommands(const QList<QToolButton*>& group, const LanguageTable& table) {
+    const QSet<QString> texts = tableTexts(table);
+    QList<QImage> pictures;
+    for (const QToolButton* button : group) {
+        const std::string name = button->objectName().toStdString();
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+        EXPECT_EQ(button->iconSize(), QSize(24, 24)) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+        EXPECT_EQ(button->toolTip(), button->text()) << name;
+        EXPECT_TRUE(texts.contains(button->toolTip())) << name;
+        const QImage picture = button->icon().pixmap(24, 24).toImage();
+        int painted = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                painted += qAlpha(picture.pixel(x, y)) > 0;
+        EXPECT_GT(painted, 24 * 24 / 4) << name << " has no picture";
+        for (int i = 0; i < pictures.size(); ++i)
+            EXPECT_NE(picture, pictures[i])
+                << name << " looks like " << group[i]->objectName().toStdString();
+        pictures.append(picture);
+    }
+}
+
+void expectAllCommandsAreIcons(const TForm11& window, const LanguageTable& table) {
+    const QList<QToolButton*> main =
+        mainToolbar(window, "ToolBar1") + mainToolbar(window, "ToolBar2");
+    // Every button of the window itself sits in the two toolbars.
+    EXPECT_EQ(main.size(), window.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).size());
+    ASSERT_TRUE(main.contains(window.button("Close")));
+    expectIconCommands(main, table);
+    const QList<QToolButton*> edit = window.EditBar->findChildren<QToolButton*>();
+    ASSERT_TRUE(edit.contains(window.EditBar->button("EditToEnd")));
+    expectIconCommands(edit, table);
+    expectIconCommands({window.DrawBar->ButtonKrokZpet, window.DrawBar->ButtonReset}, table);
+}
+
 } // namespace
+
+TEST_F(PreviewWindow, CommandButtonsAreIconsWithTableTooltips) {
+    open();
+    expectAllCommandsAreIcons(*window, *table);
+}
+
+// Both toolbars share one row on a window wider than 1270 px; otherwise the second toolbar
+// takes the second row.
+TEST_F(PreviewWindow, CommandsTakeOneRowOnWideWindowsAndTwoOtherwise) {
+    open();
+    const QList<QToolButton*> first = mainToolbar(*window, "ToolBar1");
+    const QList<QToolButton*> second = mainToolbar(*window, "ToolBar2");
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    for (const auto& [width, rows] : {std::pair{1400, 1}, {1271, 1}, {1270, 2}, {1000, 2}}) {
+        window->resize(width, 760);
+        QApplication::processEvents();
+        ASSERT_EQ(window->width(), width);
+        QSet<int> tops;
+        int right = 0;
+        for (const QToolButton* button : first + second) {
+            tops.insert(button->y());
+            right = qMax(right, button->geometry().right());
+        }
+        EXPECT_EQ(tops.size(), rows) << width;
+        EXPECT_LT(right, width) << width;
+        EXPECT_LE(first.last()->geometry().bottom(), window->CheckBoxDvaSloupce->y()) << width;
+        if (rows == 2)
+            EXPECT_GT(second.first()->y(), first.last()->geometry().bottom()) << width;
+        else
+            EXPECT_GT(second.first()->x(), first.last()->geometry().right()) << width;
+    }
+}
 
 TEST_F(PreviewWindow, NavigatesAndDecoratesOnce) {
     open();
@@ -144,5 +242,7 @@ TEST_F(PreviewWindow, CzechTexts) {
     open("CZECH");
     EXPECT_EQ(window->windowTitle(), "Náhled tisku");
     EXPECT_EQ(window->StatusBar1->text(), "Stránka 1 z 4    100%");
+    expectAllCommandsAreIcons(*window, *table);
     saveScreenshot(window.get(), "print_preview_czech");
 }
+

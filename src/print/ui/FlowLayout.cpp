@@ -33,7 +33,22 @@ QSize FlowLayout::minimumSize() const {
 }
 
 QSize FlowLayout::sizeHint() const {
-    return minimumSize();
+    // The preferred size is every shown item in one row.
+    int width = 0;
+    int height = 0;
+    int shown = 0;
+    for (const QLayoutItem* item : m_items) {
+        if (item->widget() && item->widget()->isHidden())
+            continue;
+        const QSize hint = item->sizeHint();
+        width += hint.width();
+        height = qMax(height, hint.height());
+        ++shown;
+    }
+    const QMargins margins = contentsMargins();
+    const QSize row(width + spacing() * qMax(0, shown - 1) + margins.left() + margins.right(),
+                    height + margins.top() + margins.bottom());
+    return row.expandedTo(minimumSize());
 }
 
 void FlowLayout::setGeometry(const QRect& rect) {
@@ -46,19 +61,30 @@ int FlowLayout::arrange(const QRect& rect, bool place) const {
     int x = area.x();
     int y = area.y();
     int rowHeight = 0;
+    QList<std::pair<QLayoutItem*, QPoint>> row; // the items of the current row and their places
+    // Places the row's items centred on the row's height.
+    const auto placeRow = [&] {
+        if (place)
+            for (const auto& [item, at] : row) {
+                const QSize hint = item->sizeHint();
+                item->setGeometry(QRect(at + QPoint(0, (rowHeight - hint.height()) / 2), hint));
+            }
+        row.clear();
+    };
     for (QLayoutItem* item : m_items) {
         if (item->widget() && item->widget()->isHidden())
             continue;
         const QSize hint = item->sizeHint();
         if (x > area.x() && x + hint.width() > area.right() + 1) {
+            placeRow();
             x = area.x();
             y += rowHeight + spacing();
             rowHeight = 0;
         }
-        if (place)
-            item->setGeometry(QRect(QPoint(x, y), hint));
+        row.append({item, QPoint(x, y)});
         x += hint.width() + spacing();
         rowHeight = qMax(rowHeight, hint.height());
     }
+    placeRow();
     return y + rowHeight - rect.y() + contentsMargins().bottom();
 }

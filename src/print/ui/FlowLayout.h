@@ -18,6 +18,7 @@ public:
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize minimumSize() const override;
+    // One row of all items; the layout wraps when it gets less width.
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 

@@ -1,6 +1,7 @@
 #include "print/ui/PreviewDrawBar.h"
 
 #include "platform/Dialogs.h"
+#include "print/ui/CommandButton.h"
 #include "print/ui/FlowLayout.h"
 #include "settings/LanguageTable.h"
 
@@ -79,7 +80,9 @@ PreviewDrawBar::PreviewDrawBar(QWidget* parent) : QWidget(parent) {
         ComboBoxKamUmistit->addItem(NM(PlacementTexts + i));
     row->addWidget(ComboBoxKamUmistit);
     ButtonKrokZpet = button("ButtonKrokZpet", Undo);
+    showAsIcon(ButtonKrokZpet, QStringLiteral("edit-undo.png"));
     ButtonReset = button("ButtonReset", Reset);
+    showAsIcon(ButtonReset, QStringLiteral("edit-clear.png"));
 
     showSwatch(ButtonBarvaPozadi, m_fill);
     showSwatch(ButtonBarvaLinky, m_line);

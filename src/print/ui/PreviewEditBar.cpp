@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RichText.h"
 #include "print/EditMarkers.h"
+#include "print/ui/CommandButton.h"
 #include "print/ui/FlowLayout.h"
 #include "settings/LanguageTable.h"
 
@@ -36,20 +37,17 @@ PreviewEditBar::PreviewEditBar(QTextEdit* editor, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_font(QStringLiteral("Arial"), 12) {
     setObjectName("EditBar");
     auto* row = new FlowLayout(this);
-    const auto add = [&](const char* name, int text, auto handler) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(name);
-        b->setText(NM(text));
-        b->setToolTip(NM(text));
+    const auto add = [&](const char* name, int text, const char* icon, auto handler) {
+        QToolButton* b = makeCommandButton(this, name, text, QLatin1String(icon));
         connect(b, &QToolButton::clicked, this, handler);
         row->addWidget(b);
     };
-    add("EditUndo", Undo, [this] { m_editor->undo(); });
-    add("EditSelectAll", SelectAll, [this] { m_editor->selectAll(); });
-    add("EditCopy", Copy, [this] { m_editor->copy(); });
-    add("EditPaste", Paste, [this] { m_editor->paste(); });
-    add("EditPageBreak", PageBreak, [this] { pageBreak(); });
-    add("EditTitleLines", TitleLines, [this] {
+    add("EditUndo", Undo, "edit-undo.png", [this] { m_editor->undo(); });
+    add("EditSelectAll", SelectAll, "edit-select-all.png", [this] { m_editor->selectAll(); });
+    add("EditCopy", Copy, "edit-copy.png", [this] { m_editor->copy(); });
+    add("EditPaste", Paste, "edit-paste.png", [this] { m_editor->paste(); });
+    add("EditPageBreak", PageBreak, "page-break.svg", [this] { pageBreak(); });
+    add("EditTitleLines", TitleLines, "title-lines.svg", [this] {
         if (!m_titleSpace)
             return;
         QTextCursor cursor = m_editor->textCursor();
@@ -57,13 +55,14 @@ PreviewEditBar::PreviewEditBar(QTextEdit* editor, QWidget* parent)
         m_editor->setTextCursor(cursor);
         m_editor->setFocus();
     });
-    add("EditSelectionFont", SelectionFont, [this] { changeFont(); });
-    add("EditEmptyLinesFont", EmptyLinesFont, [this] { emptyLinesFont(); });
-    add("EditContentsMark", ContentsMark, [this] { contentsMark(); });
-    add("EditHighlighter", Highlighter, [this] { highlight(); });
-    add("EditRememberFont", RememberFont, [this] { rememberFont(); });
-    add("EditToStart", ToStart, [this] { m_editor->moveCursor(QTextCursor::Start); });
-    add("EditToEnd", ToEnd, [this] { m_editor->moveCursor(QTextCursor::End); });
+    add("EditSelectionFont", SelectionFont, "font-selection.svg", [this] { changeFont(); });
+    add("EditEmptyLinesFont", EmptyLinesFont, "font-empty-lines.svg", [this] { emptyLinesFont(); });
+    add("EditContentsMark", ContentsMark, "contents-mark.svg", [this] { contentsMark(); });
+    add("EditHighlighter", Highlighter, "highlighter.svg", [this] { highlight(); });
+    add("EditRememberFont", RememberFont, "font-remember.svg", [this] { rememberFont(); });
+    add("EditToStart", ToStart, "caret-to-start.svg",
+        [this] { m_editor->moveCursor(QTextCursor::Start); });
+    add("EditToEnd", ToEnd, "caret-to-end.svg", [this] { m_editor->moveCursor(QTextCursor::End); });
     setTitleSpace(std::nullopt);
 }
 

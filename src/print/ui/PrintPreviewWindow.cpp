@@ -7,12 +7,13 @@
 #include "print/PreviewSettings.h"
 #include "print/PrintJob.h"
 #include "print/PrintUnits.h"
-#include "print/ui/PreviewPrinting.h"
+#include "print/ui/CommandButton.h"
 #include "print/ui/FlowLayout.h"
 #include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
+#include "print/ui/PreviewPrinting.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookOwner.h"
 
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -100,6 +102,8 @@ constexpr int PrintSelectedText = 100080155;
 constexpr int ZoomMin = 20;
 constexpr int ZoomMax = 400;
 constexpr int ZoomStep = 10;
+// Wider windows show both command toolbars in one row.
+constexpr int OneRowWidth = 1270;
 
 QPixmap pagePixmap(const Page& page, qreal scale) {
     const QSize size = (QSizeF(page.picture.boundingRect().size()) * scale).toSize();
@@ -123,59 +127,83 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     setWindowTitle(NM(WindowTitle));
     resize(1000, 760);
     auto* layout = new QVBoxLayout(this);
-    // The command rows wrap when the window is narrow.
+    // The two command toolbars share one row on a wide window and take a row each otherwise
+    // (see resizeEvent); a toolbar wraps further only when the window is very narrow.
+    m_commands = new QBoxLayout(QBoxLayout::TopToBottom);
+    layout->addLayout(m_commands);
     auto* toolbar = new FlowLayout;
     toolbar->setObjectName("ToolBar1");
-    layout->addLayout(toolbar);
-    const auto add = [&](const QString& name, int text, void (TForm11::*handler)()) {
-        toolbar->addWidget(addButton(name, text, handler));
+    toolbar->setSpacing(2);
+    m_commands->addLayout(toolbar);
+    const auto add = [&](const QString& name, int text, const char* icon,
+                         void (TForm11::*handler)()) {
+        toolbar->addWidget(addButton(name, text, icon, handler));
     };
-    add("FirstPage", FirstPage, &TForm11::firstPage);
-    add("PreviousPage", PreviousPage, &TForm11::previousPage);
-    add("NextPage", NextPage, &TForm11::nextPage);
-    add("LastPage", LastPage, &TForm11::lastPage);
-    add("ZoomOut", ZoomOut, &TForm11::zoomOut);
-    add("ZoomIn", ZoomIn, &TForm11::zoomIn);
-    add("Zoom100", Zoom100, &TForm11::zoom100);
-    add("ZoomWidth", ZoomWidthText, &TForm11::zoomWidth);
-    add("ZoomHeight", ZoomHeightText, &TForm11::zoomHeight);
-    add("ZoomPage", ZoomPageText, &TForm11::zoomPage);
-    add("Rebuild", Rebuild, &TForm11::askRebuild);
-    add("InsertHeaderFooter", InsertHeaderFooter, &TForm11::insertHeaderFooter);
-    add("InsertContents", InsertContents, &TForm11::insertContents);
-    add("HeaderFooterSettings", HeaderFooterSettingsText, &TForm11::headerFooterSettings);
-    add("ContentsSettings", ContentsSettingsText, &TForm11::contentsSettings);
+    add("FirstPage", FirstPage, "go-first.png", &TForm11::firstPage);
+    add("PreviousPage", PreviousPage, "go-previous.png", &TForm11::previousPage);
+    add("NextPage", NextPage, "go-next.png", &TForm11::nextPage);
+    add("LastPage", LastPage, "go-last.png", &TForm11::lastPage);
+    addSeparator(toolbar);
+    add("ZoomOut", ZoomOut, "zoom-out.svg", &TForm11::zoomOut);
+    add("ZoomIn", ZoomIn, "zoom-in.svg", &TForm11::zoomIn);
+    add("Zoom100", Zoom100, "zoom-original.svg", &TForm11::zoom100);
+    add("ZoomWidth", ZoomWidthText, "zoom-fit-width.svg", &TForm11::zoomWidth);
+    add("ZoomHeight", ZoomHeightText, "zoom-fit-height.svg", &TForm11::zoomHeight);
+    add("ZoomPage", ZoomPageText, "zoom-fit-page.svg", &TForm11::zoomPage);
+    addSeparator(toolbar);
+    add("Rebuild", Rebuild, "view-refresh.png", &TForm11::askRebuild);
+    add("InsertHeaderFooter", InsertHeaderFooter, "header-footer-insert.svg",
+        &TForm11::insertHeaderFooter);
+    add("InsertContents", InsertContents, "contents-insert.svg", &TForm11::insertContents);
+    add("HeaderFooterSettings", HeaderFooterSettingsText, "header-footer-settings.svg",
+        &TForm11::headerFooterSettings);
+    add("ContentsSettings", ContentsSettingsText, "contents-settings.svg",
+        &TForm11::contentsSettings);
+    addSeparator(toolbar);
     // The two mode switches: edit mode is left by its own button, not before it.
-    QToolButton* editMode = addButton("EditMode", EditModeText, nullptr);
+    QToolButton* editMode =
+        addButton("EditMode", EditModeText, "accessories-text-editor.png", nullptr);
     editMode->setCheckable(true);
     connect(editMode, &QToolButton::toggled, this, &TForm11::setEditMode);
     toolbar->addWidget(editMode);
-    QToolButton* drawMode = addButton("DrawMode", DrawModeText, nullptr);
+    QToolButton* drawMode = addButton("DrawMode", DrawModeText, "drawing-mode.svg", nullptr);
     drawMode->setCheckable(true);
     connect(drawMode, &QToolButton::toggled, this, &TForm11::setDrawMode);
     toolbar->addWidget(drawMode);
     auto* toolbar2 = new FlowLayout;
     toolbar2->setObjectName("ToolBar2");
-    layout->addLayout(toolbar2);
-    const auto add2 = [&](const QString& name, int text, void (TForm11::*handler)()) {
-        toolbar2->addWidget(addButton(name, text, handler));
+    toolbar2->setSpacing(2);
+    m_commands->addLayout(toolbar2);
+    // Keeps the toolbars at the left of a shared row; takes no height when they are stacked.
+    m_commands->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    const auto add2 = [&](const QString& name, int text, const char* icon,
+                          void (TForm11::*handler)()) {
+        toolbar2->addWidget(addButton(name, text, icon, handler));
     };
-    add2("DeleteCurrentPage", DeleteCurrent, &TForm11::deleteCurrentPage);
-    add2("DeleteSelectedPages", DeleteSelected, &TForm11::deleteSelectedPages);
-    add2("SelectOdd", SelectOdd, &TForm11::selectOdd);
-    add2("SelectEven", SelectEven, &TForm11::selectEven);
-    add2("SaveJob", SaveJob, &TForm11::saveJob);
-    add2("LoadJob", LoadJob, &TForm11::loadJob);
-    add2("ExportPdf", ExportPdf, &TForm11::exportPdf);
-    add2("ExportImagePdf", ImagePdf, &TForm11::exportImagePdf);
-    add2("ExportRtf", ExportRtfText, &TForm11::exportRtf);
-    add2("ImportRtf", ImportRtfText, &TForm11::importRtf);
-    add2("ExportContentsRtf", ExportContentsText, &TForm11::exportContentsRtf);
-    add2("ExportSongList", ExportSongListText, &TForm11::exportSongList);
-    add2("Print", Print, &TForm11::printAll);
-    add2("PrintCurrentPage", PrintCurrentText, &TForm11::printCurrentPage);
-    add2("PrintSelectedPages", PrintSelectedText, &TForm11::printSelectedPages);
-    add2("Close", Close, &TForm11::accept);
+    add2("DeleteCurrentPage", DeleteCurrent, "page-delete.svg", &TForm11::deleteCurrentPage);
+    add2("DeleteSelectedPages", DeleteSelected, "pages-selected-delete.svg",
+         &TForm11::deleteSelectedPages);
+    add2("SelectOdd", SelectOdd, "select-odd-pages.svg", &TForm11::selectOdd);
+    add2("SelectEven", SelectEven, "select-even-pages.svg", &TForm11::selectEven);
+    addSeparator(toolbar2);
+    add2("SaveJob", SaveJob, "document-save.png", &TForm11::saveJob);
+    add2("LoadJob", LoadJob, "document-open.png", &TForm11::loadJob);
+    addSeparator(toolbar2);
+    add2("ExportPdf", ExportPdf, "pdf-export.svg", &TForm11::exportPdf);
+    add2("ExportImagePdf", ImagePdf, "pdf-pictures-export.svg", &TForm11::exportImagePdf);
+    add2("ExportRtf", ExportRtfText, "rtf-export.svg", &TForm11::exportRtf);
+    add2("ImportRtf", ImportRtfText, "rtf-import.svg", &TForm11::importRtf);
+    add2("ExportContentsRtf", ExportContentsText, "contents-rtf-export.svg",
+         &TForm11::exportContentsRtf);
+    add2("ExportSongList", ExportSongListText, "song-key-list.svg", &TForm11::exportSongList);
+    addSeparator(toolbar2);
+    add2("Print", Print, "document-print.png", &TForm11::printAll);
+    add2("PrintCurrentPage", PrintCurrentText, "print-current-page.svg",
+         &TForm11::printCurrentPage);
+    add2("PrintSelectedPages", PrintSelectedText, "print-selected-pages.svg",
+         &TForm11::printSelectedPages);
+    addSeparator(toolbar2);
+    add2("Close", Close, "system-log-out.png", &TForm11::accept);
 
     auto* options = new QHBoxLayout;
     layout->addLayout(options);
@@ -306,11 +334,9 @@ void TForm11::storeSettings() const {
     settings.store(m_settingsFile);
 }
 
-QToolButton* TForm11::addButton(const QString& name, int text, void (TForm11::*handler)()) {
-    auto* button = new QToolButton(this);
-    button->setObjectName(name);
-    button->setText(NM(text));
-    button->setToolTip(NM(text));
+QToolButton* TForm11::addButton(const QString& name, int text, const char* icon,
+                                void (TForm11::*handler)()) {
+    QToolButton* button = makeCommandButton(this, name, text, QLatin1String(icon));
     // Every command of the window leaves edit mode first.
     if (handler)
         connect(button, &QToolButton::clicked, this, [this, handler] {
@@ -318,6 +344,21 @@ QToolButton* TForm11::addButton(const QString& name, int text, void (TForm11::*h
             (this->*handler)();
         });
     return button;
+}
+
+void TForm11::addSeparator(QLayout* toolbar) {
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedSize(6, 24);
+    toolbar->addWidget(line);
+}
+
+void TForm11::resizeEvent(QResizeEvent* event) {
+    if (m_commands)
+        m_commands->setDirection(width() > OneRowWidth ? QBoxLayout::LeftToRight
+                                                       : QBoxLayout::TopToBottom);
+    QDialog::resizeEvent(event);
 }
 
 QToolButton* TForm11::button(const QString& name) const {
@@ -397,8 +438,9 @@ void TForm11::refreshState() {
     button("ZoomIn")->setEnabled(m_zoom < ZoomMax);
     button("InsertHeaderFooter")->setEnabled(m_job.canInsertHeaderFooter());
     button("InsertContents")->setEnabled(m_job.canInsertContents());
-    for (const char* name : {"Print", "PrintCurrentPage", "PrintSelectedPages", "ExportPdf", "ExportImagePdf", "SaveJob", "DeleteCurrentPage",
-                             "DeleteSelectedPages", "SelectOdd", "SelectEven"})
+    for (const char* name :
+         {"Print", "PrintCurrentPage", "PrintSelectedPages", "ExportPdf", "ExportImagePdf",
+          "SaveJob", "DeleteCurrentPage", "DeleteSelectedPages", "SelectOdd", "SelectEven"})
         button(name)->setEnabled(count > 0);
     button("HeaderFooterSettings")->setEnabled(m_lookOwner != nullptr);
     button("ContentsSettings")->setEnabled(m_lookOwner != nullptr);

@@ -16,6 +16,8 @@ class PreviewEditBar;
 class PreviewPrinting;
 class TForm31;
 class PrintJob;
+class QBoxLayout;
+class QLayout;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -51,7 +53,7 @@ public:
     PreviewEditBar* EditBar;
     PreviewDrawBar* DrawBar;
     TForm31* FormattedText; // the text tool's window; keeps its text between uses
-    QLabel* StatusBar1; // "Stránka n z c" and the zoom
+    QLabel* StatusBar1;     // "Stránka n z c" and the zoom
     QCheckBox* CheckBoxDvaSloupce;
     QCheckBox* CheckBoxIgnorujNoveStranky;
     QCheckBox* CheckBoxVynutitDvaSloupce;
@@ -66,7 +68,10 @@ public:
     void done(int result) override;
 
 private:
-    QToolButton* addButton(const QString& name, int text, void (TForm11::*handler)());
+    QToolButton* addButton(const QString& name, int text, const char* icon,
+                           void (TForm11::*handler)());
+    void addSeparator(QLayout* toolbar);
+    void resizeEvent(QResizeEvent* event) override;
     void refreshPages();
     void refreshState();
     void firstPage() { showPage(0); }
@@ -124,6 +129,7 @@ private:
     QString chooseSaveFile(const QString& folder, const QString& name, int filterText,
                            const QString& suffix);
 
+    QBoxLayout* m_commands = nullptr; // the two command toolbars, side by side or stacked
     PrintJob& m_job;
     QString m_programFolder;
     QString m_settingsFile; // the program settings, when the program folder has them
