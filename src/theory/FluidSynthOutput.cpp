@@ -30,10 +30,7 @@ FluidSynthOutput::FluidSynthOutput(const QString& soundFont, int sampleRate) {
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth)
         return;
-    if (QFileInfo(soundFont).isFile())
-        m_soundFontId = fluid_synth_sfload(m_synth, QFile::encodeName(soundFont).constData(), 1);
-    if (m_soundFontId == FLUID_FAILED)
-        m_soundFontId = -1;
+    m_soundFont = soundFont;
     m_sequencer = new_fluid_sequencer2(0);
     fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
     fluid_sequencer_set_time_scale(m_sequencer, 100);
@@ -58,9 +55,21 @@ QString FluidSynthOutput::deviceName() {
     return QStringLiteral("FluidSynth (TimGM6mb)");
 }
 
+bool FluidSynthOutput::soundFontLoaded() const {
+    if (!m_soundFontTried) {
+        m_soundFontTried = true;
+        if (m_synth && QFileInfo(m_soundFont).isFile()) {
+            const int id =
+                fluid_synth_sfload(m_synth, QFile::encodeName(m_soundFont).constData(), 1);
+            m_soundFontId = id == FLUID_FAILED ? -1 : id;
+        }
+    }
+    return m_soundFontId >= 0;
+}
+
 bool FluidSynthOutput::play(const QVector<MidiMessage>& messages, int loops) {
     stop();
-    if (!available() || messages.isEmpty())
+    if (!soundFontLoaded() || messages.isEmpty())
         return false;
     m_messages = messages;
     m_groups.clear();

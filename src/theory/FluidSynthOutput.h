@@ -16,7 +16,9 @@ struct _fluid_event_t;
 
 class FluidSynthOutput : public MidiOutput, public PullSource {
 public:
-    // Loads `soundFont`; when it cannot be loaded the output is not available.
+    // Uses `soundFont`, loaded when first needed (asking whether the output is available or
+    // playing): it takes about 11 MB, and most sessions never play a note. When it cannot be
+    // loaded the output is not available.
     explicit FluidSynthOutput(const QString& soundFont = defaultSoundFont(),
                               int sampleRate = 44100);
     ~FluidSynthOutput() override;
@@ -28,7 +30,7 @@ public:
     // The name under which the output is listed as a MIDI device.
     static QString deviceName();
 
-    bool available() const override { return m_soundFontId >= 0; }
+    bool available() const override { return soundFontLoaded(); }
     bool play(const QVector<MidiMessage>& messages, int loops) override;
     void stop() override;
     bool isPlaying() const override { return m_playing; }
@@ -54,13 +56,16 @@ private:
     void schedule(unsigned int time, int code);
     void silence();
     void flushEffects();
+    bool soundFontLoaded() const;
 
     AudioFormat m_format;
     _fluid_hashtable_t* m_settings = nullptr;
     _fluid_synth_t* m_synth = nullptr;
     _fluid_sequencer_t* m_sequencer = nullptr;
     short m_client = -1;
-    int m_soundFontId = -1;
+    QString m_soundFont;
+    mutable bool m_soundFontTried = false;
+    mutable int m_soundFontId = -1;
     QVector<MidiMessage> m_messages;
     QVector<Group> m_groups;
     int m_loopsLeft = 0;

@@ -6,6 +6,7 @@
 #include "theory/SineTone.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,22 @@ TEST_F(SynthTest, AnEmptyStringPlaysNothing) {
     EXPECT_FALSE(gen.PlayString(""));
     EXPECT_FALSE(gen.PlayString("H4"));
     EXPECT_LT(peak(render(0.3), Rate, 0, 0.3), 0.001);
+}
+
+TEST(Synth, NoSoundFontOrADamagedOneLeavesTheOutputUnavailable) {
+    // The soundfont is loaded when first needed; a missing or damaged file still means the
+    // output is not available and plays nothing.
+    QTemporaryDir folder;
+    QFile damaged(folder.filePath("damaged.sf2"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("RIFF not really a soundfont");
+    damaged.close();
+    for (const QString& path : {folder.filePath("missing.sf2"), damaged.fileName()}) {
+        FluidSynthOutput synth(path);
+        EXPECT_FALSE(synth.play({MidiMessage{0, 0x90, 60, 100}}, 1)) << path.toStdString();
+        EXPECT_FALSE(synth.available()) << path.toStdString();
+        EXPECT_FALSE(synth.isPlaying());
+    }
 }
 
 TEST(SineTone, OneSecondIs44100SamplesAfterA46ByteHeader) {
