@@ -121,9 +121,9 @@ TEST_F(SynthTest, AnEmptyStringPlaysNothing) {
     EXPECT_LT(peak(render(0.3), Rate, 0, 0.3), 0.001);
 }
 
-TEST(Synth, NoSoundFontOrADamagedOneLeavesTheOutputUnavailable) {
-    // The soundfont is loaded when first needed; a missing or damaged file still means the
-    // output is not available and plays nothing.
+TEST(Synth, ASoundFontLoadsWhenFirstNeededAndAMissingOrDamagedOneIsUnavailable) {
+    // A missing or damaged soundfont means the output is not available and plays nothing,
+    // whether it is played or asked first.
     QTemporaryDir folder;
     QFile damaged(folder.filePath("damaged.sf2"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
@@ -135,6 +135,11 @@ TEST(Synth, NoSoundFontOrADamagedOneLeavesTheOutputUnavailable) {
         EXPECT_FALSE(synth.available()) << path.toStdString();
         EXPECT_FALSE(synth.isPlaying());
     }
+    // The installed one is loaded by the first play.
+    FluidSynthOutput installed;
+    EXPECT_TRUE(installed.play({MidiMessage{0, 0x90, 60, 100}}, 1));
+    EXPECT_TRUE(installed.isPlaying());
+    EXPECT_TRUE(installed.available());
 }
 
 TEST(SineTone, OneSecondIs44100SamplesAfterA46ByteHeader) {
