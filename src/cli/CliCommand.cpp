@@ -4,9 +4,7 @@
 #include "database/SongDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/StringTable.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -55,7 +53,7 @@ void installCliDialogs() {
 std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser) {
     const QString language = parser.value("language").toUpper();
     std::unique_ptr<LanguageTable> table =
-        installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+        installBuiltInLanguage(language);
     if (!table)
         printError("Unknown language: " + parser.value("language"));
     return table;

@@ -134,6 +134,10 @@ std::unique_ptr<LanguageTable> ZvolJazyk(const QString& settingsFile,
         if (unknownLanguage)
             *unknownLanguage = stored;
     }
+    return installBuiltInLanguage(language);
+}
+
+std::unique_ptr<LanguageTable> installBuiltInLanguage(const QString& language) {
     return installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
 }
 

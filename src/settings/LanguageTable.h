@@ -54,6 +54,9 @@ private:
 std::unique_ptr<LanguageTable> installLanguageTable(const QString& language,
                                                     const std::optional<QString>& text);
 
+// Installs the built-in table of that language (any letter case), as installLanguageTable does.
+std::unique_ptr<LanguageTable> installBuiltInLanguage(const QString& language);
+
 // The languages of the built-in tables, "Czech" first (the settings window's language list).
 QStringList builtInLanguages();
 // The built-in language of that name regardless of letter case; empty when there is none.

@@ -6,9 +6,7 @@
 #include "audio/SilentSink.h"
 #include "audio/SinkClock.h"
 #include "audio/SinkProvider.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
@@ -74,7 +72,7 @@ protected:
     PlayerEngineTest() {
         EXPECT_TRUE(VytvorNovyINIFile(SettingsFile::path()));
         table =
-            installLanguageTable("English", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+            installBuiltInLanguage("English");
         QDir().mkpath(folder.path("MP3"));
         QDir().mkpath(folder.path("FILE"));
         QFile::copy(sourceDir() + "/resources/audio/ExampleKobez.mp3",

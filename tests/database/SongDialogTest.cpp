@@ -9,9 +9,7 @@
 #include "database/SongRecords.h"
 #include "platform/StringTable.h"
 #include "platform/StringTableModel.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -30,8 +28,7 @@ protected:
     SongDialogTest() { useLanguage("Czech"); }
     void useLanguage(const char* language) {
         table.reset();
-        table = installLanguageTable(
-            language, DeCryptStream(Cipher::settingsPassword(), QString(language).toUpper()));
+        table = installBuiltInLanguage(language);
     }
     // Songs with the given cells: each row lists (column, text) pairs; IDs 1..N.
     static StringTable songs(const QVector<QVector<std::pair<SongColumn, QString>>>& rows) {

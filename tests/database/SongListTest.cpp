@@ -5,7 +5,6 @@
 #include "database/SongListColumns.h"
 #include "database/SongSearch.h"
 #include "platform/StringTable.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -31,8 +30,7 @@ protected:
     }
     void useLanguage(const char* language) {
         table.reset();
-        table = installLanguageTable(
-            language, DeCryptStream(Cipher::settingsPassword(), QString(language).toUpper()));
+        table = installBuiltInLanguage(language);
     }
     // Songs with the given cells: each row lists (column, text) pairs.
     static StringTable songs(const QVector<QVector<std::pair<int, QString>>>& rows) {

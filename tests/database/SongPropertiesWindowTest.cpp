@@ -6,7 +6,6 @@
 #include "database/SongDatabase.h"
 #include "database/SongListColumns.h"
 #include "platform/StringTable.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -42,8 +41,7 @@ protected:
     }
     void useLanguage(const char* language) {
         table.reset();
-        table = installLanguageTable(
-            language, DeCryptStream(Cipher::settingsPassword(), QString(language).toUpper()));
+        table = installBuiltInLanguage(language);
     }
     // One song row with the given cells.
     static StringTable song(const std::vector<std::pair<SongColumn, QString>>& cells) {

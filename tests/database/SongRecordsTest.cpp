@@ -11,9 +11,7 @@
 #include "database/TempReport.h"
 #include "database/TextReplace.h"
 #include "platform/StringTable.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 
@@ -40,7 +38,7 @@ class SongRecordsTest : public ::testing::Test {
 protected:
     SongRecordsTest() {
         language =
-            installLanguageTable("Czech", DeCryptStream(Cipher::settingsPassword(), "CZECH"));
+            installBuiltInLanguage("Czech");
         for (const char* sub : {"MP3", "FILE", "IMAGE", "DATABASE"})
             QDir(folder.root()).mkpath(sub);
     }

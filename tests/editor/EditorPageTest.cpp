@@ -6,11 +6,9 @@
 #include "editor/ui/LineLengthWindow.h"
 #include "editor/ui/TagListWindow.h"
 #include "editor/ui/TimeRhythmWindow.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
 #include "settings/LookKeys.h"
-#include "settings/ProtectedIni.h"
 #include "songtext/SongTextOperations.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
@@ -68,8 +66,7 @@ protected:
     void useLanguage(const char* language) {
         table.reset();
         table =
-            installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(),
-                                                         QString::fromLatin1(language).toUpper()));
+            installBuiltInLanguage(language);
         ASSERT_TRUE(table);
         page = std::make_unique<EditorPage>(host);
         page->resize(900, 400);

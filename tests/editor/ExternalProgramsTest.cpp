@@ -1,7 +1,6 @@
 #include "editor/ExternalPrograms.h"
 
 #include "platform/Messages.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -19,7 +18,7 @@ namespace {
 class ExternalProgramsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        table = installLanguageTable("Czech", DeCryptStream(Cipher::settingsPassword(), "CZECH"));
+        table = installBuiltInLanguage("Czech");
         ASSERT_TRUE(table);
         ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
         starter.startProgram = [this](const QString& program) {

@@ -4,9 +4,7 @@
 
 #include "exchange/ChordProImport.h"
 #include "exchange/ChordProText.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 #include "support/TempProgramFolder.h"
 
 #include <QFile>
@@ -120,7 +118,7 @@ TEST(ChordProReader, TextThatWouldBreakTheMarkupIsMadeSafe) {
 TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
     TempProgramFolder folder;
     const auto table =
-        installLanguageTable("English", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+        installBuiltInLanguage("English");
     ASSERT_TRUE(table);
     const QString empty = folder.path("SETTINGS", "empty.cho");
     {

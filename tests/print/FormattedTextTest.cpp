@@ -143,7 +143,7 @@ TEST_F(FormattedText, WindowCommandsInBothLanguages) {
     for (const char* language : {"ENGLISH", "CZECH"}) {
         SCOPED_TRACE(language);
         auto table =
-            installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+            installBuiltInLanguage(language);
         TForm31 form;
         form.show();
         EXPECT_EQ(form.mode(), TextStampMode::BottomAligned);

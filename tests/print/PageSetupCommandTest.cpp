@@ -4,9 +4,11 @@
 
 #include "PrintFixture.h"
 #include "print/PageSetup.h"
+#include "settings/Cipher.h"
 #include "settings/Look.h"
 #include "settings/LookFile.h"
 #include "settings/LookOwner.h"
+#include "settings/ProtectedIni.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
 

@@ -6,9 +6,7 @@
 #include "print/BookCollector.h"
 #include "print/PageSetup.h"
 #include "print/PrintJob.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 #include "view/RenderLooks.h"
 
 #include <QStringList>
@@ -37,8 +35,7 @@ inline QStringList verse(int lines) {
 class EnglishTexts {
 public:
     EnglishTexts()
-        : table(installLanguageTable("ENGLISH",
-                                     DeCryptStream(Cipher::settingsPassword(), "ENGLISH"))) {}
+        : table(installBuiltInLanguage("ENGLISH")) {}
     std::unique_ptr<LanguageTable> table;
 };
 

@@ -46,7 +46,7 @@ namespace {
 class PreviewEdit : public ::testing::Test {
 protected:
     void open(const char* language = "ENGLISH") {
-        table = installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+        table = installBuiltInLanguage(language);
         loadBookJob(job, {songRecord(1, "One", verse(40)), songRecord(2, "Second", verse(8)),
                           songRecord(3, "Third", verse(8))});
         window = std::make_unique<TForm11>(job, folder.root());

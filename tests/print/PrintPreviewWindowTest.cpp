@@ -26,7 +26,7 @@ namespace {
 class PreviewWindow : public ::testing::Test {
 protected:
     void open(const char* language = "ENGLISH") {
-        table = installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+        table = installBuiltInLanguage(language);
         loadBookJob(job, {songRecord(1, "Žluťoučký kůň", verse(40)),
                           songRecord(2, "Second", verse(8)), songRecord(3, "Third", verse(8))});
         window = std::make_unique<TForm11>(job, folder.path());

@@ -39,7 +39,7 @@ TEST_F(LookCatalogTest, FirstRunCreatesTheSixLooksInResourceOrder) {
 }
 
 TEST_F(LookCatalogTest, FirstRunInEnglishWritesTheLooksSentencesInEnglish) {
-    table = installLanguageTable("English", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+    table = installBuiltInLanguage("English");
     ASSERT_TRUE(table);
     const QString first = KontrolaVzhledu("Default.zp");
     Look look;

@@ -25,7 +25,7 @@ protected:
     LookFixture() {
         QDir().mkpath(folder.path("LYRAVOX"));
         EXPECT_TRUE(VytvorNovyINIFile(SettingsFile::path()));
-        table = installLanguageTable("Czech", DeCryptStream(Cipher::settingsPassword(), "CZECH"));
+        table = installBuiltInLanguage("Czech");
     }
 
     // A look file with exactly this INI text.

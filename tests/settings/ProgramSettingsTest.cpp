@@ -200,7 +200,7 @@ TEST_F(ProgramSettingsTest, ColumnSwitchesCoverTheShownColumnsAndTheSearchFields
 }
 
 TEST_F(ProgramSettingsTest, ColumnCaptionsComeFromTheLanguageTable) {
-    auto table = installLanguageTable("English", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+    auto table = installBuiltInLanguage("English");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(ProgramSettings::columnCaption(0), "Id");
     EXPECT_EQ(ProgramSettings::columnCaption(9), "Capo");

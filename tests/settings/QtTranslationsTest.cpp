@@ -3,9 +3,7 @@
 // translation.
 #include "settings/QtTranslations.h"
 
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -15,7 +13,7 @@
 namespace {
 
 std::unique_ptr<LanguageTable> install(const char* language) {
-    return installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+    return installBuiltInLanguage(language);
 }
 
 // What a real button box and the file dialog's label show now.

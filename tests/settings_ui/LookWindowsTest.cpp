@@ -46,7 +46,7 @@ protected:
     LookWindowsTest() {
         QDir().mkpath(folder.path("LYRAVOX"));
         EXPECT_TRUE(VytvorNovyINIFile(SettingsFile::path()));
-        table = installLanguageTable("Czech", DeCryptStream(Cipher::settingsPassword(), "CZECH"));
+        table = installBuiltInLanguage("Czech");
         EXPECT_TRUE(SaveResourceAsFile("ZP1", LookFile::path("Test.zp")));
         EXPECT_EQ(NactiVzhled(owner.current, "Test.zp"), QString());
     }

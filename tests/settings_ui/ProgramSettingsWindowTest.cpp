@@ -1,8 +1,6 @@
 // The settings window TForm9, driven offscreen through its named controls.
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProgramSettings.h"
-#include "settings/ProtectedIni.h"
 #include "settings/ui/ProgramSettingsWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Screenshot.h"
@@ -29,7 +27,7 @@ namespace {
 class ProgramSettingsWindowTest : public ::testing::Test {
 protected:
     void useLanguage(const char* language) {
-        table = installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+        table = installBuiltInLanguage(language);
         ASSERT_NE(table, nullptr);
     }
     // Opens the window on `settings` through NastaveniProgramu and runs `inside` in it.

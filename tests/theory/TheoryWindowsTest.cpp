@@ -3,7 +3,6 @@
 #include "audio/SilentSink.h"
 #include "audio/SinkClock.h"
 #include "audio/WavFileSink.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -42,7 +41,7 @@ protected:
     void useLanguage(const QString& name) {
         table.reset();
         table =
-            installLanguageTable(name, DeCryptStream(Cipher::settingsPassword(), name.toUpper()));
+            installBuiltInLanguage(name);
         ASSERT_NE(table, nullptr);
     }
     // A sound output whose every sample goes into a WAV file that the test renders by hand.

@@ -3,10 +3,8 @@
 // back: block texts, formats and measured positions.
 
 #include "database/SongDatabase.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
-#include "settings/ProtectedIni.h"
 #include "view/RenderLooks.h"
 #include "view/SongRenderer.h"
 
@@ -23,7 +21,7 @@ class RenderFixture : public ::testing::Test {
 protected:
     RenderFixture() {
         table =
-            installLanguageTable("ENGLISH", DeCryptStream(Cipher::settingsPassword(), "ENGLISH"));
+            installBuiltInLanguage("ENGLISH");
         input.look = *RenderLooks::builtin("ZP1");
         input.record = QStringList(SongColumnCount, QString());
         setCell(SongColumn::Id, "1");

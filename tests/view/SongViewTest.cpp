@@ -2,9 +2,7 @@
 #include "view/ui/SongView.h"
 
 #include "database/SongDatabase.h"
-#include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
-#include "settings/ProtectedIni.h"
 #include "support/Screenshot.h"
 #include "view/RenderLooks.h"
 #include "view/SongRenderer.h"
@@ -15,7 +13,7 @@
 TEST(SongView, ShowsTheDocumentOnTheLookBackground) {
     for (const QString& language : {"CZECH", "ENGLISH"}) {
         const auto table =
-            installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+            installBuiltInLanguage(language);
         RenderInput input;
         input.look = *RenderLooks::builtin("ZP4");
         input.record = QStringList(SongColumnCount, QString());

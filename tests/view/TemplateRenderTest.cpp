@@ -20,7 +20,7 @@ TEST_F(TemplateRender, EveryTemplateSongInEveryBuiltinLook) {
     const QString folder = QCoreApplication::applicationDirPath() + "/screenshots/render";
     QDir().mkpath(folder);
     for (const QString& language : {"CZECH", "ENGLISH"}) {
-        table = installLanguageTable(language, DeCryptStream(Cipher::settingsPassword(), language));
+        table = installBuiltInLanguage(language);
         for (const QString& lookName : RenderLooks::builtinNames()) {
             input.look = *RenderLooks::builtin(lookName);
             for (int row = 1; row < songs.rowCount(); ++row) {
