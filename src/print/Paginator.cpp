@@ -3,6 +3,7 @@
 #include "print/DocumentCopy.h"
 #include "print/PageSetup.h"
 #include "print/PrintUnits.h"
+#include "view/SongRender.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,7 +22,8 @@ namespace {
 
 // A band: the text of one layout page (one text rectangle high, at the full text width).
 struct Band {
-    bool hasLines = false;
+    qreal top = 0;    // of its first line, in the laid-out document
+    qreal extent = 0; // down to the next band's top (at most the rectangle's height)
     qreal widest = 0; // right edge of the widest line, from the rectangle's left edge
     QStringList titles;
 };
@@ -123,30 +126,78 @@ std::unique_ptr<QTextDocument> markerFreeCopy(const QTextDocument& source) {
 
 namespace {
 
-QList<Band> measureBands(const QTextDocument& document, qreal bandHeight, int bandCount,
-                         const QList<Marked>& marked) {
-    QList<Band> bands(bandCount);
+// A laid-out line: its top and bottom in the document, its right edge, and what its block asks
+// of the page around it.
+struct LaidLine {
+    qreal top, bottom, right;
+    bool breakBefore; // the first line of a block that starts a new page
+    bool breakAfter;  // the last line of a block after which a new page starts
+    bool chordLine;   // the last line of chords above a lyric line: stays with that line
+};
+
+QList<LaidLine> laidLines(const QTextDocument& document) {
+    QList<LaidLine> lines;
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const auto bandOf = [&](qreal y) {
-        // The layout works in 1/64 pixel: a line at a band's top may lie a fraction above it.
-        return qBound(0, int(std::floor((y + 0.5) / bandHeight)), bandCount - 1);
-    };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
-        const QTextLayout* lines = block.layout();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            Band& band = bands[bandOf(blockRect.top() + line.y())];
-            band.hasLines = true;
-            band.widest = qMax(band.widest, blockRect.left() + line.x() + line.naturalTextWidth());
+        const QTextBlockFormat format = block.blockFormat();
+        const QTextLayout* text = block.layout();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            const qreal top = blockRect.top() + line.y();
+            const bool last = i == text->lineCount() - 1;
+            lines.append({top, top + line.height(),
+                          blockRect.left() + line.x() + line.naturalTextWidth(),
+                          i == 0 && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
+                          last && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter),
+                          last && format.boolProperty(ChordLineProperty)});
         }
     }
+    return lines;
+}
+
+// Cuts the laid-out lines into bands of at most `height`: a line that would cross the bottom
+// starts the next band (a line higher than a band sits alone, clipped), forced page breaks
+// start one, and a chord line never ends a band while its lyric line begins the next.
+QList<Band> cutBands(const QTextDocument& document, qreal height, const QList<Marked>& marked) {
+    const QList<LaidLine> lines = laidLines(document);
+    QList<Band> bands;
+    QList<int> firstLine; // of each band
+    // The layout works in 1/64 pixel: a line may reach a fraction below a band that holds it.
+    constexpr qreal Slack = 0.5;
+    for (int i = 0; i < lines.size(); ++i) {
+        const LaidLine& line = lines[i];
+        bool newBand = bands.isEmpty();
+        if (!newBand) {
+            const bool forced = line.breakBefore || lines[i - 1].breakAfter;
+            newBand = forced || line.bottom > bands.last().top + height + Slack;
+            // The chord line above moves along, unless it is all the band holds.
+            if (newBand && !forced && lines[i - 1].chordLine && firstLine.last() < i - 1)
+                --i;
+        }
+        if (newBand) {
+            bands.append({lines[i].top, height, 0, {}});
+            firstLine.append(i);
+        }
+    }
+    for (int b = 0; b < bands.size(); ++b) {
+        const int end = b + 1 < bands.size() ? firstLine[b + 1] : int(lines.size());
+        for (int i = firstLine[b]; i < end; ++i)
+            bands[b].widest = qMax(bands[b].widest, lines[i].right);
+        if (b + 1 < bands.size())
+            bands[b].extent = qMin(height, bands[b + 1].top - bands[b].top);
+    }
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (const Marked& mark : marked) {
         const QTextBlock block = document.findBlockByNumber(mark.block);
-        const QTextLayout* lines = block.layout();
-        const QTextLine line = lines->lineForTextPosition(qMin(mark.position, block.length() - 1));
+        const QTextLine line =
+            block.layout()->lineForTextPosition(qMin(mark.position, block.length() - 1));
         const qreal y = layout->blockBoundingRect(block).top() + (line.isValid() ? line.y() : 0);
-        bands[bandOf(y)].titles.append(mark.title);
+        // The last band that begins at or above the line.
+        auto band = std::upper_bound(bands.begin(), bands.end(), y + Slack,
+                                     [](qreal at, const Band& b) { return at < b.top; });
+        if (band != bands.begin())
+            (band - 1)->titles.append(mark.title);
     }
     return bands;
 }
@@ -170,9 +221,9 @@ PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal he
     plan.pageSize = QSize(setup.width, setup.height);
     plan.paper = paper;
 
-    // The copy wraps at the rectangle's width; the layout moves a line that would cross the
-    // bottom of a band to the next band, and starts a band at every forced page break.
-    // The pages carry no marker text (a PDF reader would still find text in the paper colour).
+    // The copy wraps at the rectangle's width and is laid out in one piece, then cut into
+    // bands of the rectangle's height (see cutBands). The pages carry no marker text (a PDF
+    // reader would still find text in the paper colour).
     const QList<Marked> marked = options.collectContents ? contentsMarks(source) : QList<Marked>();
     plan.document = markerFreeCopy(source);
     QTextDocument* document = plan.document.get();
@@ -180,29 +231,26 @@ PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal he
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document->setDefaultTextOption(option);
-    document->setPageSize(rect.size());
-    const int bandCount = qMax(1, document->pageCount());
-    const QList<Band> bands = measureBands(*document, rect.height(), bandCount, marked);
+    document->setPageSize(QSizeF(rect.width(), -1));
+    const QList<Band> bands = cutBands(*document, rect.height(), marked);
 
     const bool twoColumns = options.twoColumns || options.forceTwoColumns;
     const qreal middle = pagePx.width() / 2;
     const qreal leftRoom = middle - rect.left();
     const qreal rightRoom = rect.right() - middle;
     bool rightColumnFree = false;
-    for (int b = 0; b < bandCount; ++b) {
-        const Band& band = bands[b];
-        if (!band.hasLines)
-            continue; // the rest of an oversize line, clipped on the page before
+    for (const Band& band : bands) {
         const bool intoRightColumn =
             twoColumns && rightColumnFree && (options.forceTwoColumns || band.widest <= rightRoom);
         if (intoRightColumn) {
             rightColumnFree = false;
-            plan.bands.append({b, false, middle, rightRoom});
+            plan.bands.append({band.top, band.extent, false, middle, rightRoom});
         } else {
             ++plan.pageCount;
             const bool fitsLeft = options.forceTwoColumns || band.widest <= leftRoom;
             rightColumnFree = twoColumns && fitsLeft;
-            plan.bands.append({b, true, rect.left(), rightColumnFree ? leftRoom : rect.width()});
+            plan.bands.append({band.top, band.extent, true, rect.left(),
+                               rightColumnFree ? leftRoom : rect.width()});
         }
         // The page being painted is the last one begun.
         for (const QString& title : band.titles)
@@ -247,7 +295,7 @@ void PagePlan::paint(PageSink& sink, const std::function<void(QPainter&, int)>& 
             painter = &sink.beginPage(pageSize);
             painter->fillRect(QRectF(QPointF(0, 0), pagePx), paper);
         }
-        const QRectF clip(0, placed.band * rect.height(), placed.width, rect.height());
+        const QRectF clip(0, placed.top, placed.width, placed.extent);
         painter->save();
         painter->translate(placed.x, rect.top() - clip.top());
         painter->setClipRect(clip);

@@ -76,7 +76,7 @@ private:
 struct PagePlan {
     // A band of the layout placed on a page: a new page or the right column of the last one.
     struct PlacedBand {
-        int band;
+        qreal top, extent; // the part of the laid-out document it shows, pixels
         bool newPage;
         qreal x, width; // pixels
     };

@@ -232,6 +232,9 @@ void writeChordLines(RenderContext& c, const QList<ChordPosition>& chords,
             stops.append(c.pointsToPixels(points));
         }
         RichText::setTabStops(cursor, stops);
+        QTextBlockFormat chordLine;
+        chordLine.setProperty(ChordLineProperty, true);
+        cursor.mergeBlockFormat(chordLine);
         for (qsizetype k = first; k <= last; ++k) {
             QString name = chords[k].shown;
             if (!brackets)

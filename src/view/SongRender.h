@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTextFormat>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,10 @@ struct RenderSettings {
     // settings are the transposition controller's and are set by the caller.
     static RenderSettings load(const QString& settingsFile);
 };
+
+// A block property the renderer gives every line of chords above a lyric line (true): a book's
+// pagination keeps such a line on the page of the lyric line below it.
+inline constexpr int ChordLineProperty = QTextFormat::UserProperty + 0x1b1;
 
 struct RenderInput {
     // The song record (19 cells by column number; missing cells count as empty).

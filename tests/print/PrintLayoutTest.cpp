@@ -8,6 +8,7 @@
 #include "print/PageSetup.h"
 #include "print/Paginator.h"
 #include "print/PrintUnits.h"
+#include "view/SongRender.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -149,6 +150,42 @@ TEST(Paginator, PagesHoldWhatFitsAndForcedBreaksStartPages) {
     EXPECT_EQ(document->textWidth(), -1);
 }
 
+TEST(Paginator, AChordLineStaysOnThePageOfTheLineBelowIt) {
+    // Six lines; line 4 carries a contents mark and, as a chord line, belongs with line 5.
+    PaginationOptions options;
+    options.collectContents = true;
+    struct Case {
+        int linesAPage;
+        bool chordLine;
+        QList<int> breakBefore;
+        int lineFourPage;
+        int pages;
+    };
+    const Case cases[] = {
+        {4, false, {}, 1, 2}, // lyrics: line 4 ends page 1
+        {4, true, {}, 2, 2},  // chords above line 5: they go to page 2 together
+        {4, true, {4}, 1, 2}, // line 5 starts a page anyway: nothing to keep together
+        {1, true, {}, 4, 6},  // a page holds one line: the chord line stays alone on its own
+    };
+    for (const Case& c : cases) {
+        auto document = linesDocument(6, c.breakBefore);
+        QTextCursor line4(document->findBlockByNumber(3));
+        if (c.chordLine) {
+            QTextBlockFormat chords;
+            chords.setProperty(ChordLineProperty, true);
+            line4.mergeBlockFormat(chords);
+        }
+        line4.movePosition(QTextCursor::EndOfBlock);
+        line4.insertText(ContentsMarker);
+        const Pagination pages =
+            paginate(*document, setupForLines(c.linesAPage), 0, 0, Qt::white, options);
+        ASSERT_EQ(pages.contents.size(), 1);
+        EXPECT_EQ(pages.contents[0], (ContentsRow{c.lineFourPage, "Line 4"}))
+            << c.linesAPage << " " << c.chordLine << " " << c.breakBefore.value(-1);
+        EXPECT_EQ(pages.pages.size(), c.pages) << c.linesAPage << " " << c.chordLine;
+    }
+}
+
 TEST(Paginator, OversizeLineSitsAloneAndNoRoomMakesNoPages) {
     auto document = linesDocument(3);
     // A picture twice as high as the text rectangle, in the middle line.
@@ -165,11 +202,12 @@ TEST(Paginator, OversizeLineSitsAloneAndNoRoomMakesNoPages) {
     }
     PaginationOptions options;
     options.collectContents = true;
-    // The picture is clipped at the bottom of its page; the line after it starts a new page.
+    // The picture starts a page of its own, clipped at its bottom; the line after it starts
+    // the next page.
     const Pagination pages = paginate(*document, setup, 0, 0, Qt::white, options);
-    const QList<ContentsRow> rows{{1, "Line 1"}, {2, "Line 3"}};
+    const QList<ContentsRow> rows{{1, "Line 1"}, {3, "Line 3"}};
     EXPECT_EQ(pages.contents, rows);
-    EXPECT_EQ(pages.pages.size(), 2);
+    EXPECT_EQ(pages.pages.size(), 3);
 
     PageSetup full = setup;
     full.top = full.bottom = full.height / 2;

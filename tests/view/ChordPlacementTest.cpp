@@ -30,6 +30,9 @@ TEST_F(ChordPlacement, ChordsStandAtTheirSyllablesWithOneTabStopEach) {
     EXPECT_EQ(texts[lyric], "Ráno, když je venku šero, káva voní");
     EXPECT_EQ(texts[lyric - 1], "\tG\tAmi\tC\tD7");
     EXPECT_EQ(result.chordLines, QList<int>{lyric - 1});
+    // The chord line is marked for the book's pagination, its lyric line is not.
+    EXPECT_TRUE(block(lyric - 1).blockFormat().boolProperty(ChordLineProperty));
+    EXPECT_FALSE(block(lyric).blockFormat().boolProperty(ChordLineProperty));
 
     const QStringList syllables{"", "Ráno, když je ", "Ráno, když je venku šero, ",
                                 "Ráno, když je venku šero, káva "};
