@@ -46,15 +46,24 @@ bool loadDatabase(const QString& path, StringTable* table) {
     return true;
 }
 
+// The chord naming of --system / --names; nothing after printing an error.
+std::optional<ChordProNaming> namingOf(const QCommandLineParser& parser) {
+    const auto system = settingsOf(parser);
+    if (!system)
+        return std::nullopt;
+    ChordProNaming naming;
+    naming.system = *system;
+    return naming;
+}
+
 int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     const auto table = installCliLanguage(parser);
     if (!table)
         return 1;
-    const auto system = settingsOf(parser);
-    if (!system)
+    auto chosen = namingOf(parser);
+    if (!chosen)
         return 1;
-    ChordProNaming naming;
-    naming.system = *system;
+    ChordProNaming& naming = *chosen;
     if (parser.isSet("german"))
         naming.file = ChordProNames::FileNaming::German;
     StringTable songs;
@@ -75,13 +84,12 @@ int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
     const auto table = installCliLanguage(parser);
     if (!table)
         return 1;
-    const auto system = settingsOf(parser);
-    if (!system)
+    auto chosen = namingOf(parser);
+    if (!chosen)
         return 1;
     if (!parser.isSet("out"))
         return printError("Give --out PATH.");
-    ChordProNaming naming;
-    naming.system = *system;
+    ChordProNaming& naming = *chosen;
     naming.keepNames = parser.isSet("keep-names");
     StringTable songs;
     if (!loadDatabase(args[0], &songs))

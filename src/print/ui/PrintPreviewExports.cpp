@@ -35,13 +35,7 @@ constexpr int Clipboard = 100000540;
 constexpr int RtfFilter = 100080024;
 constexpr int ListFilter = 100080139;
 constexpr int NotRtf = 100080140;
-constexpr int CannotWrite = 100001600;
 constexpr int CannotRead = 100080142;
-
-void reportWrite(const QString& path) {
-    Dialogs::instance().message(
-        NM(WindowTitle), NM(CannotWrite) + " " + QDir::toNativeSeparators(path), MsgType::Error);
-}
 } // namespace
 
 void TForm11::setLookOwner(LookOwner* owner) {
@@ -136,12 +130,7 @@ void TForm11::exportSongList() {
     request.defaultResult = MsgResult::Yes;
     switch (Dialogs::instance().question(request)) {
     case MsgResult::Yes: {
-        FileDialogRequest save;
-        save.directory = m_programFolder + "/RTF";
-        save.fileName = QStringLiteral("Seznam.rtf");
-        save.filter = NM(ListFilter);
-        save.defaultSuffix = QStringLiteral("rtf");
-        const QString path = Dialogs::instance().saveFileName(save);
+        const QString path = chooseSaveFile("RTF", "Seznam.rtf", ListFilter, "rtf");
         // A ".txt" name gets plain text, anything else RTF.
         if (!path.isEmpty())
             writeBytes(path, SongKeyListExport::forFile(path, m_job.songKeyList()));

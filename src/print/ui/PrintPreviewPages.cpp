@@ -18,8 +18,6 @@ constexpr int MoveDown = 100080145;
 constexpr int MoveLast = 100080146;
 constexpr int SelectAll = 100080147;
 constexpr int DeleteSelected = 100080148;
-constexpr int ZoomMin = 20;
-constexpr int ZoomMax = 400;
 } // namespace
 
 void TForm11::createPageMenu() {

@@ -99,9 +99,6 @@ constexpr int UndoStep = 100000544;
 constexpr int CannotWrite = 100001600;
 constexpr int PrintCurrentText = 100080154;
 constexpr int PrintSelectedText = 100080155;
-constexpr int ZoomMin = 20;
-constexpr int ZoomMax = 400;
-constexpr int ZoomStep = 10;
 // Wider windows show both command toolbars in one row.
 constexpr int OneRowWidth = 1270;
 
@@ -131,33 +128,38 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     // (see resizeEvent); a toolbar wraps further only when the window is very narrow.
     m_commands = new QBoxLayout(QBoxLayout::TopToBottom);
     layout->addLayout(m_commands);
-    auto* toolbar = new FlowLayout;
-    toolbar->setObjectName("ToolBar1");
-    toolbar->setSpacing(2);
-    m_commands->addLayout(toolbar);
-    const auto add = [&](const QString& name, int text, const char* icon,
-                         void (TForm11::*handler)()) {
-        toolbar->addWidget(addButton(name, text, icon, handler));
+    const auto newToolbar = [this](const char* name) {
+        auto* bar = new FlowLayout;
+        bar->setObjectName(name);
+        bar->setSpacing(2);
+        m_commands->addLayout(bar);
+        return bar;
     };
-    add("FirstPage", FirstPage, "go-first.png", &TForm11::firstPage);
-    add("PreviousPage", PreviousPage, "go-previous.png", &TForm11::previousPage);
-    add("NextPage", NextPage, "go-next.png", &TForm11::nextPage);
-    add("LastPage", LastPage, "go-last.png", &TForm11::lastPage);
+    FlowLayout* toolbar = newToolbar("ToolBar1");
+    // A command button on a toolbar; every command leaves edit mode first (see addButton).
+    const auto add = [&](FlowLayout* bar, const QString& name, int text, const char* icon,
+                         void (TForm11::*handler)()) {
+        bar->addWidget(addButton(name, text, icon, handler));
+    };
+    add(toolbar, "FirstPage", FirstPage, "go-first.png", &TForm11::firstPage);
+    add(toolbar, "PreviousPage", PreviousPage, "go-previous.png", &TForm11::previousPage);
+    add(toolbar, "NextPage", NextPage, "go-next.png", &TForm11::nextPage);
+    add(toolbar, "LastPage", LastPage, "go-last.png", &TForm11::lastPage);
     addSeparator(toolbar);
-    add("ZoomOut", ZoomOut, "zoom-out.svg", &TForm11::zoomOut);
-    add("ZoomIn", ZoomIn, "zoom-in.svg", &TForm11::zoomIn);
-    add("Zoom100", Zoom100, "zoom-original.svg", &TForm11::zoom100);
-    add("ZoomWidth", ZoomWidthText, "zoom-fit-width.svg", &TForm11::zoomWidth);
-    add("ZoomHeight", ZoomHeightText, "zoom-fit-height.svg", &TForm11::zoomHeight);
-    add("ZoomPage", ZoomPageText, "zoom-fit-page.svg", &TForm11::zoomPage);
+    add(toolbar, "ZoomOut", ZoomOut, "zoom-out.svg", &TForm11::zoomOut);
+    add(toolbar, "ZoomIn", ZoomIn, "zoom-in.svg", &TForm11::zoomIn);
+    add(toolbar, "Zoom100", Zoom100, "zoom-original.svg", &TForm11::zoom100);
+    add(toolbar, "ZoomWidth", ZoomWidthText, "zoom-fit-width.svg", &TForm11::zoomWidth);
+    add(toolbar, "ZoomHeight", ZoomHeightText, "zoom-fit-height.svg", &TForm11::zoomHeight);
+    add(toolbar, "ZoomPage", ZoomPageText, "zoom-fit-page.svg", &TForm11::zoomPage);
     addSeparator(toolbar);
-    add("Rebuild", Rebuild, "view-refresh.png", &TForm11::askRebuild);
-    add("InsertHeaderFooter", InsertHeaderFooter, "header-footer-insert.svg",
+    add(toolbar, "Rebuild", Rebuild, "view-refresh.png", &TForm11::askRebuild);
+    add(toolbar, "InsertHeaderFooter", InsertHeaderFooter, "header-footer-insert.svg",
         &TForm11::insertHeaderFooter);
-    add("InsertContents", InsertContents, "contents-insert.svg", &TForm11::insertContents);
-    add("HeaderFooterSettings", HeaderFooterSettingsText, "header-footer-settings.svg",
+    add(toolbar, "InsertContents", InsertContents, "contents-insert.svg", &TForm11::insertContents);
+    add(toolbar, "HeaderFooterSettings", HeaderFooterSettingsText, "header-footer-settings.svg",
         &TForm11::headerFooterSettings);
-    add("ContentsSettings", ContentsSettingsText, "contents-settings.svg",
+    add(toolbar, "ContentsSettings", ContentsSettingsText, "contents-settings.svg",
         &TForm11::contentsSettings);
     addSeparator(toolbar);
     // The two mode switches: edit mode is left by its own button, not before it.
@@ -170,40 +172,35 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
     drawMode->setCheckable(true);
     connect(drawMode, &QToolButton::toggled, this, &TForm11::setDrawMode);
     toolbar->addWidget(drawMode);
-    auto* toolbar2 = new FlowLayout;
-    toolbar2->setObjectName("ToolBar2");
-    toolbar2->setSpacing(2);
-    m_commands->addLayout(toolbar2);
+    FlowLayout* toolbar2 = newToolbar("ToolBar2");
     // Keeps the toolbars at the left of a shared row; takes no height when they are stacked.
     m_commands->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed));
-    const auto add2 = [&](const QString& name, int text, const char* icon,
-                          void (TForm11::*handler)()) {
-        toolbar2->addWidget(addButton(name, text, icon, handler));
-    };
-    add2("DeleteCurrentPage", DeleteCurrent, "page-delete.svg", &TForm11::deleteCurrentPage);
-    add2("DeleteSelectedPages", DeleteSelected, "pages-selected-delete.svg",
-         &TForm11::deleteSelectedPages);
-    add2("SelectOdd", SelectOdd, "select-odd-pages.svg", &TForm11::selectOdd);
-    add2("SelectEven", SelectEven, "select-even-pages.svg", &TForm11::selectEven);
+    add(toolbar2, "DeleteCurrentPage", DeleteCurrent, "page-delete.svg",
+        &TForm11::deleteCurrentPage);
+    add(toolbar2, "DeleteSelectedPages", DeleteSelected, "pages-selected-delete.svg",
+        &TForm11::deleteSelectedPages);
+    add(toolbar2, "SelectOdd", SelectOdd, "select-odd-pages.svg", &TForm11::selectOdd);
+    add(toolbar2, "SelectEven", SelectEven, "select-even-pages.svg", &TForm11::selectEven);
     addSeparator(toolbar2);
-    add2("SaveJob", SaveJob, "document-save.png", &TForm11::saveJob);
-    add2("LoadJob", LoadJob, "document-open.png", &TForm11::loadJob);
+    add(toolbar2, "SaveJob", SaveJob, "document-save.png", &TForm11::saveJob);
+    add(toolbar2, "LoadJob", LoadJob, "document-open.png", &TForm11::loadJob);
     addSeparator(toolbar2);
-    add2("ExportPdf", ExportPdf, "pdf-export.svg", &TForm11::exportPdf);
-    add2("ExportImagePdf", ImagePdf, "pdf-pictures-export.svg", &TForm11::exportImagePdf);
-    add2("ExportRtf", ExportRtfText, "rtf-export.svg", &TForm11::exportRtf);
-    add2("ImportRtf", ImportRtfText, "rtf-import.svg", &TForm11::importRtf);
-    add2("ExportContentsRtf", ExportContentsText, "contents-rtf-export.svg",
-         &TForm11::exportContentsRtf);
-    add2("ExportSongList", ExportSongListText, "song-key-list.svg", &TForm11::exportSongList);
+    add(toolbar2, "ExportPdf", ExportPdf, "pdf-export.svg", &TForm11::exportPdf);
+    add(toolbar2, "ExportImagePdf", ImagePdf, "pdf-pictures-export.svg", &TForm11::exportImagePdf);
+    add(toolbar2, "ExportRtf", ExportRtfText, "rtf-export.svg", &TForm11::exportRtf);
+    add(toolbar2, "ImportRtf", ImportRtfText, "rtf-import.svg", &TForm11::importRtf);
+    add(toolbar2, "ExportContentsRtf", ExportContentsText, "contents-rtf-export.svg",
+        &TForm11::exportContentsRtf);
+    add(toolbar2, "ExportSongList", ExportSongListText, "song-key-list.svg",
+        &TForm11::exportSongList);
     addSeparator(toolbar2);
-    add2("Print", Print, "document-print.png", &TForm11::printAll);
-    add2("PrintCurrentPage", PrintCurrentText, "print-current-page.svg",
-         &TForm11::printCurrentPage);
-    add2("PrintSelectedPages", PrintSelectedText, "print-selected-pages.svg",
-         &TForm11::printSelectedPages);
+    add(toolbar2, "Print", Print, "document-print.png", &TForm11::printAll);
+    add(toolbar2, "PrintCurrentPage", PrintCurrentText, "print-current-page.svg",
+        &TForm11::printCurrentPage);
+    add(toolbar2, "PrintSelectedPages", PrintSelectedText, "print-selected-pages.svg",
+        &TForm11::printSelectedPages);
     addSeparator(toolbar2);
-    add2("Close", Close, "system-log-out.png", &TForm11::accept);
+    add(toolbar2, "Close", Close, "system-log-out.png", &TForm11::accept);
 
     auto* options = new QHBoxLayout;
     layout->addLayout(options);

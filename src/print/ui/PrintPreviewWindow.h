@@ -68,6 +68,11 @@ public:
     void done(int result) override;
 
 private:
+    // The page view's zoom range and step, in percent.
+    static constexpr int ZoomMin = 20;
+    static constexpr int ZoomMax = 400;
+    static constexpr int ZoomStep = 10;
+
     QToolButton* addButton(const QString& name, int text, const char* icon,
                            void (TForm11::*handler)());
     void addSeparator(QLayout* toolbar);
