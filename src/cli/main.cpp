@@ -1,5 +1,6 @@
 // lyravox-cli: inspects and builds song databases, protected INI files and language tables.
 #include "cli/CliCommand.h"
+#include "platform/RuntimeDirectory.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     const bool paints =
         argc > 1 && (qstrcmp(argv[1], "chords") == 0 || qstrcmp(argv[1], "render") == 0 ||
                      qstrcmp(argv[1], "book") == 0);
+    provideRuntimeDirectory();
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)

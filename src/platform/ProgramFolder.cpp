@@ -1,15 +1,37 @@
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString overriddenRoot;
+
+// A folder with SETTINGS/ beside the executable is a self-contained program folder (the build
+// folder, an unpacked copy). An installed executable (/usr/bin) keeps the data in the user's
+// own data folder instead, which is the program folder then.
+QString executablesFolder() {
+    const QString own = QCoreApplication::applicationDirPath();
+    if (QFileInfo(own + QStringLiteral("/SETTINGS")).isDir())
+        return own;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return own;
+    const QString folder = data + QStringLiteral("/kobez-lyravox");
+    // SETTINGS/ comes with a program folder; the rest is made at the first start.
+    QDir().mkpath(folder + QStringLiteral("/SETTINGS"));
+    return folder;
 }
+} // namespace
 
 QString ProgramFolder::root() {
     if (!overriddenRoot.isEmpty())
         return overriddenRoot;
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(".");
+    if (!QCoreApplication::instance())
+        return QStringLiteral(".");
+    static const QString folder = executablesFolder();
+    return folder;
 }
 
 void ProgramFolder::setRoot(const QString& folder) {

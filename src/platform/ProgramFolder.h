@@ -1,5 +1,6 @@
 #pragma once
-// The program folder (the folder of the executable) and the data paths below it. Tests point
+// The program folder (the folder of the executable, or the user's data folder for an installed
+// executable without SETTINGS/ beside it) and the data paths below it. Tests point
 // it at a fresh temporary folder.
 
 #include <QString>

@@ -130,9 +130,9 @@ namespace {
 // of the page around it.
 struct LaidLine {
     qreal top, bottom, right;
-    bool breakBefore; // the first line of a block that starts a new page
-    bool breakAfter;  // the last line of a block after which a new page starts
-    bool chordLine;   // the last line of chords above a lyric line: stays with that line
+    bool breakBefore;  // the first line of a block that starts a new page
+    bool breakAfter;   // the last line of a block after which a new page starts
+    bool keepWithNext; // the last line of a chord line or a lone label: stays with the next line
 };
 
 QList<LaidLine> laidLines(const QTextDocument& document) {
@@ -146,11 +146,12 @@ QList<LaidLine> laidLines(const QTextDocument& document) {
             const QTextLine line = text->lineAt(i);
             const qreal top = blockRect.top() + line.y();
             const bool last = i == text->lineCount() - 1;
-            lines.append({top, top + line.height(),
-                          blockRect.left() + line.x() + line.naturalTextWidth(),
-                          i == 0 && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
-                          last && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter),
-                          last && format.boolProperty(ChordLineProperty)});
+            lines.append(
+                {top, top + line.height(), blockRect.left() + line.x() + line.naturalTextWidth(),
+                 i == 0 && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
+                 last && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter),
+                 last && (format.boolProperty(ChordLineProperty) ||
+                          format.boolProperty(KeepWithNextProperty))});
         }
     }
     return lines;
@@ -158,7 +159,8 @@ QList<LaidLine> laidLines(const QTextDocument& document) {
 
 // Cuts the laid-out lines into bands of at most `height`: a line that would cross the bottom
 // starts the next band (a line higher than a band sits alone, clipped), forced page breaks
-// start one, and a chord line never ends a band while its lyric line begins the next.
+// start one, and a chord line or a lone label never ends a band while the line it belongs to
+// begins the next.
 QList<Band> cutBands(const QTextDocument& document, qreal height, const QList<Marked>& marked) {
     const QList<LaidLine> lines = laidLines(document);
     QList<Band> bands;
@@ -171,9 +173,10 @@ QList<Band> cutBands(const QTextDocument& document, qreal height, const QList<Ma
         if (!newBand) {
             const bool forced = line.breakBefore || lines[i - 1].breakAfter;
             newBand = forced || line.bottom > bands.last().top + height + Slack;
-            // The chord line above moves along, unless it is all the band holds.
-            if (newBand && !forced && lines[i - 1].chordLine && firstLine.last() < i - 1)
-                --i;
+            // Chord lines and lone labels above move along, unless they are all the band holds.
+            if (newBand && !forced)
+                while (firstLine.last() < i - 1 && lines[i - 1].keepWithNext)
+                    --i;
         }
         if (newBand) {
             bands.append({lines[i].top, height, 0, {}});
@@ -322,6 +325,5 @@ Pagination PagePlan::draw(const std::function<void(QPainter&, int)>& decorate,
 Pagination paginate(const QTextDocument& source, const PageSetup& setup, qreal headerHeight,
                     qreal footerHeight, const QColor& paper, const PaginationOptions& options,
                     const std::function<void()>& afterPage) {
-    return planPages(source, setup, headerHeight, footerHeight, paper, options)
-        .draw({}, afterPage);
+    return planPages(source, setup, headerHeight, footerHeight, paper, options).draw({}, afterPage);
 }

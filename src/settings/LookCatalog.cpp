@@ -5,9 +5,8 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "settings/LanguageTable.h"
-#include "settings/Look.h"
 #include "settings/LookFile.h"
-#include "settings/LookKeys.h"
+#include "settings/LookLanguage.h"
 #include "settings/NameCheck.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -24,32 +23,6 @@ const QString extension = QStringLiteral(".zp");
 
 // Built-in looks in the order of the first-run files 1..6.
 constexpr const char* firstRunResources[] = {"ZP1", "ZP3", "ZP4", "ZP5", "ZP2", "ZP6"};
-
-// The built-in looks carry Czech sentences (capo, MP3 key, contents title, the footer's page
-// word). A first start writes them in the interface language, as "Původní" would.
-void localiseBuiltinLook(const QString& fileName) {
-    Look look;
-    if (!NactiVzhled(look, fileName).isEmpty())
-        return;
-    bool changed = false;
-    const auto replace = [&](const QString& key, const QString& text) {
-        if (look.text(key) != text) {
-            look.setText(key, text);
-            changed = true;
-        }
-    };
-    for (const char* name : {"TextProKap", "TextProTon"}) {
-        const QString key = QLatin1String(name);
-        if (!look.text(key).isEmpty())
-            replace(key, LookKeys::resetValue(*LookKeys::find(key)));
-    }
-    if (look.text(QStringLiteral("ObsahText")) == QString::fromUtf8("Obsah písní:"))
-        replace(QStringLiteral("ObsahText"), NM(100071078));
-    if (look.text(QStringLiteral("zahlavizapatitext2")) == QLatin1String("Strana"))
-        replace(QStringLiteral("zahlavizapatitext2"), NM(100071077));
-    if (changed) // in Czech the files stay byte for byte as built in
-        UlozVzhled(look, fileName);
-}
 
 } // namespace
 
@@ -83,7 +56,7 @@ QString KontrolaVzhledu(const QString& lookFile) {
         for (int i = 0; i < 6; ++i) {
             const QString name = prefix + QString::number(i + 1) + extension;
             if (SaveResourceAsFile(QLatin1String(firstRunResources[i]), LookFile::path(name)))
-                localiseBuiltinLook(name);
+                LookLanguage::relocaliseFile(name);
             else
                 ShowFileNotWritten(LookFile::path(name));
         }
@@ -126,6 +99,7 @@ std::optional<QString> NovyVzhled() {
         SMS(NM(100001206));
         return std::nullopt;
     }
+    LookLanguage::relocaliseFile(fileName);
     LookCatalog::setCurrentLook(fileName);
     return fileName;
 }

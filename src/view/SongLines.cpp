@@ -21,6 +21,16 @@ qreal labelIndent(const QString& line, const QFont& labelFont, const QString& la
     return points * dpi / 72.0;
 }
 
+bool isLabelOnly(const QString& line) {
+    static const QString opening = QStringLiteral("<Label:");
+    const qsizetype start = line.indexOf(opening);
+    const qsizetype close = start < 0 ? -1 : line.indexOf(u'>', start + opening.size());
+    if (close < 0)
+        return false;
+    const auto blank = [](QStringView part) { return part.trimmed().isEmpty(); };
+    return blank(QStringView(line).left(start)) && blank(QStringView(line).mid(close + 1));
+}
+
 QList<SongLine> buildSongLines(const SongLinesInput& in) {
     QList<SongLine> lines;
     const auto add = [&lines](const QString& text, qreal indent = 0, bool pageBreak = false) {
@@ -67,6 +77,7 @@ QList<SongLine> buildSongLines(const SongLinesInput& in) {
                 indent = measured;
         }
         add(line, indent);
+        lines.last().keepWithNext = isLabelOnly(line);
     }
     add(QString());
     rating(3);

@@ -11,7 +11,8 @@ struct SongLine {
     QString text;
     qreal indent = 0; // left indent in pixels
     Kind kind = Text;
-    bool pageBreak = false; // batch: a new page starts with this line
+    bool pageBreak = false;    // batch: a new page starts with this line
+    bool keepWithNext = false; // a section label alone on its line
 };
 
 struct SongLinesInput {
@@ -38,6 +39,8 @@ inline const QString DefaultChordPictures = QStringLiteral("DefaultZobrazeniAkor
 } // namespace RenderMarker
 
 QList<SongLine> buildSongLines(const SongLinesInput& input);
+// True when the line holds a complete label tag and nothing else but blanks.
+bool isLabelOnly(const QString& line);
 // The hanging indent of a label line: the width of label text and label character in the
 // label font, converted to points truncated toward zero, in pixels; -1 without a label.
 qreal labelIndent(const QString& line, const QFont& labelFont, const QString& labelCharacter,

@@ -42,6 +42,9 @@ struct RenderSettings {
 // A block property the renderer gives every line of chords above a lyric line (true): a book's
 // pagination keeps such a line on the page of the lyric line below it.
 inline constexpr int ChordLineProperty = QTextFormat::UserProperty + 0x1b1;
+// A block property of a line that must not end a page on its own (a section label on a line of
+// its own): pagination keeps it with the line below, as it keeps chord lines.
+inline constexpr int KeepWithNextProperty = QTextFormat::UserProperty + 0x1b2;
 
 struct RenderInput {
     // The song record (19 cells by column number; missing cells count as empty).

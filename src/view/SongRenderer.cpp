@@ -49,16 +49,18 @@ void writeLines(RenderContext& c, const QList<SongLine>& lines, bool bracketsFai
     const QTextCharFormat base = c.format(1);
     const Qt::Alignment alignment = c.alignmentOf(8);
     QTextCursor cursor(&document);
-    const auto block = [&](qreal indent, bool pageBreak) {
+    const auto block = [&](const SongLine& line) {
         QTextBlockFormat format;
         format.setAlignment(alignment);
-        format.setLeftMargin(indent);
-        if (pageBreak)
+        format.setLeftMargin(line.indent);
+        if (line.pageBreak)
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (line.keepWithNext)
+            format.setProperty(KeepWithNextProperty, true);
         return format;
     };
     if (bracketsFailed) {
-        cursor.setBlockFormat(block(0, false));
+        cursor.setBlockFormat(block(SongLine{}));
         cursor.insertText(name + " - " + artist + " - " + NM(SongTextNotice::Brackets), base);
         return;
     }
@@ -67,10 +69,10 @@ void writeLines(RenderContext& c, const QList<SongLine>& lines, bool bracketsFai
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const SongLine& line = lines[i];
         if (i == 0) {
-            cursor.setBlockFormat(block(line.indent, line.pageBreak));
+            cursor.setBlockFormat(block(line));
             cursor.setBlockCharFormat(base);
         } else {
-            cursor.insertBlock(block(line.indent, line.pageBreak), base);
+            cursor.insertBlock(block(line), base);
         }
         if (line.kind == SongLine::Rating) {
             for (int s = 0; s < stars; ++s)

@@ -283,3 +283,22 @@ TEST(Cli, AudioWritesAPracticeTrackAtAnotherTempoAndKey) {
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.wav")));
 }
+
+TEST(Cli, WithoutARuntimeFolderVariableOnlyTheToolSpeaks) {
+    // Cron jobs, containers and CI start the tool without XDG_RUNTIME_DIR; painting commands
+    // and plain ones alike print only their own output.
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    for (const QStringList& args :
+         {QStringList{"lang", "get", "100000001", "--language", "English"},
+          QStringList{"chords", "diagram", "C", "--out", dir.filePath("c.png")}}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(LYRAVOX_CLI), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString())
+            << args.join(' ').toStdString();
+    }
+}

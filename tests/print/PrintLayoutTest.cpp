@@ -186,6 +186,42 @@ TEST(Paginator, AChordLineStaysOnThePageOfTheLineBelowIt) {
     }
 }
 
+TEST(Paginator, ALoneLabelGoesWithTheChordAndLyricLinesBelowIt) {
+    // Line 3 is a label alone on its line, line 4 the chords of lyric line 5; a page holds four
+    // lines, so line 5 starts page 2 and takes the label and chords along.
+    PaginationOptions options;
+    options.collectContents = true;
+    struct Case {
+        int linesAPage;
+        bool label;
+        int lineThreePage;
+        int pages;
+    };
+    const Case cases[] = {
+        {4, true, 2, 2},  // label, chords and lyrics together on page 2
+        {4, false, 1, 2}, // without the label mark only the chord line moves
+        {2, true, 2, 4},  // three lines never fit in two: the label only starts a page
+    };
+    for (const Case& c : cases) {
+        auto document = linesDocument(6);
+        QTextBlockFormat keep;
+        keep.setProperty(KeepWithNextProperty, c.label);
+        QTextCursor(document->findBlockByNumber(2)).mergeBlockFormat(keep);
+        QTextBlockFormat chords;
+        chords.setProperty(ChordLineProperty, true);
+        QTextCursor(document->findBlockByNumber(3)).mergeBlockFormat(chords);
+        QTextCursor line3(document->findBlockByNumber(2));
+        line3.movePosition(QTextCursor::EndOfBlock);
+        line3.insertText(ContentsMarker);
+        const Pagination pages =
+            paginate(*document, setupForLines(c.linesAPage), 0, 0, Qt::white, options);
+        ASSERT_EQ(pages.contents.size(), 1);
+        EXPECT_EQ(pages.contents[0], (ContentsRow{c.lineThreePage, "Line 3"}))
+            << c.linesAPage << " " << c.label;
+        EXPECT_EQ(pages.pages.size(), c.pages) << c.linesAPage << " " << c.label;
+    }
+}
+
 TEST(Paginator, OversizeLineSitsAloneAndNoRoomMakesNoPages) {
     auto document = linesDocument(3);
     // A picture twice as high as the text rectangle, in the middle line.

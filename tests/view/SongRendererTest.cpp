@@ -302,3 +302,15 @@ TEST_F(SongRenderer, InlineChordsAreRaisedByIndexTwips) {
     ASSERT_GE(flat, 0);
     EXPECT_NEAR(flat - raised, 20, 1);
 }
+
+TEST_F(SongRenderer, ALabelAloneOnItsLineIsKeptWithTheLineBelow) {
+    render({"", "<Label:1>", "[C]la la", "<Label:R>refrain", " <Label:2>  ", "<Label:3"});
+    const auto keeps = [this](const QString& text) {
+        return block(blockWith(text)).blockFormat().boolProperty(KeepWithNextProperty);
+    };
+    EXPECT_TRUE(keeps("1"));
+    EXPECT_TRUE(keeps("2"));
+    EXPECT_FALSE(keeps("la la"));
+    EXPECT_FALSE(keeps("refrain")); // a label with its own text needs nothing below
+    EXPECT_FALSE(keeps("<Label:3")); // unclosed: plain text
+}

@@ -93,6 +93,9 @@ public:
     bool startupSucceeded() const { return m_startupSucceeded; }
     QString settingsPath() const { return m_settingsPath; }
     DatabaseSession& database() { return *m_database; }
+    // Files given on the command line or by the desktop: a song database is opened (after asking
+    // about unsaved changes), ChordPro files are imported into the open database.
+    void openFiles(const QStringList& paths);
 
     enum class ActiveList { SongList, Playlist };
     enum Page { Editace = 0, Trenovani = 1, Zapisnik = 2, NahledTisku = 3, Karaoke = 4 };
@@ -475,6 +478,8 @@ private:
     // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
     void wireExchange();
     void importChordPro();
+    // Imports these ChordPro files into the open database, asking the import options first.
+    void importChordProFiles(const QStringList& files);
     void exportChordPro();
     void Tisk();
     void exportSongPdf(bool pictures);

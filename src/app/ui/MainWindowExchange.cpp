@@ -58,8 +58,11 @@ void TForm1::importChordPro() {
     request.caption = NM(ChordProTexts::ImportAction);
     request.directory = ProgramFolder::path("TXT");
     request.filter = chordProFilter();
-    const QStringList files = Dialogs::instance().openFileNames(request);
-    if (files.isEmpty())
+    importChordProFiles(Dialogs::instance().openFileNames(request));
+}
+
+void TForm1::importChordProFiles(const QStringList& files) {
+    if (files.isEmpty() || refusedWhileRunning())
         return;
     ChordProNaming naming = namingOf(m_settingsPath);
     {

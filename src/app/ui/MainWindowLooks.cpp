@@ -14,6 +14,7 @@
 #include "settings/LookFile.h"
 #include "settings/LookFont.h"
 #include "settings/LookKeys.h"
+#include "settings/LookLanguage.h"
 #include "settings/ui/AlignmentWindow.h"
 #include "settings/ui/ContentsSettingsWindow.h"
 #include "settings/ui/DisplaySettingsWindow.h"
@@ -28,6 +29,7 @@
 
 void TForm1::wireLooks() {
     m_look = std::make_unique<Look>();
+    LookLanguage::followLanguage(m_settingsPath);
     m_lookFile = KontrolaVzhledu(LookCatalog::currentLook());
     connect(ComboBox7, &QComboBox::activated, this, [this](int index) {
         if (chooseLook(ComboBox7->itemText(index))) {
