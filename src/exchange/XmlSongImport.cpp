@@ -133,6 +133,85 @@ QString parseError(const QXmlStreamReader& reader) {
         .arg(reader.columnNumber());
 }
 
+// Whether the XML declaration names UTF-8 (in any case); read from the declaration itself, since
+// a reader fed with decoded text does not report it.
+bool declaresUtf8(QStringView head) {
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*<\\?xml\\s[^>]*encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    return declaration.match(head).captured(1).compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+}
+
+// Reads the songs of a document. `declared`: the declaration names UTF-8; `size` the document's
+// length, for the progress.
+XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 size,
+                             const XmlElementNames& names, bool repair,
+                             const std::atomic_bool* abort, const Progress& progress) {
+    XmlImportResult result;
+    // The document is read whole first, as a DOM load would: a file that is no XML gives no song.
+    const QHash<QString, QList<int>> fields = fieldsByName(names);
+    QList<QList<QString>> songs;
+    bool rootSeen = false;
+    bool songFound = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (!declared) {
+            result.error = NM(XmlSongTexts::NotUtf8);
+            return result;
+        }
+        rootSeen = true;
+        // The root's children: songs from the first one named as the song element on, every
+        // following element whatever its name; text and comments between them are skipped.
+        while (reader.readNextStartElement()) {
+            if (!songFound && reader.name() != names.song) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            songFound = true;
+            songs.append(readSong(reader, fields));
+            if (progress && songs.size() % 64 == 0)
+                progress(QString(), int(reader.characterOffset() * 100 / qMax<qint64>(1, size)));
+            if (aborting(abort)) {
+                result.aborted = true;
+                break;
+            }
+        }
+        break;
+    }
+    if (reader.hasError() && !result.aborted) {
+        result.error = parseError(reader);
+        return result;
+    }
+    if (!rootSeen && !reader.hasError()) {
+        result.error = declared ? NM(XmlSongTexts::NoSongs) : NM(XmlSongTexts::NotUtf8);
+        return result;
+    }
+    if (!songFound) {
+        result.error = elementError(names);
+        return result;
+    }
+    const int total = int(songs.size());
+    result.rows.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        QStringList row = rowOf(i + 1, songs[i]);
+        QString& songText = row[column(SongColumn::DB)];
+        if (repair)
+            songText = convertLabels(songText);
+        songText = rebuildLines(songText);
+        result.rows.append(row);
+        if (progress && ((i + 1) % 64 == 0 || i + 1 == total))
+            progress(QStringLiteral("Import XML - Song: %1/%2").arg(i + 1).arg(total),
+                     (i + 1) * 100 / total);
+        if (aborting(abort) && i + 1 < total) {
+            result.aborted = true;
+            break;
+        }
+    }
+    result.parsed = true;
+    return result;
+}
+
 } // namespace
 
 std::optional<QString> decode(const QByteArray& bytes) {
@@ -255,77 +334,9 @@ XmlImportResult readText(const QString& input, const XmlElementNames& names, boo
         return result;
     }
 
-    // The document is read whole first, as a DOM load would: a file that is no XML gives no song.
-    const QHash<QString, QList<int>> fields = fieldsByName(names);
-    QList<QList<QString>> songs;
-    // The declared encoding, read from the declaration itself: a reader fed with decoded text
-    // does not report it.
-    static const QRegularExpression declaration(
-        QStringLiteral("^\\s*<\\?xml\\s[^>]*encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const bool declared = declaration.match(QStringView(text).left(400))
-                              .captured(1)
-                              .compare(u"UTF-8", Qt::CaseInsensitive) == 0;
     QXmlStreamReader reader(text);
-    bool rootSeen = false;
-    bool songFound = false;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (!declared) {
-            result.error = NM(XmlSongTexts::NotUtf8);
-            return result;
-        }
-        rootSeen = true;
-        // The root's children: songs from the first one named as the song element on, every
-        // following element whatever its name; text and comments between them are skipped.
-        while (reader.readNextStartElement()) {
-            if (!songFound && reader.name() != names.song) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            songFound = true;
-            songs.append(readSong(reader, fields));
-            if (progress && songs.size() % 64 == 0)
-                progress(QString(), int(reader.characterOffset() * 100 / qMax(1, text.size())));
-            if (aborting(abort)) {
-                result.aborted = true;
-                break;
-            }
-        }
-        break;
-    }
-    if (reader.hasError() && !result.aborted) {
-        result.error = parseError(reader);
-        return result;
-    }
-    if (!rootSeen && !reader.hasError()) {
-        result.error = declared ? NM(XmlSongTexts::NoSongs) : NM(XmlSongTexts::NotUtf8);
-        return result;
-    }
-    if (!songFound) {
-        result.error = elementError(names);
-        return result;
-    }
-    const int total = int(songs.size());
-    result.rows.reserve(total);
-    for (int i = 0; i < total; ++i) {
-        QStringList row = rowOf(i + 1, songs[i]);
-        QString& songText = row[column(SongColumn::DB)];
-        if (repair)
-            songText = convertLabels(songText);
-        songText = rebuildLines(songText);
-        result.rows.append(row);
-        if (progress && ((i + 1) % 64 == 0 || i + 1 == total))
-            progress(QStringLiteral("Import XML - Song: %1/%2").arg(i + 1).arg(total),
-                     (i + 1) * 100 / total);
-        if (aborting(abort) && i + 1 < total) {
-            result.aborted = true;
-            break;
-        }
-    }
-    result.parsed = true;
-    return result;
+    return readDocument(reader, declaresUtf8(QStringView(text).left(400)), text.size(), names,
+                        repair, abort, progress);
 }
 
 XmlImportResult readFile(const QString& path, const XmlElementNames& names, bool repair,
@@ -349,12 +360,23 @@ XmlImportResult readFile(const QString& path, const XmlElementNames& names, bool
         result.error = NM(XmlSongTexts::FileTooLarge) + " " + QDir::toNativeSeparators(path);
         return result;
     }
-    const std::optional<QString> text = decode(bytes);
+    const std::optional<QString> text = repair ? decode(bytes) : decode(bytes.left(4));
     if (!text) {
         result.error = NM(XmlSongTexts::NotUtf8);
         return result;
     }
-    return readText(*text, names, repair, abort, progress);
+    if (repair)
+        return readText(*text, names, repair, abort, progress);
+    // Without the repair the parser reads the bytes themselves: no copy of the text in UTF-16.
+    if (aborting(abort)) {
+        result.aborted = true;
+        result.error = NM(XmlSongTexts::ImportAborted);
+        return result;
+    }
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    QXmlStreamReader reader(body);
+    return readDocument(reader, declaresUtf8(QString::fromLatin1(body.left(400))), body.size(),
+                        names, repair, abort, progress);
 }
 
 QString summary(const XmlImportResult& result) {
