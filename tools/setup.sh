@@ -15,6 +15,7 @@ PACKAGES=(
   xauth xvfb
   poppler-utils unrtf
   chordii ghostscript
+  libxml2-utils
 )
 
 missing=()

@@ -40,6 +40,11 @@ QList<CliCommand> bookCommands();
 // "chordpro": ChordPro files imported into and exported from a song database.
 QList<CliCommand> chordProCommands();
 
+// "xml", "text", "sheet": the program's XML song files, text exports and chord sheets.
+QList<CliCommand> xmlCommands();
+// "openlyrics": OpenLyrics files imported into and exported from a song database.
+QList<CliCommand> openLyricsCommands();
+
 // The naming-system options of the commands that read chord names: --system N and --names LIST
 // (system 4); nothing after printing an error when they are not valid.
 QCommandLineOption systemOption();
@@ -56,6 +61,11 @@ int printError(const QString& text);
 std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser);
 // Reads the song database at `path` into `songs`; false after printing what went wrong.
 bool loadCliDatabase(const QString& path, StringTable* songs);
+
+// Reads a song database for writing back, refusing one that fails the validity test or holds
+// damaged texts; an older layout is upgraded as the program does when it loads it. False after
+// printing what went wrong.
+bool loadCliDatabaseForWriting(const QString& path, StringTable* songs);
 
 // The song rows chosen by --ids 1,5,7 (in that order) or --all (database order); nothing with
 // the reason in `error` when neither or both are given, an ID is unknown or no song is chosen.

@@ -11,7 +11,7 @@ namespace {
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
-           chordProCommands();
+           chordProCommands() + xmlCommands() + openLyricsCommands();
 }
 
 QString overview() {

@@ -129,6 +129,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireRecords();
     wireSongDialog();
     wireExchange();
+    wireXml();
     wirePageView();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();

@@ -42,6 +42,7 @@ class PlayerEngine;
 class PlaylistRenames;
 class TForm19;
 class TForm4;
+class XmlExchangeWindows;
 class TForm39;
 class QuickPanel;
 class SongListController;
@@ -481,6 +482,22 @@ private:
     // Imports these ChordPro files into the open database, asking the import options first.
     void importChordProFiles(const QStringList& files);
     void exportChordPro();
+    // The XML, text and OpenLyrics exchange, chord sheets and the export-import-sort window
+    // (MainWindowXml.cpp).
+    void wireXml();
+    void ExportXML(bool stripTags, bool mobile);
+    void OtevritImportXML();
+    void ExportTXT();
+    void ExportVybranychTXT();
+    void ExportSeznamPisni(bool selectedOnly);
+    void ExportTextInfo();
+    void OtevritExport();
+    void importOpenLyrics();
+    void exportOpenLyrics();
+    void importChordSheets();
+    void pasteChordSheet();
+    // Appends exchanged songs (19 cells each) as new songs and shows the first one.
+    void appendExchangedSongs(const QList<QStringList>& rows);
     void Tisk();
     void exportSongPdf(bool pictures);
     void UlozitdoRTF();
@@ -587,4 +604,6 @@ private:
     bool m_ratingCheck = false;
     bool m_mp3Check = false;
     bool m_fileCheck = false;
+    XmlExchangeWindows* m_xmlWindows = nullptr; // a child object
+    friend class XmlExchangeWindows;
 };

@@ -1,0 +1,389 @@
+#include "exchange/XmlSongImport.h"
+
+#include "database/PlaylistId.h"
+#include "database/SongDatabase.h"
+#include "exchange/XmlSongTexts.h"
+#include "settings/LanguageTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+bool XmlElementNames::complete() const {
+    return !song.isEmpty() && !songText.isEmpty() && !title.isEmpty() && !artist.isEmpty();
+}
+
+namespace XmlSongImport {
+
+namespace {
+
+bool aborting(const std::atomic_bool* abort) {
+    return abort && abort->load();
+}
+
+// The fields read from a song element, in this order.
+enum Field {
+    Text,
+    Artist,
+    Title,
+    Seznam,
+    PlayList,
+    Poznamka,
+    Mp3File,
+    File,
+    Tempo,
+    Capo,
+    Tonina,
+    Hodnoceni,
+    MyCol1,
+    MyCol2,
+    MyCol3,
+    MyCol4,
+    MyCol5,
+    Karaoke,
+    Id,
+    FieldCount
+};
+
+QHash<QString, QList<int>> fieldsByName(const XmlElementNames& names) {
+    static const char* const fixed[] = {
+        "KOBEZ_SEZNAM",    "KOBEZ_PLAY_LIST", "KOBEZ_POZNAMKA", "KOBEZ_MP3_FILE",
+        "KOBEZ_FILE",      "KOBEZ_TEMPO",     "KOBEZ_CAPO",     "KOBEZ_TONINA",
+        "KOBEZ_HODNOCENI", "KOBEZ_MYCOL1",    "KOBEZ_MYCOL2",   "KOBEZ_MYCOL3",
+        "KOBEZ_MYCOL4",    "KOBEZ_MYCOL5",    "KOBEZ_KARAOKE",  "KOBEZ_ID"};
+    QHash<QString, QList<int>> fields;
+    fields[names.songText].append(Text);
+    fields[names.artist].append(Artist);
+    fields[names.title].append(Title);
+    int field = Seznam;
+    for (const char* name : fixed)
+        fields[QString::fromLatin1(name)].append(field++);
+    return fields;
+}
+
+QString elementError(const XmlElementNames& names) {
+    return NM(XmlSongTexts::ElementError) + " \"" + names.song + "\".";
+}
+
+// A value as the song record keeps it: line breaks CR LF again (the parser turned them into LF).
+QString recordValue(QString value) {
+    value.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return value;
+}
+
+QStringList rowOf(int number, QList<QString> v) {
+    for (QString& value : v)
+        value.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    const auto orDefault = [](const QString& value, const char* fallback) {
+        return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+    };
+    QString list = v[Seznam].isEmpty() ? v[PlayList] : v[Seznam];
+    QStringList row(SongColumnCount);
+    row[column(SongColumn::Id)] = QString::number(number);
+    row[column(SongColumn::Name)] = recordValue(orDefault(v[Title], "?"));
+    row[column(SongColumn::Artist)] = recordValue(orDefault(v[Artist], "?"));
+    row[column(SongColumn::List)] = recordValue(orDefault(list, "1"));
+    row[column(SongColumn::Note)] = recordValue(v[Poznamka]);
+    row[column(SongColumn::MP3)] = recordValue(v[Mp3File]);
+    row[column(SongColumn::File)] = recordValue(v[File]);
+    row[column(SongColumn::Tempo)] = recordValue(orDefault(v[Tempo], "100"));
+    row[column(SongColumn::DB)] = orDefault(v[Text], "?");
+    row[column(SongColumn::Capo)] = recordValue(orDefault(v[Capo], "0"));
+    row[column(SongColumn::TonalityMP3)] = recordValue(v[Tonina]);
+    row[column(SongColumn::Evaluation)] = recordValue(orDefault(v[Hodnoceni], "0"));
+    row[column(SongColumn::Column1)] = recordValue(v[MyCol1]);
+    row[column(SongColumn::Column2)] = recordValue(v[MyCol2]);
+    row[column(SongColumn::Column3)] = recordValue(v[MyCol3]);
+    row[column(SongColumn::Sloupce)] = recordValue(orDefault(v[MyCol4], "0"));
+    row[column(SongColumn::Vzhled)] = recordValue(v[MyCol5]);
+    row[column(SongColumn::Karaoke)] = recordValue(v[Karaoke]);
+    row[column(SongColumn::IDPlayList)] =
+        v[Id].isEmpty() ? NahodneIDPlayListu() : recordValue(v[Id]);
+    return row;
+}
+
+// Reads one song element's children; the reader stands on its start tag.
+QList<QString> readSong(QXmlStreamReader& reader, const QHash<QString, QList<int>>& fields) {
+    QList<QString> values(FieldCount);
+    QList<bool> seen(FieldCount, false);
+    while (reader.readNextStartElement()) {
+        const auto it = fields.constFind(reader.name().toString());
+        if (it == fields.constEnd()) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (int field : *it) {
+            if (!seen[field]) { // the first such child counts
+                values[field] = text;
+                seen[field] = true;
+            }
+        }
+    }
+    return values;
+}
+
+QString parseError(const QXmlStreamReader& reader) {
+    return QStringLiteral("%1 (%2:%3)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber());
+}
+
+// Whether the XML declaration names UTF-8 (in any case); read from the declaration itself, since
+// a reader fed with decoded text does not report it.
+bool declaresUtf8(QStringView head) {
+    static const QRegularExpression declaration(
+        QStringLiteral("^\\s*<\\?xml\\s[^>]*encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    return declaration.match(head).captured(1).compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+}
+
+// Reads the songs of a document. `declared`: the declaration names UTF-8; `size` the document's
+// length, for the progress.
+XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 size,
+                             const XmlElementNames& names, bool repair,
+                             const std::atomic_bool* abort, const Progress& progress) {
+    XmlImportResult result;
+    // The document is read whole first, as a DOM load would: a file that is no XML gives no song.
+    const QHash<QString, QList<int>> fields = fieldsByName(names);
+    QList<QList<QString>> songs;
+    bool rootSeen = false;
+    bool songFound = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (!declared) {
+            result.error = NM(XmlSongTexts::NotUtf8);
+            return result;
+        }
+        rootSeen = true;
+        // The root's children: songs from the first one named as the song element on, every
+        // following element whatever its name; text and comments between them are skipped.
+        while (reader.readNextStartElement()) {
+            if (!songFound && reader.name() != names.song) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            songFound = true;
+            songs.append(readSong(reader, fields));
+            if (progress && songs.size() % 64 == 0)
+                progress(QString(), int(reader.characterOffset() * 100 / qMax<qint64>(1, size)));
+            if (aborting(abort)) {
+                result.aborted = true;
+                break;
+            }
+        }
+        break;
+    }
+    if (reader.hasError() && !result.aborted) {
+        result.error = parseError(reader);
+        return result;
+    }
+    if (!rootSeen && !reader.hasError()) {
+        result.error = declared ? NM(XmlSongTexts::NoSongs) : NM(XmlSongTexts::NotUtf8);
+        return result;
+    }
+    if (!songFound) {
+        result.error = elementError(names);
+        return result;
+    }
+    const int total = int(songs.size());
+    result.rows.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        QStringList row = rowOf(i + 1, songs[i]);
+        QString& songText = row[column(SongColumn::DB)];
+        if (repair)
+            songText = convertLabels(songText);
+        songText = rebuildLines(songText);
+        result.rows.append(row);
+        if (progress && ((i + 1) % 64 == 0 || i + 1 == total))
+            progress(QStringLiteral("Import XML - Song: %1/%2").arg(i + 1).arg(total),
+                     (i + 1) * 100 / total);
+        if (aborting(abort) && i + 1 < total) {
+            result.aborted = true;
+            break;
+        }
+    }
+    result.parsed = true;
+    return result;
+}
+
+} // namespace
+
+std::optional<QString> decode(const QByteArray& bytes) {
+    const QByteArrayView view(bytes);
+    // (Views with their lengths: a literal's NUL bytes would end it.)
+    if (view.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4)) ||
+        view.startsWith(QByteArrayView("\xFF\xFE", 2)) ||
+        view.startsWith(QByteArrayView("\xFE\xFF", 2)))
+        return std::nullopt;
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(view.sliced(3));
+    return QString::fromUtf8(view);
+}
+
+QString repairTags(const QString& text, const XmlElementNames& names, const std::atomic_bool* abort,
+                   const Progress& progress, bool* aborted) {
+    const QString s = names.songText, t = names.title, g = names.artist;
+    const QList<std::tuple<int, QString, QString>> steps{
+        {1, "<![CDATA[", ""},
+        {2, "]]>", ""},
+        {3, "<" + s + ">", "<" + s + "><![CDATA["},
+        {4, "</" + s + ">", "]]></" + s + ">"},
+        {5, "<" + t + ">", "<" + t + "><![CDATA["},
+        {6, "</" + t + ">", "]]></" + t + ">"},
+        {7, "<" + g + ">", "<" + g + "><![CDATA["},
+        {8, "</" + g + ">", "]]></" + g + ">"},
+        {11, "&amp;", "&"},
+        {12, "&", "&amp;"},
+    };
+    QString result = text;
+    for (const auto& [step, find, replacement] : steps) {
+        result.replace(find, replacement);
+        if (progress)
+            progress(NM(XmlSongTexts::RepairStep) + " " + QString::number(step) + "/12", 0);
+        if (aborting(abort)) {
+            if (aborted)
+                *aborted = true;
+            return text;
+        }
+    }
+    return result;
+}
+
+QString convertLabels(const QString& text) {
+    QString r = text;
+    const auto label = [](const QString& name) { return "<Label:" + name + ">"; };
+    // The two-digit labels first: otherwise ".11." would become ".1<Label:1>".
+    for (int n = 10; n <= 20; ++n)
+        r.replace("." + QString::number(n) + ".", label(QString::number(n)));
+    for (int n = 1; n <= 9; ++n)
+        r.replace("." + QString::number(n) + ".", label(QString::number(n)));
+    for (int n = 1; n <= 9; ++n)
+        r.replace(QString::number(n) + ".", label(QString::number(n)));
+    static const char* const kept[] = {
+        "<Note1:", "<Note2:", "<Color1:", "<Color2:", "<Color3:", "<Color4:"};
+    for (const char* tag : kept) {
+        const QString name = QString::fromLatin1(tag);
+        r.replace(name, name.chopped(1) + "XX:");
+    }
+    for (int n = 1; n <= 9; ++n)
+        r.replace(QString::number(n) + ":", label(QString::number(n)));
+    for (const char* tag : kept) {
+        const QString name = QString::fromLatin1(tag);
+        r.replace(name.chopped(1) + "XX:", name);
+    }
+    static const std::pair<const char*, const char*> others[] = {
+        {".*.", "S"},   {"*.", "S"},    {".*:", "S"},    {".M.", "M"},    {".M2.", "M2"},
+        {".*/:", "S"},  {".Rec.", "R"}, {".Rec:", "R"},  {".Rec:.", "R"}, {".Ref.:", "R"},
+        {".Ref.", "R"}, {".Ref:", "R"}, {".Ref:.", "R"}, {"(r):", "R"},   {"(r)", "R"},
+        {".R2", "R2"},  {".R2.", "R2"}, {".R2:", "R2"},  {".R3:", "R3"},  {".R1", "R1"},
+        {".R1.", "R1"}, {".R1:", "R1"}, {".R1:.", "R1"}, {".RF:", "R"},   {".RF.", "R"},
+        {".RF:.", "R"}, {".RF:", "R"},  {"RF.", "R"},    {"RF:", "R"},    {"RF:.", "R"},
+        {".R:.", "R"},  {".R.:", "R"},  {".R:", "R"},    {".R.", "R"},    {"R.:", "R"},
+        {"R:", "R"},    {"R.", "R"}};
+    for (const auto& [find, name] : others)
+        r.replace(QString::fromLatin1(find), label(QString::fromLatin1(name)));
+    r.replace(QStringLiteral("/:"), QStringLiteral("|:"));
+    r.replace(QStringLiteral(":/"), QStringLiteral(":|"));
+    r.replace(QStringLiteral("\\:"), QStringLiteral("|:"));
+    r.replace(QStringLiteral(":\\"), QStringLiteral(":|"));
+    return r;
+}
+
+QString rebuildLines(const QString& text) {
+    QString result;
+    result.reserve(text.size() + 64);
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView line = QStringView(text).mid(start, end - start);
+        if (line != u"." && line != u". " && line != u" .")
+            result += line;
+        result += QStringLiteral("\r\n");
+        if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return result;
+}
+
+XmlImportResult readText(const QString& input, const XmlElementNames& names, bool repair,
+                         const std::atomic_bool* abort, const Progress& progress) {
+    XmlImportResult result;
+    QString text = input;
+    if (repair) {
+        bool aborted = false;
+        text = repairTags(input, names, abort, progress, &aborted);
+        if (aborted) {
+            result.aborted = true;
+            result.error = NM(XmlSongTexts::ImportAborted);
+            return result;
+        }
+    }
+    if (aborting(abort)) {
+        result.aborted = true;
+        result.error = NM(XmlSongTexts::ImportAborted);
+        return result;
+    }
+
+    QXmlStreamReader reader(text);
+    return readDocument(reader, declaresUtf8(QStringView(text).left(400)), text.size(), names,
+                        repair, abort, progress);
+}
+
+XmlImportResult readFile(const QString& path, const XmlElementNames& names, bool repair,
+                         const std::atomic_bool* abort, const Progress& progress) {
+    XmlImportResult result;
+    QFile file(path);
+    if (!file.exists()) {
+        result.error = NM(XmlSongTexts::FileMissing);
+        return result;
+    }
+    if (file.size() > MaxBytes) {
+        result.error = NM(XmlSongTexts::FileTooLarge) + " " + QDir::toNativeSeparators(path);
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = NM(XmlSongTexts::FileMissing);
+        return result;
+    }
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (bytes.size() > MaxBytes) {
+        result.error = NM(XmlSongTexts::FileTooLarge) + " " + QDir::toNativeSeparators(path);
+        return result;
+    }
+    const std::optional<QString> text = repair ? decode(bytes) : decode(bytes.left(4));
+    if (!text) {
+        result.error = NM(XmlSongTexts::NotUtf8);
+        return result;
+    }
+    if (repair)
+        return readText(*text, names, repair, abort, progress);
+    // Without the repair the parser reads the bytes themselves: no copy of the text in UTF-16.
+    if (aborting(abort)) {
+        result.aborted = true;
+        result.error = NM(XmlSongTexts::ImportAborted);
+        return result;
+    }
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    QXmlStreamReader reader(body);
+    return readDocument(reader, declaresUtf8(QString::fromLatin1(body.left(400))), body.size(),
+                        names, repair, abort, progress);
+}
+
+QString summary(const XmlImportResult& result) {
+    if (result.aborted)
+        return NM(XmlSongTexts::ImportAborted);
+    return NM(XmlSongTexts::SongsRead) + ": " + QString::number(result.rows.size()) + ". " +
+           NM(XmlSongTexts::SongsCanBeAdded);
+}
+
+} // namespace XmlSongImport
