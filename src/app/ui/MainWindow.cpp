@@ -130,6 +130,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireSongDialog();
     wireExchange();
     wirePageView();
+    wirePlaylists();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -216,6 +217,7 @@ void TForm1::FormActivate() {
     ListDatabazi();
     ListVzhledu7();
     Logovani("Start program");
+    loadStoredPlaylist();
     SpravnyFocus();
     if (!m_languageNotice.isEmpty())
         showStatusText(m_languageNotice, StatusColor::Red);
