@@ -487,6 +487,7 @@ private:
     // The playlist panel, its menu and keys; the stored playlist at the first activation.
     void wirePlaylists();
     void loadStoredPlaylist();
+    void updatePlaylistMoveKeys();
     friend class MainWindowPlaylistHost;
     // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
     void wireExchange();

@@ -98,6 +98,7 @@ public:
     void makePlaylistActiveList() override { w.setActiveList(TForm1::ActiveList::Playlist); }
     void setCurrentPlaylistRow(int row, bool songShown) override {
         w.m_currentPlaylistRow = row;
+        w.updatePlaylistMoveKeys();
         if (songShown && !w.m_activationRunning)
             w.ZapniRychlyPanel(w.m_activeList == TForm1::ActiveList::Playlist
                                    ? w.m_currentPlaylistRow
@@ -145,7 +146,10 @@ void TForm1::wirePlaylists() {
                               [&panel] { panel.PrejmenovatPlayListXML(); });
     m_actions->connectCommand("PlayList_Odstranit", this,
                               [&panel] { panel.OdstranitPlayListXML(); });
-    m_actions->connectCommand("PlayList_Obnov_Seznam", this, [this] { SeznamPlayListu(); });
+    m_actions->connectCommand("PlayList_Obnov_Seznam", this, [this] {
+        SeznamPlayListu();
+        showStatusText(NM(100092007), StatusColor::Black);
+    });
     m_actions->connectCommand("PosunRadekPlayListNahoru_KEY", this, [this, &panel] {
         panel.PosunRadekPlayListNahoru(m_currentPlaylistRow);
     });
@@ -153,6 +157,17 @@ void TForm1::wirePlaylists() {
         panel.PosunRadekPlayListDolu(m_currentPlaylistRow);
     });
     m_remembered.add("MujPlayList", [this] { return ComboBox8->currentText(); });
+    connect(m_playlistPanel, &::PlaylistPanel::rowsShown, this, &TForm1::updatePlaylistMoveKeys);
+    updatePlaylistMoveKeys();
+}
+
+void TForm1::updatePlaylistMoveKeys() {
+    // The keys move the current entry: each is on only where its move is possible.
+    const OpenPlaylist& playlist = m_playlistPanel->playlist();
+    const int row = m_currentPlaylistRow;
+    const bool movable = !playlist.isLocked() && row >= 1 && row <= playlist.rowCount();
+    action("PosunRadekPlayListNahoru_KEY")->setEnabled(movable && row > 1);
+    action("PosunRadekPlayListDolu_KEY")->setEnabled(movable && row < playlist.rowCount());
 }
 
 void TForm1::SeznamPlayListu(const QString& name) {

@@ -316,6 +316,7 @@ void PlaylistPanel::showRows() {
     }
     selectSilently(m_host.currentPlaylistRow());
     PremalujObrazky();
+    emit rowsShown();
 }
 
 void PlaylistPanel::selectSilently(int row) {

@@ -69,6 +69,10 @@ public:
     bool apply(const QString& databaseName, const QList<SongRename>& renames,
                QString* error) override;
 
+signals:
+    // The grid shows the open playlist anew (after a load or a change).
+    void rowsShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
