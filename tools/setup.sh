@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-translations-l10n
   xauth xvfb
   poppler-utils unrtf
+  libxml2-utils
   chordii ghostscript
   libxml2-utils
 )

@@ -39,6 +39,8 @@ QList<CliCommand> audioCommands();
 QList<CliCommand> bookCommands();
 // "chordpro": ChordPro files imported into and exported from a song database.
 QList<CliCommand> chordProCommands();
+// "playlist": playlist files dumped and changed as the playlist panel changes them.
+QList<CliCommand> playlistCommands();
 
 // "xml", "text", "sheet": the program's XML song files, text exports and chord sheets.
 QList<CliCommand> xmlCommands();

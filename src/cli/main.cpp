@@ -11,7 +11,8 @@ namespace {
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
-           chordProCommands() + xmlCommands() + openLyricsCommands();
+           chordProCommands() + xmlCommands() + openLyricsCommands() +
+           playlistCommands();
 }
 
 QString overview() {

@@ -4,9 +4,7 @@
 #include "playlists/PlaylistXml.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 PlaylistFileRenames::PlaylistFileRenames(const QString& folder) : m_folder(folder) {}
 
@@ -26,19 +24,13 @@ bool PlaylistFileRenames::apply(const QString& databaseName, const QList<SongRen
         folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : files) {
         const QString path = folder.filePath(name);
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            failures.append(path + QStringLiteral(": ") + in.errorString());
+        PlaylistXml::ReadResult read = PlaylistXml::readFile(path);
+        if (read.status != PlaylistXml::ReadStatus::Ok) {
+            // A file that cannot be read completely is left as it is.
+            failures.append(path + QStringLiteral(": ") + read.detail);
             continue;
         }
-        QString parseError;
-        std::optional<QList<PlaylistXml::Entry>> entries =
-            PlaylistXml::parse(in.readAll(), &parseError);
-        in.close();
-        if (!entries) {
-            failures.append(path + QStringLiteral(": ") + parseError);
-            continue;
-        }
+        QList<PlaylistXml::Entry>* entries = &read.entries;
         bool changed = false;
         for (PlaylistXml::Entry& entry : *entries) {
             if (entry.database != databaseName)
@@ -52,10 +44,9 @@ bool PlaylistFileRenames::apply(const QString& databaseName, const QList<SongRen
         }
         if (!changed)
             continue;
-        QSaveFile out(path);
-        const QByteArray bytes = PlaylistXml::encode(*entries);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-            failures.append(path + QStringLiteral(": ") + out.errorString());
+        QString writeError;
+        if (!PlaylistXml::writeFile(path, *entries, &writeError))
+            failures.append(path + QStringLiteral(": ") + writeError);
     }
     if (error)
         *error = failures.join(u'\n');

@@ -1,72 +1,228 @@
 #include "playlists/PlaylistXml.h"
 
-#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+#include <QXmlStreamReader>
+#include <array>
 
 namespace PlaylistXml {
 
 namespace {
 
-constexpr char Database[] = "KOBEZ_DATABASE";
-constexpr char Id[] = "KOBEZ_ID";
-constexpr char SongName[] = "KOBEZ_SONGNAME";
-constexpr char Artist[] = "KOBEZ_ARTIST";
+constexpr std::array<const char*, 4> FieldNames = {"KOBEZ_DATABASE", "KOBEZ_ID", "KOBEZ_SONGNAME",
+                                                   "KOBEZ_ARTIST"};
+
+QString& field(Entry& entry, int index) {
+    switch (index) {
+    case 0:
+        return entry.database;
+    case 1:
+        return entry.id;
+    case 2:
+        return entry.songName;
+    default:
+        return entry.artist;
+    }
+}
+
+int fieldIndex(QStringView name) {
+    for (int i = 0; i < int(FieldNames.size()); ++i)
+        if (name == QLatin1String(FieldNames[i]))
+            return i;
+    return -1;
+}
+
+bool allowedInXml(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The value without the characters XML 1.0 forbids (control characters, lone surrogates,
+// U+FFFE and U+FFFF), so that every reader accepts the file.
+QString xmlCharacters(const QString& value) {
+    QString kept;
+    kept.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+            kept.append(c);
+            kept.append(value[++i]);
+        } else if (!c.isSurrogate() && allowedInXml(c.unicode())) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
 
 QString cdata(const QString& value) {
-    QString text = value;
+    QString text = xmlCharacters(value);
     text.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
     return QStringLiteral("<![CDATA[") + text + QStringLiteral("]]>");
 }
 
-QString element(const char* name, const QString& value) {
-    const QString tag = QString::fromLatin1(name);
+QString element(int index, const QString& value) {
+    const QString tag = QString::fromLatin1(FieldNames[index]);
     return u'<' + tag + u'>' + cdata(value) + QStringLiteral("</") + tag + u'>';
+}
+
+ReadResult failed(ReadStatus status, const QString& detail, QList<Entry> entries = {}) {
+    ReadResult result;
+    result.status = status;
+    result.detail = detail;
+    result.entries = std::move(entries);
+    return result;
+}
+
+QString where(const QXmlStreamReader& xml) {
+    return QStringLiteral("line %1, column %2").arg(xml.lineNumber()).arg(xml.columnNumber());
 }
 
 } // namespace
 
+ReadResult read(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
+        return failed(ReadStatus::NotUtf8,
+                      QStringLiteral("the file is stored as UTF-16 or UTF-32"));
+    const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return failed(ReadStatus::NotUtf8,
+                      QStringLiteral("the file holds bytes that are not UTF-8"));
+
+    QXmlStreamReader xml(text);
+    QList<Entry> entries;
+    int depth = 0;
+    bool inEntries = false; // the first "playlist" element was met
+    int valueField = -1;    // the KOBEZ_ field whose text is being read
+    std::array<bool, 4> seen{};
+    qsizetype badEntry = -1; // index of the first entry that cannot be read
+    QString badDetail;
+    auto markBad = [&](qsizetype index, const QString& why) {
+        if (badEntry < 0) {
+            badEntry = index;
+            badDetail = where(xml) + QStringLiteral(": ") + why;
+        }
+    };
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartDocument: {
+            const QString encoding = xml.documentEncoding().toString();
+            if (!encoding.isEmpty() && encoding.toUpper() != QLatin1String("UTF-8"))
+                return failed(ReadStatus::NotUtf8,
+                              QStringLiteral("the file declares the encoding ") + encoding);
+            break;
+        }
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (depth == 2) {
+                if (!inEntries && xml.name() == QLatin1String("playlist"))
+                    inEntries = true;
+                if (inEntries) {
+                    entries.append(Entry{});
+                    seen.fill(false);
+                }
+            } else if (depth == 3 && inEntries) {
+                const int index = fieldIndex(xml.name());
+                if (index >= 0 && !seen[index]) {
+                    seen[index] = true;
+                    valueField = index;
+                }
+            } else if (depth == 4 && valueField >= 0 && inEntries) {
+                markBad(entries.size() - 1, QStringLiteral("an element inside ") +
+                                                QLatin1String(FieldNames[valueField]));
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == 3)
+                valueField = -1;
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth == 3 && valueField >= 0 && inEntries)
+                field(entries.last(), valueField) += xml.text();
+            else if (depth == 1 && inEntries && !xml.isWhitespace())
+                markBad(entries.size(), QStringLiteral("text between the entries"));
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        return failed(ReadStatus::NotWellFormed,
+                      where(xml) + QStringLiteral(": ") + xml.errorString());
+    if (badEntry >= 0) {
+        entries.resize(badEntry);
+        return failed(ReadStatus::BadEntry, badDetail, std::move(entries));
+    }
+    ReadResult result;
+    result.entries = std::move(entries);
+    return result;
+}
+
+ReadResult readFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return failed(ReadStatus::Missing, QStringLiteral("the file does not exist"));
+    if (info.size() > MaxFileBytes)
+        return failed(ReadStatus::TooLarge,
+                      QStringLiteral("the file is larger than %1 bytes").arg(MaxFileBytes));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(ReadStatus::Missing, file.errorString());
+    // Read no more than the limit, should the file grow meanwhile.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (bytes.size() > MaxFileBytes)
+        return failed(ReadStatus::TooLarge,
+                      QStringLiteral("the file is larger than %1 bytes").arg(MaxFileBytes));
+    return read(bytes);
+}
+
 std::optional<QList<Entry>> parse(const QByteArray& bytes, QString* error) {
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    if (!document.setContent(bytes, &message, &line)) {
+    ReadResult result = read(bytes);
+    if (result.status != ReadStatus::Ok) {
         if (error)
-            *error = QStringLiteral("%1 (%2)").arg(message).arg(line);
+            *error = result.detail;
         return std::nullopt;
     }
-    QList<Entry> entries;
-    const QDomElement root = document.documentElement();
-    for (QDomElement e = root.firstChildElement(QStringLiteral("playlist")); !e.isNull();
-         e = e.nextSiblingElement()) {
-        Entry entry;
-        entry.database = e.firstChildElement(QString::fromLatin1(Database)).text();
-        entry.id = e.firstChildElement(QString::fromLatin1(Id)).text();
-        entry.songName = e.firstChildElement(QString::fromLatin1(SongName)).text();
-        entry.artist = e.firstChildElement(QString::fromLatin1(Artist)).text();
-        entries.append(entry);
-    }
-    return entries;
+    return std::move(result.entries);
 }
 
 QByteArray encode(const QList<Entry>& entries) {
     QStringList lines{QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><KobezPlayList>")};
-    const QList<Entry> written = entries.isEmpty() ? QList<Entry>{Entry{}} : entries;
-    for (const Entry& entry : written) {
-        if (entries.isEmpty()) {
-            lines.append(QStringLiteral("<playlist>"));
-            lines.append(QStringLiteral("</playlist>"));
-            break;
-        }
+    if (entries.isEmpty()) {
         lines.append(QStringLiteral("<playlist>"));
-        lines.append(element(Database, entry.database));
-        lines.append(element(Id, entry.id));
-        lines.append(element(SongName, entry.songName));
-        lines.append(element(Artist, entry.artist));
+        lines.append(QStringLiteral("</playlist>"));
+    }
+    for (const Entry& entry : entries) {
+        lines.append(QStringLiteral("<playlist>"));
+        lines.append(element(0, entry.database));
+        lines.append(element(1, entry.id));
+        lines.append(element(2, entry.songName));
+        lines.append(element(3, entry.artist));
         lines.append(QStringLiteral("</playlist>"));
     }
     lines.append(QStringLiteral("</KobezPlayList>"));
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+bool writeFile(const QString& path, const QList<Entry>& entries, QString* error) {
+    const QByteArray bytes = encode(entries);
+    QSaveFile out(path);
+    bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    if (written) {
+        written = out.commit();
+    } else {
+        out.cancelWriting();
+    }
+    if (!written && error)
+        *error = out.errorString();
+    return written;
 }
 
 } // namespace PlaylistXml

@@ -131,6 +131,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireExchange();
     wireXml();
     wirePageView();
+    wirePlaylists();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -217,6 +218,7 @@ void TForm1::FormActivate() {
     ListDatabazi();
     ListVzhledu7();
     Logovani("Start program");
+    loadStoredPlaylist();
     SpravnyFocus();
     if (!m_languageNotice.isEmpty())
         showStatusText(m_languageNotice, StatusColor::Red);

@@ -6,6 +6,7 @@
 #include "database/DatabaseSession.h"
 #include "database/PlaylistRenames.h"
 #include "editor/EditorHost.h"
+#include "playlists/PlaylistHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
@@ -40,6 +41,7 @@ struct PageViewState;
 enum class Columns;
 class PlayerEngine;
 class PlaylistRenames;
+class PlaylistPanel;
 class TForm19;
 class TForm4;
 class XmlExchangeWindows;
@@ -143,7 +145,7 @@ public:
     void setPlaylistRenames(std::unique_ptr<PlaylistRenames> renames);
     TForm4* Form4 = nullptr; // song dialog
     // The toolbar button of the rating pop-up `PopupMenu2`.
-    static constexpr int RatingButton = 117;
+    static constexpr int RatingButton = 130;
     int currentSongRow() const { return m_currentSongRow; }
     // Renders the current song into the song view (never re-entered: a refresh asked for
     // while one runs is run once afterwards).
@@ -195,6 +197,16 @@ public:
 
     // The database selector
     void ListDatabazi();
+
+    // Playlists (MainWindowPlaylist.cpp): the playlist panel with its operations, loading the
+    // playlist list with a name, applying the active list, and the list switch of the toolbar
+    // and the quick panel (toggles the active list and applies it).
+    ::PlaylistPanel& playlistPanel() { return *m_playlistPanel; }
+    void SeznamPlayListu(const QString& name = QString());
+    void PrepinaniDB_PLAYLIST();
+    void SpeedButton111Click();
+    int currentPlaylistRow() const { return m_currentPlaylistRow; }
+    QToolButton* SpeedButton117 = nullptr; // below the song list: adds the selected songs
 
     // Program settings: the live copy that features read, the settings window, the search
     // field chooser that follows its column switches, and the states remembered at close,
@@ -476,6 +488,11 @@ private:
     void deleteFilesWithReport(const QList<int>& rows);
     // Writes a report to TEMP and opens it with the desktop's program.
     void openReport(const QString& fileName, const QStringList& lines);
+    // The playlist panel, its menu and keys; the stored playlist at the first activation.
+    void wirePlaylists();
+    void loadStoredPlaylist();
+    void updatePlaylistMoveKeys();
+    friend class MainWindowPlaylistHost;
     // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
     void wireExchange();
     void importChordPro();
@@ -552,6 +569,8 @@ private:
     std::unique_ptr<SongListHost> m_songListHost;
     std::unique_ptr<SongListController> m_songList;
     std::unique_ptr<PlaylistRenames> m_playlistRenames;
+    std::unique_ptr<PlaylistHost> m_playlistHost;
+    ::PlaylistPanel* m_playlistPanel = nullptr; // a child object (the name alone is a panel)
     ChordListState* m_chordList = nullptr; // a child object
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;

@@ -72,11 +72,7 @@ void TForm1::wireActions() {
                                                                   : m_currentSongRow,
                              m_activeList);
     });
-    connect(speedButton(111), &QToolButton::clicked, this, [this] {
-        setActiveList(m_activeList == ActiveList::SongList ? ActiveList::Playlist
-                                                           : ActiveList::SongList);
-        JakyPanelSeUkazuje(true);
-    });
+    connect(speedButton(111), &QToolButton::clicked, this, &TForm1::SpeedButton111Click);
     connect(speedButton(116), &QToolButton::clicked, this, [this] {
         setBothPanelsShown(!m_bothPanels);
         JakyPanelSeUkazuje(true);
