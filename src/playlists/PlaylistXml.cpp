@@ -1,5 +1,7 @@
 #include "playlists/PlaylistXml.h"
 
+#include "platform/XmlWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,39 +35,6 @@ int fieldIndex(QStringView name) {
         if (name == QLatin1String(FieldNames[i]))
             return i;
     return -1;
-}
-
-bool allowedInXml(char32_t c) {
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
-           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-// The value without the characters XML 1.0 forbids (control characters, lone surrogates,
-// U+FFFE and U+FFFF), so that every reader accepts the file.
-QString xmlCharacters(const QString& value) {
-    QString kept;
-    kept.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c.isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
-            kept.append(c);
-            kept.append(value[++i]);
-        } else if (!c.isSurrogate() && allowedInXml(c.unicode())) {
-            kept.append(c);
-        }
-    }
-    return kept;
-}
-
-QString cdata(const QString& value) {
-    QString text = xmlCharacters(value);
-    text.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
-    return QStringLiteral("<![CDATA[") + text + QStringLiteral("]]>");
-}
-
-QString element(int index, const QString& value) {
-    const QString tag = QString::fromLatin1(FieldNames[index]);
-    return u'<' + tag + u'>' + cdata(value) + QStringLiteral("</") + tag + u'>';
 }
 
 ReadResult failed(ReadStatus status, const QString& detail, QList<Entry> entries = {}) {
@@ -193,27 +162,33 @@ std::optional<QList<Entry>> parse(const QByteArray& bytes, QString* error) {
 }
 
 QByteArray encode(const QList<Entry>& entries) {
-    QStringList lines{QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><KobezPlayList>")};
-    if (entries.isEmpty()) {
-        lines.append(QStringLiteral("<playlist>"));
-        lines.append(QStringLiteral("</playlist>"));
-    }
-    for (const Entry& entry : entries) {
-        lines.append(QStringLiteral("<playlist>"));
-        lines.append(element(0, entry.database));
-        lines.append(element(1, entry.id));
-        lines.append(element(2, entry.songName));
-        lines.append(element(3, entry.artist));
-        lines.append(QStringLiteral("</playlist>"));
-    }
-    lines.append(QStringLiteral("</KobezPlayList>"));
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    XmlWriter xml;
+    xml.declaration();
+    xml.startElement(QStringLiteral("KobezPlayList"));
+    xml.lineBreak();
+    const QString playlist = QStringLiteral("playlist");
+    const auto entry = [&](const QStringList& values) {
+        xml.startElement(playlist);
+        xml.lineBreak();
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            xml.cdataElement(QString::fromLatin1(FieldNames[i]), values[i]);
+            xml.lineBreak();
+        }
+        xml.endElement();
+        xml.lineBreak();
+    };
+    if (entries.isEmpty())
+        entry({});
+    for (const Entry& e : entries)
+        entry({e.database, e.id, e.songName, e.artist});
+    xml.endElement();
+    xml.lineBreak();
+    return xml.toUtf8();
 }
 
 bool writeFile(const QString& path, const QList<Entry>& entries, QString* error) {
-    const QByteArray bytes = encode(entries);
     QSaveFile out(path);
+    const QByteArray bytes = encode(entries);
     bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
     if (written) {
         written = out.commit();
