@@ -212,6 +212,9 @@ TEST_F(PrintTab, PagesFollowTheSongAndTheLookAndAreEmptyWithoutRoomForText) {
     const QListWidgetItem* thumbnail = tab->ThumbnailPreview1->item(0);
     const QSize icon = tab->ThumbnailPreview1->iconSize();
     EXPECT_EQ(thumbnail->icon().pixmap(icon).toImage().pixelColor(3, 3), paper);
+    // The selected (current) thumbnail is not tinted by the selection colour.
+    EXPECT_TRUE(thumbnail->isSelected());
+    EXPECT_EQ(thumbnail->icon().pixmap(icon, QIcon::Selected).toImage().pixelColor(3, 3), paper);
     screenshot("print-tab-english");
 
     // Margins that leave no room: no pages and the notice in red.

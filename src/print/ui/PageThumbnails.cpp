@@ -52,7 +52,10 @@ void PageThumbnails::showPages(const QList<Page>& pages) {
     for (int i = 0; i < pages.size(); ++i) {
         const QPixmap picture = pagePixmap(pages[i], scaleFor(pages[i]));
         largest = largest.expandedTo(picture.size());
-        addItem(new QListWidgetItem(QIcon(picture), QString::number(i + 1)));
+        // A selected thumbnail keeps its paper colour; the selection shows around it.
+        QIcon icon(picture);
+        icon.addPixmap(picture, QIcon::Selected);
+        addItem(new QListWidgetItem(icon, QString::number(i + 1)));
     }
     if (m_zoom > 0 && !pages.isEmpty()) {
         // The icon takes the largest page; the room on either side is the horizontal spacing.
