@@ -82,6 +82,8 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     const BookCollection collection = NacteniRXdoPrint(records, input, progress);
 
     BookLayout layout = BookLayout::fromLook(*look);
+    layout.options.twoColumns = parser.isSet("two-columns");
+    layout.options.forceTwoColumns = parser.isSet("force-two-columns");
     if (contents == u"alpha")
         layout.contents.order = 0;
     else if (contents == u"page")
@@ -132,6 +134,9 @@ QList<CliCommand> bookCommands() {
           {"contents", "Contents order alpha or page, or none (default: the look's order).",
            "alpha|page|none"},
           {"ignore-new-pages", "Songs follow each other without starting new pages."},
+          {"two-columns", "Pages in two columns where the text fits (\"Dva sloupce\")."},
+          {"force-two-columns",
+           "Every page in two columns, without the width test (\"Vynutit dva sloupce\")."},
           {"language", "Language of the texts: czech or english.", "NAME", "english"},
           {"out", "The output file.", "FILE"}},
          1,

@@ -5,9 +5,9 @@
 
 #include <QImage>
 #include <QTextBlock>
-#include <QUrl>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -281,10 +281,10 @@ void Writer::word(const char* name, int parameter) {
 }
 
 void Writer::plain(char c) {
-    // A letter, digit, space or minus right after a control word would be read as part of it.
-    const bool partOfWord = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == ' ' || c == '-';
-    if (m_needDelimiter && partOfWord)
+    // A letter, digit, space or minus right after a control word would be read as part of it,
+    // and some readers (unrtf) drop a run that starts with punctuation glued to the word: a
+    // space, which every reader takes as the word's end, always comes between.
+    if (m_needDelimiter)
         m_out += ' ';
     m_out += c;
     m_needDelimiter = false;

@@ -26,22 +26,6 @@ MsgResult askWider(const QString& songName) {
     return Dialogs::instance().question(request);
 }
 
-// Colours the chords of the song and key list: the text between "[" and "]" takes the chord
-// font and the chord background of the look.
-void colourChords(QTextDocument& list, const Look& look) {
-    const LookFont chordFont = look.font("Font2");
-    const QColor background = toQColor(look.color("ColorBackAkord"));
-    for (qsizetype open = RichText::find(list, "[", 0, Qt::CaseSensitive); open >= 0;) {
-        const qsizetype close = RichText::find(list, "]", open, Qt::CaseSensitive);
-        if (close < 0)
-            break;
-        QTextCursor chord = RichText::select(list, open + 1, close);
-        RichText::applyFont(chord, toQFont(chordFont), toQColor(chordFont.color));
-        RichText::applyBackground(chord, background);
-        open = RichText::find(list, "[", close + 1, Qt::CaseSensitive);
-    }
-}
-
 } // namespace
 
 BookCollection NacteniRXdoPrint(const QList<QStringList>& records, const BookInput& input,
@@ -110,7 +94,7 @@ BookCollection NacteniRXdoPrint(const QList<QStringList>& records, const BookInp
     BookDocument::hideMarkers(*result.document, paper);
     if (input.ignoreNewPages)
         BookDocument::ignorePageBreaks(*result.document, paper);
-    colourChords(*result.songKeyList, input.look);
+    ZvirazniAKSeznam(*result.songKeyList, input.look);
     result.document->setModified(false);
     return result;
 }

@@ -1,12 +1,16 @@
 #include "print/SongKeyList.h"
 
+#include "platform/RichText.h"
 #include "settings/LanguageTable.h"
+#include "settings/Look.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 #include "songtext/Transposer.h"
 #include "view/SongRender.h"
 
 #include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace {
@@ -77,4 +81,21 @@ QString songKeyLine(const QString& name, const QStringList& chords, int capo,
     if (capo > 0 && settings.includeCapo)
         line += " - " + NM(CapoOn) + " " + QString::number(capo) + ". " + NM(Fret);
     return line;
+}
+
+void ZvirazniAKSeznam(QTextDocument& list, const Look& look) {
+    const LookFont chordFont = look.font("Font2");
+    const QFont font = toQFont(chordFont);
+    const QColor colour = toQColor(chordFont.color);
+    const QColor background = toQColor(look.color("ColorBackAkord"));
+    RichText::EditBlock batch(list);
+    for (qsizetype open = RichText::find(list, "[", 0, Qt::CaseSensitive); open >= 0;) {
+        const qsizetype close = RichText::find(list, "]", open + 1, Qt::CaseSensitive);
+        if (close < 0)
+            break;
+        QTextCursor chord = RichText::select(list, open, close + 1);
+        RichText::applyFont(chord, font, colour);
+        RichText::applyBackground(chord, background);
+        open = RichText::find(list, "[", close + 1, Qt::CaseSensitive);
+    }
 }

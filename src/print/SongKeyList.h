@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class Look;
+class QTextDocument;
 struct ChordPosition;
 
 struct SongKeyListSettings {
@@ -27,3 +29,7 @@ QString allChords(const QStringList& chords);
 // The line of one song; `capo` is the capo fret (0 without a capo).
 QString songKeyLine(const QString& name, const QStringList& chords, int capo,
                     const SongKeyListSettings& settings);
+
+// `ZvirazniAKSeznam`: every span from "[" to the next "]" (the brackets included) takes the
+// look's chord font "Font2" and chord background "ColorBackAkord".
+void ZvirazniAKSeznam(QTextDocument& list, const Look& look);

@@ -1,9 +1,12 @@
 // Collecting songs into a book, its pages, contents, header and footer, read back from the
 // written PDF with pdfinfo and pdftotext.
 #include "PrintFixture.h"
+#include "platform/RtfReader.h"
 #include "print/BookCollector.h"
 #include "print/BookPages.h"
 #include "print/PageExport.h"
+#include "print/SongKeyListExport.h"
+#include "settings/Look.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QImage>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 
 namespace {
 
@@ -273,4 +277,49 @@ TEST_F(Book, BookPaintedStraightIntoAPdfReadsAsItsPageList) {
     layout.setup.top = layout.setup.height;
     PageExport::PdfPages none;
     EXPECT_FALSE(paintBook(*book.document, layout, true, none));
+}
+
+TEST_F(Book, SongKeyListChordsCarryTheChordFontAndBackgroundIntoItsRtf) {
+    input.look.setFont("Font1", LookFont{"Liberation Serif", 1, Colors::Black, 11, 0});
+    input.look.setFont("Font2", LookFont{"Liberation Mono", 1, Colors::Red, 15, LookFont::Bold});
+    input.look.setColor("ColorBackAkord", 0x00FFFF); // yellow (00BBGGRR)
+    input.songKeyList.choice = 3;
+    songs = {songRecord(1, "Alpha", {"[C]one [G7]two [C]three"}),
+             songRecord(2, "Beta", {"no chords here"}, "2")};
+    const BookCollection book = collect();
+    ASSERT_EQ(book.songKeyList->toPlainText(),
+              "Alpha [C] - [C][G7]\nBeta [?] -  - capo on 2. fret");
+
+    // Read back from the exported RTF by the RTF reader, character by character.
+    QTextDocument read;
+    ASSERT_TRUE(fromRtf(SongKeyListExport::rtf(*book.songKeyList), read).ok);
+    ASSERT_EQ(read.toPlainText(), book.songKeyList->toPlainText());
+    int chordCharacters = 0;
+    for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+        bool inChord = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            for (const QChar c : fragment.text()) {
+                if (c == u'[')
+                    inChord = true;
+                const std::string where =
+                    QString(c).toStdString() + " in " + block.text().toStdString();
+                if (inChord) {
+                    ++chordCharacters;
+                    EXPECT_EQ(format.font().family(), "Liberation Mono") << where;
+                    EXPECT_EQ(format.font().pointSize(), 15) << where;
+                    EXPECT_TRUE(format.font().bold()) << where;
+                    EXPECT_EQ(format.foreground().color(), QColor(Qt::red)) << where;
+                    EXPECT_EQ(format.background().color(), QColor(Qt::yellow)) << where;
+                } else {
+                    EXPECT_EQ(format.font().family(), "Liberation Serif") << where;
+                    EXPECT_NE(format.background().color(), QColor(Qt::yellow)) << where;
+                }
+                if (c == u']')
+                    inChord = false;
+            }
+        }
+    }
+    EXPECT_EQ(chordCharacters, 13); // "[C]", "[C]", "[G7]" and "[?]"
 }

@@ -37,6 +37,7 @@ class TForm17;
 class Look;
 class MainActions;
 class PageView;
+class PrintViewPage;
 struct PageViewState;
 enum class Columns;
 class PlayerEngine;
@@ -410,6 +411,11 @@ public:
     QSlider* zoomSlider = nullptr;
     QLabel* zoomLabel = nullptr;
 
+    // The print view of the shown song, the page "Náhled tisku" (MainWindowPrintTab.cpp): the
+    // song's pages as they print, with thumbnails.
+    void UdelejNahledProTisk();
+    PrintViewPage* printView = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -469,6 +475,11 @@ private:
     void editorPageRendered(const RenderResult& result);
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
+    QWidget* buildPrintViewPage();
+    // After a render: the print view follows while its page shows.
+    void printViewRendered();
+    // `ZmenaTabSetu` on "Náhled tisku": the pages anew, the page view focused.
+    void showPrintViewPage();
     // Deleting songs, the record checks, reports, copying out and rating statistics
     // (MainWindowRecords.cpp); the bulk changes, replace and path repair
     // (MainWindowBulkChanges.cpp).

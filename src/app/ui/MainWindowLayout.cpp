@@ -331,11 +331,7 @@ QWidget* TForm1::buildRightPanel() {
 
     Notebook1->addWidget(buildNotebookPage());
 
-    auto* preview = panel(Notebook1, "PageNahledTisku");
-    auto* previewLayout = new QHBoxLayout(preview);
-    previewLayout->addWidget(panel(preview, "ThumbnailPreview1"));
-    previewLayout->addWidget(panel(preview, "PrintPreview2"), 1);
-    Notebook1->addWidget(preview);
+    Notebook1->addWidget(buildPrintViewPage());
 
     auto* karaoke = panel(Notebook1, "PageKaraoke");
     auto* karaokeLayout = new QHBoxLayout(karaoke);

@@ -152,6 +152,9 @@ void TForm1::ZmenaTabSetu() {
     case Zapisnik:
         RxRichEdit2->setFocus();
         break;
+    case NahledTisku:
+        showPrintViewPage();
+        break;
     default:
         break;
     }

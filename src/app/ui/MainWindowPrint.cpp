@@ -14,7 +14,9 @@
 #include "print/BookCollector.h"
 #include "print/PageExport.h"
 #include "print/PageSetupCommand.h"
+#include "print/PreviewSettings.h"
 #include "print/PrintJob.h"
+#include "print/PrintView.h"
 #include "print/ui/PagePrinter.h"
 #include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
@@ -79,10 +81,9 @@ void writeOrReport(const QString& path, const QByteArray& bytes) {
 }
 
 // The shown song's pages as the print view lays them out (no header or footer drawn).
-QList<Page> songPages(const QTextDocument& document, const Look& look) {
-    const BookLayout layout = BookLayout::fromLook(look);
-    return paginate(document, layout.setup, headerHeight(layout.headerFooter),
-                    footerHeight(layout.headerFooter), layout.paper, {})
+QList<Page> songPages(const QTextDocument& document, const Look& look,
+                      const QString& settingsPath) {
+    return printViewPages(document, printViewLayout(look, PreviewSettings::load(settingsPath)))
         .pages;
 }
 
@@ -98,7 +99,7 @@ void TForm1::wirePrinting() {
     auto* printer = new PagePrinter(ProgramFolder::path("PRINT"), this);
     m_actions->connectCommand("Pisne_Tisk_Pisne", this, [this, printer] {
         const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
-        printer->print(songPages(*RxRichEdit1->document(), look()), name);
+        printer->print(songPages(*RxRichEdit1->document(), look(), m_settingsPath), name);
     });
     m_actions->connectCommand("Vzhled_NastaveniStranky", this,
                               [this] { Vzhled_NastaveniStranky(*this); });
@@ -141,7 +142,7 @@ void TForm1::exportSongPdf(bool pictures) {
     const QString path = chooseFile("PRINT", name + ".pdf", PdfFilter, "pdf");
     if (path.isEmpty())
         return;
-    const QList<::Page> pages = songPages(*RxRichEdit1->document(), look());
+    const QList<::Page> pages = songPages(*RxRichEdit1->document(), look(), m_settingsPath);
     writeOrReport(path,
                   pictures ? PageExport::imagePdf(pages, 150, name) : PageExport::pdf(pages, name));
 }

@@ -83,6 +83,8 @@ void TForm1::renderSongView() {
     });
     // The page view follows once the song document is complete (not inside a render asked
     // for while another ran: the outer one lays the page out when it ends).
-    if (!m_refreshState.running())
+    if (!m_refreshState.running()) {
         RefreshPrintPreView1(false);
+        printViewRendered();
+    }
 }

@@ -11,6 +11,7 @@
 #include "print/ui/FlowLayout.h"
 #include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
+#include "print/ui/PageThumbnails.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
 #include "print/ui/PreviewPrinting.h"
@@ -101,19 +102,6 @@ constexpr int PrintCurrentText = 100080154;
 constexpr int PrintSelectedText = 100080155;
 // Wider windows show both command toolbars in one row.
 constexpr int OneRowWidth = 1270;
-
-QPixmap pagePixmap(const Page& page, qreal scale) {
-    const QSize size = (QSizeF(page.picture.boundingRect().size()) * scale).toSize();
-    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PageExport::drawPage(painter, page, scale);
-    painter.setPen(Qt::gray); // the paper's edge, also on white paper
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return pixmap;
-}
 
 } // namespace
 
@@ -252,13 +240,7 @@ TForm11::TForm11(PrintJob& job, const QString& programFolder, QWidget* parent)
 
     auto* splitter = new QSplitter(this);
     layout->addWidget(splitter, 1);
-    ThumbnailPreview1 = new QListWidget(splitter);
-    ThumbnailPreview1->setObjectName("ThumbnailPreview1");
-    ThumbnailPreview1->setViewMode(QListView::IconMode);
-    ThumbnailPreview1->setFlow(QListView::TopToBottom);
-    ThumbnailPreview1->setWrapping(false);
-    ThumbnailPreview1->setMovement(QListView::Static);
-    ThumbnailPreview1->setIconSize(QSize(120, 170));
+    ThumbnailPreview1 = new PageThumbnails(splitter);
     ThumbnailPreview1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ThumbnailPreview1->setMinimumWidth(160);
     connect(ThumbnailPreview1, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -389,15 +371,9 @@ void TForm11::askRebuild() {
 }
 
 void TForm11::refreshPages() {
-    ThumbnailPreview1->clear();
-    ThumbnailPreview1->setIconSize(QSize(int(thumbnailHeight() * 0.75), int(thumbnailHeight())));
+    ThumbnailPreview1->setThumbnailHeight(int(thumbnailHeight()));
+    ThumbnailPreview1->showPages(m_job.pages());
     const QList<Page>& pages = m_job.pages();
-    for (int i = 0; i < pages.size(); ++i) {
-        const Page& page = pages[i];
-        const qreal scale = thumbnailHeight() / qMax(1, page.picture.boundingRect().height());
-        auto* item = new QListWidgetItem(QIcon(pagePixmap(page, scale)), QString::number(i + 1));
-        ThumbnailPreview1->addItem(item);
-    }
     showPage(qBound(0, m_current, qMax(0, int(pages.size()) - 1)));
 }
 

@@ -4,6 +4,7 @@
 // pages with undo, print job save and load, PDF and RTF exports, the song and key list.
 
 #include "print/DrawingUndo.h"
+#include "print/ui/PageThumbnails.h"
 
 #include <QDialog>
 #include <memory>
@@ -46,7 +47,7 @@ public:
     // The window closes with OK when a layout option was changed here (the look is saved).
     bool settingsChanged() const { return m_settingsChanged; }
 
-    QListWidget* ThumbnailPreview1;
+    PageThumbnails* ThumbnailPreview1;
     QScrollArea* PrintPreview1;
     PageCanvas* pageLabel;  // the page picture, drawn on in drawing mode
     QTextEdit* RxRichEdit3; // the book document in edit mode

@@ -1,0 +1,52 @@
+// The main window's print view of the shown song, the page "Náhled tisku"
+// (`UdelejNahledProTisk`): laid out again when the page is shown and after every render while
+// it shows.
+#include "app/ui/MainWindow.h"
+#include "database/SongDatabase.h"
+#include "platform/StringTable.h"
+#include "print/PreviewSettings.h"
+#include "print/PrintView.h"
+#include "print/ui/PageView.h"
+#include "print/ui/PrintViewPage.h"
+#include "settings/LanguageTable.h"
+#include "view/ui/SongView.h"
+
+#include <QStackedWidget>
+#include <QTextDocument>
+
+namespace {
+constexpr int NoRoom = 100080021;
+} // namespace
+
+QWidget* TForm1::buildPrintViewPage() {
+    printView = new PrintViewPage(Notebook1);
+    return printView;
+}
+
+void TForm1::UdelejNahledProTisk() {
+    const StringTable& songs = songTable();
+    const QTextDocument* document = RxRichEdit1->document();
+    if (!document || m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount()) {
+        printView->clearPages();
+        return;
+    }
+    const BookLayout layout = printViewLayout(look(), PreviewSettings::load(m_settingsPath));
+    const Pagination pagination = printViewPages(*document, layout);
+    if (pagination.noRoom) {
+        printView->clearPages();
+        showStatusText(NM(NoRoom), StatusColor::Red);
+        return;
+    }
+    printView->setPages(pagination.pages, QString::number(m_currentSongRow) + u'/' +
+                                              songs.cell(column(SongColumn::Id), m_currentSongRow));
+}
+
+void TForm1::printViewRendered() {
+    if (currentPage() == NahledTisku)
+        UdelejNahledProTisk();
+}
+
+void TForm1::showPrintViewPage() {
+    UdelejNahledProTisk();
+    printView->PrintPreview2->setFocus();
+}
