@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -118,6 +119,9 @@ void TForm1::FullScreenStart() {
         StatusBar1->hide();
         // Borderless over the whole screen, the desktop's panels included.
         showFullScreen();
+        // At 0,0 with the screen's size also where no window manager applies the state.
+        if (const QScreen* s = screen())
+            setGeometry(s->geometry());
     }
     TabSet1->hide();
     showStatusText(QString(), StatusColor::Black);

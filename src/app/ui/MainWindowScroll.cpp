@@ -107,6 +107,7 @@ void TForm1::wireScroll() {
     TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
     TrackBar2->setRange(AutoScroll::MinimumSpeed, AutoScroll::MaximumSpeed);
     TrackBar2->setValue(AutoScroll::DefaultSpeed);
+    TrackBar2->setMinimumWidth(60);
     TrackBar2->setMaximumWidth(110);
     // Right is faster: the slider shows the interval inverted.
     TrackBar2->setInvertedAppearance(true);

@@ -89,6 +89,11 @@ QuickPanel::QuickPanel(QWidget* parent) : QFrame(parent) {
 }
 
 void QuickPanel::VytvorPlovouciObrazky() {
+    // The pictures stand on the panel's colour; a frame marks the one under the mouse.
+    setStyleSheet(
+        QStringLiteral("QToolButton { background: transparent; border: 1px solid transparent; "
+                       "border-radius: 6px; } QToolButton:hover { border-color: #555753; } "
+                       "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"));
     for (int i = 0; i < ButtonCount; ++i) {
         const Button& spec = buttons()[i];
         auto* button = new QToolButton(this);
