@@ -162,6 +162,9 @@ void TForm1::updateQuickPanelButtons() {
             reason = 100040109;
             break;
         }
+        case Command::PauseScroll:
+            enabled = m_stage->scroll.wanted();
+            break;
         default:
             break;
         }

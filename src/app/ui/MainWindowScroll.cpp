@@ -4,6 +4,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowStage.h"
+#include "app/ui/QuickPanel.h"
 #include "audio/PlayerEngine.h"
 #include "platform/Messages.h"
 #include "print/ui/PageView.h"
@@ -163,7 +164,17 @@ void TForm1::wireScroll() {
     followPlayer();
 
     connect(&scroll, &AutoScroll::finished, this, [this] { m_stage->mp3Follow = false; });
-    connect(&scroll, &AutoScroll::runningChanged, this, [this] { updateScreenAwake(); });
+    // Pause has something to do only while scrolling runs or is paused.
+    const auto scrollStateShown = [this] {
+        updateScreenAwake();
+        const bool wanted = m_stage->scroll.wanted();
+        action(QStringLiteral("Ovladani_Zastavit_Posun"))->setEnabled(wanted);
+        speedButton(48)->setEnabled(wanted);
+        Panel20->pictureButton(QuickPanelLayout::Command::PauseScroll)->setEnabled(wanted);
+    };
+    connect(&scroll, &AutoScroll::runningChanged, this, scrollStateShown);
+    connect(&scroll, &AutoScroll::finished, this, scrollStateShown);
+    scrollStateShown();
     // What stops scrolling for good: a zoom change, a new size of the page, a change of tab.
     connect(PrintPreview1, &PageView::zoomChanged, this, [this] { StopAutoScroll(); });
     connect(PrintPreview1, &PageView::viewResized, this, [this] {
@@ -241,6 +252,10 @@ void TForm1::StopAutoScroll() {
         return;
     m_stage->scroll.stop();
     m_stage->fixedAfterCountdown = false;
+    // A paused scroll stopped for good leaves pause nothing to do.
+    action(QStringLiteral("Ovladani_Zastavit_Posun"))->setEnabled(false);
+    speedButton(48)->setEnabled(false);
+    Panel20->pictureButton(QuickPanelLayout::Command::PauseScroll)->setEnabled(false);
 }
 
 void TForm1::RunAutoScroll() {
