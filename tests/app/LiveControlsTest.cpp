@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
+#include "print/ui/PageView.h"
+#include "view/AutoScroll.h"
 #include "settings/SettingsFile.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
@@ -98,7 +101,10 @@ protected:
           << QString::number(window->currentSongRow())
           << QString::number(int(window->activeList())) << QString::number(window->bothPanelsShown())
           << QString::number(window->database().isSaved())
-          << QString::number(window->AdvStringGrid1->selectedGridRows().size());
+          << QString::number(window->AdvStringGrid1->selectedGridRows().size())
+          << QString::number(window->autoScroll().wanted())
+          << QString::number(window->PrintPreview1->verticalScrollBar()->value())
+          << QString::number(window->fullScreenOn());
         for (QWidget* w : std::initializer_list<QWidget*>{window->Panel22, window->Panel5, window->Panel21, window->ToolBar2,
                            window->Panel7, window->ListBox1})
             f << w->objectName() + QString::number(w->isVisible());

@@ -107,10 +107,10 @@ TEST_F(MainWindowTest, ShortcutOverviewGreysKeysThatDoNothingYet) {
     EXPECT_NE(colourOf("F5 - "), grey);  // transposition works
     EXPECT_NE(colourOf("F1 - "), grey);  // editor mode works
     EXPECT_NE(colourOf("F4 - "), grey);  // song properties work
-    EXPECT_EQ(colourOf("F7 - "), grey);  // automatic scrolling is not there yet
+    EXPECT_NE(colourOf("F7 - "), grey);  // automatic scrolling works
     EXPECT_NE(colourOf("F9 - "), grey);  // the player plays the song's recording
     EXPECT_EQ(colourOf("F10 - "), grey); // but there is nothing to pause yet
-    EXPECT_EQ(window->action("Ovladani_AutoPosun")->isEnabled(), false);
+    EXPECT_EQ(window->action("Ovladani_AutoPosun")->isEnabled(), true);
     saveScreenshot(overview, "shortcut-overview");
     overview->close();
 }

@@ -4,6 +4,7 @@
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindowPageView.h"
+#include "app/ui/MainWindowStage.h"
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
@@ -132,6 +133,9 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireXml();
     wirePageView();
     wirePlaylists();
+    wireScroll();
+    wireFullScreen();
+    wireQuickPanelButtons();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -222,6 +226,8 @@ void TForm1::FormActivate() {
     SpravnyFocus();
     if (!m_languageNotice.isEmpty())
         showStatusText(m_languageNotice, StatusColor::Red);
+    if (m_programSettings.startInFullScreen)
+        FullScreenStart();
     m_activationRunning = false;
 }
 
@@ -238,7 +244,7 @@ bool TForm1::FormCloseQuery() {
     if (!m_startupSucceeded)
         return true;
     if (m_fullScreen) {
-        m_fullScreen = false; // leaving full screen is all a close does there
+        FullScreenStop(); // leaving full screen is all a close does there
         return false;
     }
     if (m_database->notYetLoaded())
@@ -277,6 +283,8 @@ void TForm1::FormClose() {
         UlozNekteraNastaveni();
     UlozRozmeryOkna(m_settingsPath, *this);
     m_closing = true;
+    StopAutoScroll();
+    updateScreenAwake(); // the screen may sleep again
 }
 
 bool TForm1::databaseHasUnsavedChanges() const {

@@ -24,6 +24,12 @@
 #include <optional>
 
 class AttachedFileOpener;
+class AutoScroll;
+class ScreenSaverService;
+struct StageState;
+namespace QuickPanelLayout {
+enum class Command;
+}
 class ChordNameSource;
 class ChordListState;
 class ChordPictureSource;
@@ -415,6 +421,29 @@ public:
     // song's pages as they print, with thumbnails.
     void UdelejNahledProTisk();
     PrintViewPage* printView = nullptr;
+    // Automatic scrolling of the song page (MainWindowScroll.cpp): at the set speed, timed to
+    // the recording, together with the recording; pause and stop.
+    void RunScroll();
+    void StopScroll();
+    void StopAutoScroll();
+    void RunAutoScroll();
+    void SpeedButton108Click();
+    void TrackBar2Change(int value);
+    AutoScroll& autoScroll();
+    bool mp3FollowOn() const;
+    QSlider* TrackBar2 = nullptr; // scrolling speed, ms per pixel
+    QLabel* Label2 = nullptr;
+    // Full screen (MainWindowFullScreen.cpp) and the lists button of full screen.
+    void FullScreen();
+    void FullScreenStart();
+    void FullScreenStop();
+    bool fullScreenOn() const { return m_fullScreen; }
+    void SpeedButton90Click();
+    // The quick panel's place and strip for the song page's size (MainWindowQuickPanel.cpp).
+    void UpravPanelObrazku();
+    // The desktop's screen saver service (tests install a double).
+    void setScreenSaverService(std::unique_ptr<ScreenSaverService> service);
+    bool screenSaverInhibited() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -543,6 +572,20 @@ private:
     void wirePageView();
     void NactiPopiskyPageView();
     void pageViewRendered(const QStringList& record, const QList<int>& chordLines);
+    // The stage: scrolling, full screen, the quick panel's buttons and the screen saver.
+    void wireScroll();
+    void wireFullScreen();
+    void wireQuickPanelButtons();
+    void NactiPopiskyScroll();
+    // A song was rendered: its "Tempo" cell sets the speed and scrolling stops.
+    void scrollSongShown(const QString& tempo);
+    void runQuickPanelCommand(QuickPanelLayout::Command command);
+    void updateQuickPanelButtons();
+    // Asks the desktop to keep the screen awake while scrolling, in full screen or when the
+    // setting says so; releases it otherwise.
+    void updateScreenAwake();
+    // Shows the song page at its top-left, after storing a pending edit of the editor page.
+    void showSongPageTop();
     void applyZoomMode(int mode, bool remember);
     void showPageZoom();
     // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
@@ -573,6 +616,7 @@ private:
     std::unique_ptr<Look> m_look;
     RefreshState m_refreshState;
     std::unique_ptr<PageViewState> m_pageView;
+    std::unique_ptr<StageState> m_stage;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MusicToolWindows> m_musicTools;

@@ -221,8 +221,7 @@ void TForm1::ZapniRychlyPanel(int row, ActiveList grid) {
     // Stars belong to the song list's current song.
     const QuickPanelContent content = quickPanelContent(
         table, row, grid == ActiveList::SongList ? column(SongColumn::Evaluation) : -1);
-    QWidget* page = Panel20->parentWidget();
-    Panel20->setGeometry(page->width() / 10, 8, page->width() * 8 / 10, Panel20->height());
+    UpravPanelObrazku();
     Panel20->showContent(content, toQColor(m_programSettings.quickPanelColour),
                          m_programSettings.quickPanelMs());
 }

@@ -29,6 +29,7 @@ void TForm1::renderSongView() {
             loadEditor(-1);
             speedButton(35)->setEnabled(false);
             songShown(-1);
+            StopAutoScroll();
             return;
         }
         RenderInput input;
@@ -59,6 +60,7 @@ void TForm1::renderSongView() {
         setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
         pageViewRendered(input.record, result.chordLines);
+        scrollSongShown(input.record.value(column(SongColumn::Tempo)));
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
         RxRichEdit1->setDocument(std::move(result.document));
         showChordList();

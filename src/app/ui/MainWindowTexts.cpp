@@ -91,6 +91,7 @@ void TForm1::NactiVsechnyPopisky() {
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
     NactiPopiskyPageView();
+    NactiPopiskyScroll();
 
     m_editorPage->NactiPopisky();
     if (m_look) // the look comes after the texts at start-up; the page shows it then
