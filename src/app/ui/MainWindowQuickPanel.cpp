@@ -183,7 +183,7 @@ void TForm1::runQuickPanelCommand(QuickPanelLayout::Command command) {
         SpeedButton90Click();
         break;
     case Command::SwitchList:
-        speedButton(111)->click();
+        SpeedButton111Click();
         break;
     case Command::StartMp3:
         PlayPrehravaniMP3();
