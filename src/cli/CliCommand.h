@@ -39,6 +39,8 @@ QList<CliCommand> audioCommands();
 QList<CliCommand> bookCommands();
 // "chordpro": ChordPro files imported into and exported from a song database.
 QList<CliCommand> chordProCommands();
+// "theory": scales, chord types, fretboards and the circle of fifths as text.
+QList<CliCommand> theoryCommands();
 
 // The naming-system options of the commands that read chord names: --system N and --names LIST
 // (system 4); nothing after printing an error when they are not valid.
