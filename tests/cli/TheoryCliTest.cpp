@@ -5,13 +5,13 @@
 
 namespace {
 
-struct Run {
+struct TheoryRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-Run theory(const QStringList& args) {
+TheoryRun theory(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(LYRAVOX_CLI), QStringList{"theory"} + args);
     process.waitForFinished(60000);
@@ -41,19 +41,19 @@ TEST(TheoryCli, ScalesAndChordsNameTheirNotesInBothNamings) {
         {{"chord", "G4"}, "G C D\n"},
     };
     for (const Case& c : cases) {
-        const Run run = theory(c.args);
+        const TheoryRun run = theory(c.args);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString();
     }
-    const Run list = theory({"scales"});
+    const TheoryRun list = theory({"scales"});
     ASSERT_EQ(list.exitCode, 0);
     EXPECT_TRUE(list.out.startsWith("dur\t2-2-1-2-2-2-1\n"));
     EXPECT_EQ(list.out.count('\n'), 17);
 
-    for (const QStringList& bad : {QStringList{"scale", "D", "nic"}, QStringList{"scale", "X", "dur"},
-                                   QStringList{"chord", "Csus7"},
-                                   QStringList{"chord", "C", "--names", "latin"}}) {
-        const Run run = theory(bad);
+    for (const QStringList& bad :
+         {QStringList{"scale", "D", "nic"}, QStringList{"scale", "X", "dur"},
+          QStringList{"chord", "Csus7"}, QStringList{"chord", "C", "--names", "latin"}}) {
+        const TheoryRun run = theory(bad);
         EXPECT_EQ(run.exitCode, 1) << bad.join(' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
         EXPECT_TRUE(run.out.isEmpty());
@@ -61,8 +61,8 @@ TEST(TheoryCli, ScalesAndChordsNameTheirNotesInBothNamings) {
 }
 
 TEST(TheoryCli, FretboardListsEveryFretAboveTheOpenStringAndFifthsCircle) {
-    const Run run = theory({"fretboard", "--strings", "6", "--tuning", "D4,H3,G3,D3,A2,D2",
-                            "--frets", "12", "--names", "english"});
+    const TheoryRun run = theory({"fretboard", "--strings", "6", "--tuning", "D4,H3,G3,D3,A2,D2",
+                                  "--frets", "12", "--names", "english"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
@@ -75,18 +75,18 @@ TEST(TheoryCli, FretboardListsEveryFretAboveTheOpenStringAndFifthsCircle) {
         }
         EXPECT_EQ(lines[s], expected.join(' '));
     }
-    const Run bass = theory({"fretboard", "--strings", "5", "--frets", "1"});
+    const TheoryRun bass = theory({"fretboard", "--strings", "5", "--frets", "1"});
     EXPECT_EQ(bass.out, "G2 G#2\nD2 D#2\nA1 Bb1\nE1 F1\nH0 C1\n");
     for (const QStringList& bad :
          {QStringList{"fretboard", "--strings", "7"}, QStringList{"fretboard", "--frets", "17"},
           QStringList{"fretboard", "--strings", "4", "--tuning", "E4,H3"},
           QStringList{"fretboard", "--strings", "4", "--tuning", "E9,H3,G3,D3"}}) {
-        const Run failed = theory(bad);
+        const TheoryRun failed = theory(bad);
         EXPECT_EQ(failed.exitCode, 1) << bad.join(' ').toStdString();
         EXPECT_FALSE(failed.err.isEmpty());
     }
 
-    const Run fifths = theory({"fifths"});
+    const TheoryRun fifths = theory({"fifths"});
     ASSERT_EQ(fifths.exitCode, 0);
     const QStringList circle = fifths.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(circle.size(), 12);

@@ -322,8 +322,9 @@ TEST(EarTraining, ExercisesUnderAFixedSeedKeepTheirRules) {
         for (const auto& note : e.notes()) {
             const int octave = s.octave + 2;
             EXPECT_TRUE(note.octave == octave || (!s.oneOctave && note.octave == octave + 1));
-            if (s.naturalOnly)
+            if (s.naturalOnly) {
                 EXPECT_EQ(Czech[note.semitone].size(), 1) << note.semitone;
+            }
             EXPECT_EQ(note.answer, Generator[note.semitone] + QString::number(note.octave));
             EXPECT_EQ(note.display, display[note.semitone] + QString::number(note.octave));
             pitches += midi(note.semitone, note.octave);

@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,15 +153,13 @@ TEST_F(TheoryToolWindows, FretboardShowsAndPlaysScalesAndStringsAndKeepsItsSetti
     find<QComboBox>(form, "ComboBox17")->setCurrentIndex(2); // D
     EXPECT_EQ(find<QLabel>(form, "Label99")->text(), "D  E  F#  G  A  H  C#  D");
     // D labels carry the root colour, E the second degree's, C (not in the scale) white.
+    const QHash<QString, QColor> expected{{"D", QColor(0xFF, 0xD4, 0x55)},
+                                          {"E", QColor(0xFF, 0xAA, 0x00)},
+                                          {"C", QColor(Qt::white)}};
     for (QLabel* label : form.fretLabels) {
-        if (!label->isVisible())
-            continue;
-        if (label->text() == "D")
-            EXPECT_EQ(background(label), QColor(0xFF, 0xD4, 0x55));
-        else if (label->text() == "E")
-            EXPECT_EQ(background(label), QColor(0xFF, 0xAA, 0x00));
-        else if (label->text() == "C")
-            EXPECT_EQ(background(label), QColor(Qt::white));
+        if (label->isVisible() && expected.contains(label->text())) {
+            EXPECT_EQ(background(label), expected[label->text()]) << label->text().toStdString();
+        }
     }
     find<QPushButton>(form, "Button3")->click(); // "Přehraj stupnici"
     EXPECT_EQ(playedNotes(), (QList<int>{50, 52, 54, 55, 57, 59, 61, 62}));

@@ -115,8 +115,12 @@ void TForm22::setCurrentKey(std::function<int()> key) {
 void TForm22::setKeyNames(const QStringList& names) {
     m_keyNames = TheoryNotes::twelveOrDefault(names);
     const QList<int> order = CircleOfFifths::circleOrder();
-    for (int i = 0; i < 12; ++i)
+    QStringList minors;
+    for (int i = 0; i < 12; ++i) {
         keyLabels[i]->setText(m_keyNames[order[i]]);
+        minors += m_keyNames[CircleOfFifths::relativeMinor(order[i])] + "mi";
+    }
+    Image1->setMinorNames(minors);
     ZmenitObr(m_picture);
 }
 

@@ -17,6 +17,11 @@ void CircleOfFifthsPicture::setPicture(int picture) {
     update();
 }
 
+void CircleOfFifthsPicture::setMinorNames(const QStringList& names) {
+    m_minorNames = names;
+    update();
+}
+
 double CircleOfFifthsPicture::radius() const {
     return qMin(width(), height()) / 2.0 - 36;
 }
@@ -79,4 +84,13 @@ void CircleOfFifthsPicture::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x60, 0x60, 0x60));
     p.drawEllipse(centre, 6, 6);
+    // The relative minors on the inner ring.
+    QFont minorFont = font();
+    minorFont.setBold(true);
+    p.setFont(minorFont);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    for (int i = 0; i < m_minorNames.size() && i < 12; ++i) {
+        const QPointF at = position(i, true);
+        p.drawText(QRectF(at.x() - 30, at.y() - 10, 60, 20), Qt::AlignCenter, m_minorNames[i]);
+    }
 }

@@ -3,6 +3,7 @@
 // subdominant, tonic and dominant of the chosen major key on the outer ring and those of its
 // relative minor on the inner ring, and arrows to both tonics.
 
+#include <QStringList>
 #include <QWidget>
 
 class CircleOfFifthsPicture : public QWidget {
@@ -13,6 +14,8 @@ public:
     // Picture p (0 G .. 11 C) is drawn.
     void setPicture(int picture);
     int picture() const { return m_picture; }
+    // The names of the relative minors on the inner ring, by circle position from C ("Ami").
+    void setMinorNames(const QStringList& names);
 
     // The centre of the key at circle position i (0 C, 1 G, ...) on the outer or inner ring.
     QPointF position(int circleIndex, bool inner) const;
@@ -29,4 +32,5 @@ protected:
 
 private:
     int m_picture = 11;
+    QStringList m_minorNames;
 };

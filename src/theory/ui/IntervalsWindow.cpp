@@ -179,6 +179,7 @@ TForm29::TForm29(TMidiGen& midi, const QString& settingsFile, QWidget* parent)
     NastavCombo();
     setKeyNames(m_keyNames);
     AdvStringGrid1->resizeColumnsToContents();
+    AdvStringGrid1->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
     resize(900, 760);
 }
 

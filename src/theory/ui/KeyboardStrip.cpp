@@ -88,7 +88,7 @@ void KeyboardStrip::resetColours() {
 }
 
 QSize KeyboardStrip::sizeHint() const {
-    return {m_whites * 26 + 1, 120};
+    return {m_whites * 36 + 1, 120};
 }
 
 void KeyboardStrip::paintEvent(QPaintEvent*) {

@@ -85,7 +85,7 @@ void drawStaff(QPainter& p, qreal x, qreal width, qreal bottom, Clef clef,
         p.drawEllipse(QPointF(0, 0), 6, 4);
         p.restore();
         p.setPen(Qt::darkGray);
-        p.drawText(QRectF(cx - 10, bottom + 3.5 * Gap, 20, 14), Qt::AlignCenter,
+        p.drawText(QRectF(cx - 10, bottom + 5.2 * Gap, 20, 14), Qt::AlignCenter,
                    QString::fromLatin1(Letters[notes[i].first]));
     }
 }
@@ -125,12 +125,12 @@ void NoteOverviewPicture::paintEvent(QPaintEvent*) {
         p.setFont(font());
         if (c > 0) {
             p.drawText(QRectF(x, 34, w, 16), Qt::AlignLeft, NM(100001370));
-            drawStaff(p, x, w, 110, c == 1 ? Clef::Treble : Clef::Bass, up(c == 1 ? guitar : bass));
+            drawStaff(p, x, w, 100, c == 1 ? Clef::Treble : Clef::Bass, up(c == 1 ? guitar : bass));
         }
         p.setPen(Qt::black);
-        p.drawText(QRectF(x, 164, w, 16), Qt::AlignLeft, NM(100001369));
-        drawStaff(p, x, w, 250, Clef::Bass, c == 2 ? bass : guitar);
+        p.drawText(QRectF(x, 178, w, 16), Qt::AlignLeft, NM(100001369));
+        drawStaff(p, x, w, 254, Clef::Bass, c == 2 ? bass : guitar);
     }
     p.setPen(Qt::black);
-    p.drawText(QRectF(12, 300, width() - 24, 50), Qt::AlignLeft | Qt::TextWordWrap, NM(100001371));
+    p.drawText(QRectF(12, 330, width() - 24, 40), Qt::AlignLeft | Qt::TextWordWrap, NM(100001371));
 }

@@ -8,7 +8,7 @@ class NoteOverviewPicture : public QWidget {
     Q_OBJECT
 public:
     explicit NoteOverviewPicture(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {780, 360}; }
+    QSize sizeHint() const override { return {780, 380}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
