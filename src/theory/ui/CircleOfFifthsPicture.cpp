@@ -49,12 +49,13 @@ void CircleOfFifthsPicture::paintEvent(QPaintEvent*) {
                    centre + QPointF(r * qCos(angle), r * qSin(angle)));
     }
 
-    // The chosen major key at circle position t; its relative minor lies three positions on.
+    // The chosen major key at circle position t; the inner ring names each key's relative minor
+    // under it, so the minor functions lie under the major ones.
     const int tonic = (m_picture + 1) % 12;
     const double disc = r * 0.12;
     for (int f = 0; f < 3; ++f) {
         const int major = (tonic - 1 + f + 12) % 12;
-        const int minor = (tonic + 2 + f) % 12;
+        const int minor = major;
         p.setPen(QPen(Qt::white, 2));
         p.setBrush(toQColor(TColor(LegendColours[f])));
         p.drawEllipse(position(major, false), disc, disc);
@@ -62,14 +63,14 @@ void CircleOfFifthsPicture::paintEvent(QPaintEvent*) {
         p.drawEllipse(position(minor, true), disc * 0.85, disc * 0.85);
     }
     // Arrows from the centre to both tonics.
-    const auto arrow = [&](const QPointF& to, const QColor& colour) {
+    const auto arrow = [&](const QPointF& from, const QPointF& to, const QColor& colour) {
         const QPointF d = to - centre;
         const double length = qSqrt(d.x() * d.x() + d.y() * d.y());
         const QPointF unit = d / length;
         const QPointF tip = to - unit * disc * 1.1;
         const QPointF normal(-unit.y(), unit.x());
         p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre, tip - unit * 10);
+        p.drawLine(from, tip - unit * 10);
         QPainterPath head;
         head.moveTo(tip);
         head.lineTo(tip - unit * 16 + normal * 8);
@@ -79,8 +80,10 @@ void CircleOfFifthsPicture::paintEvent(QPaintEvent*) {
         p.setBrush(colour);
         p.drawPath(head);
     };
-    arrow(position(tonic, false), toQColor(TColor(LegendColours[1])).darker(130));
-    arrow(position((tonic + 3) % 12, true), toQColor(TColor(LegendColours[4])).darker(130));
+    const QPointF inner = position(tonic, true);
+    arrow(inner + (inner - centre) / (r * 0.56) * disc, position(tonic, false),
+          toQColor(TColor(LegendColours[1])).darker(130));
+    arrow(centre, inner, toQColor(TColor(LegendColours[4])).darker(130));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x60, 0x60, 0x60));
     p.drawEllipse(centre, 6, 6);
