@@ -119,6 +119,7 @@ TForm18::TForm18(TMidiGen& midi, const QString& settingsFile, QWidget* parent)
     ComboBox8->setToolTip(NM(100098045));
     ComboBox16 = combo("ComboBox16");
     ComboBox16->setMinimumContentsLength(24);
+    ComboBox16->setProperty("userData", true); // the user's own scale types
     ComboBox17 = combo("ComboBox17");
     ComboBox18 = combo("ComboBox18");
     for (int o = 0; o <= FretboardSettings::MaxScaleOctave; ++o)

@@ -61,6 +61,7 @@ TForm29::TForm29(TMidiGen& midi, const QString& settingsFile, QWidget* parent)
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName("ComboBox2");
     ComboBox2->setMinimumContentsLength(16);
+    ComboBox2->setProperty("userData", true); // the names of the user's scale types
     ComboBox3 = new QComboBox(this);
     ComboBox3->setObjectName("ComboBox3");
     RadioButton1 = new QRadioButton(NM(100098079), this);
