@@ -46,6 +46,8 @@ QList<CliCommand> playlistCommands();
 QList<CliCommand> xmlCommands();
 // "openlyrics": OpenLyrics files imported into and exported from a song database.
 QList<CliCommand> openLyricsCommands();
+// "theory": scales, chord types, fretboards and the circle of fifths as text.
+QList<CliCommand> theoryCommands();
 
 // The naming-system options of the commands that read chord names: --system N and --names LIST
 // (system 4); nothing after printing an error when they are not valid.

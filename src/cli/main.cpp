@@ -12,7 +12,7 @@ QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
            chordProCommands() + xmlCommands() + openLyricsCommands() +
-           playlistCommands();
+           playlistCommands() + theoryCommands();
 }
 
 QString overview() {

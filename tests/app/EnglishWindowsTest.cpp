@@ -12,6 +12,7 @@
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 #include "support/Screenshot.h"
+#include "theory/ui/NewScaleWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -248,7 +249,9 @@ protected:
               "Program_Seznam_Tagu", "Pisne_HromadnyTisk", "Database_OstranitDB",
               "Database_Nahradit_V_DB", "Database_Statistiky", "Database_HZ_Hodnoceni",
               "Database_HZ_SloupceDva",
-              "Pisne_Nova_Pisen", "Pisne_ImportXML", "Database_Export_Import"})
+              "Pisne_Nova_Pisen", "Pisne_ImportXML", "Database_Export_Import",
+              "Transpozice_Hmatniky_Stupnice", "Transpozice_Intervaly", "Transpozice_Kadence",
+              "Transpozice_Prehled_Not", "Ovladani_Trenovani_Sluchu"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();
@@ -267,6 +270,11 @@ protected:
         formattedText.show();
         collect(&formattedText);
         formattedText.close();
+        // The new scale window opens from the fretboards' "Nová stupnice".
+        TForm25 newScale(window.get());
+        newScale.show();
+        collect(&newScale);
+        newScale.close();
         for (const auto& box : dialogs.shown) {
             shown.append({QStringLiteral("message box caption"), QString(), box.caption});
             shown.append({QStringLiteral("message box"), QString(), box.text});

@@ -181,8 +181,9 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    for (int number : {73, 78})
-        EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
+    EXPECT_FALSE(window->speedButton(78)->isEnabled());
+    // The fretboards button follows its menu command, which exists.
+    EXPECT_TRUE(window->speedButton(73)->isEnabled());
     // The delayed start belongs to the player, which is there.
     EXPECT_TRUE(window->ComboBox1->isEnabled());
     // A button follows its action once the action's command exists.

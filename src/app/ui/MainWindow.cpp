@@ -122,6 +122,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireLooks();
     wireProgramActions();
     wireMusicTools();
+    wireTheory();
     wirePlayer();
     wireProgramSettings();
     wireEditorPage();

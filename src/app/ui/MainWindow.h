@@ -40,6 +40,11 @@ struct RenderResult;
 class LanguageTable;
 class MusicToolWindows;
 class TForm17;
+class TForm18;
+class TForm22;
+class TForm23;
+class TForm29;
+class TForm30;
 class Look;
 class MainActions;
 class PageView;
@@ -388,6 +393,17 @@ public:
     // Opens the chords window as the chord editor and shows the song again afterwards.
     void EditorAkordu();
     TForm17* Form17 = nullptr; // chords window
+    // The music theory windows (MainWindowTheory.cpp): fretboards and scales, intervals and
+    // chords, the cadence chart, the note-writing overview and ear training.
+    void HmatnikyStupnice();
+    void IntervalyOtevrit();
+    void KadenceOtevrit();
+    void TrenovaniSluchu();
+    TForm18* Form18 = nullptr;
+    TForm22* Form22 = nullptr;
+    TForm23* Form23 = nullptr;
+    TForm29* Form29 = nullptr;
+    TForm30* Form30 = nullptr;
     // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
     void ZobrazAkordy();
     // Previews the chord of the double-clicked list item in the chords window.
@@ -483,6 +499,7 @@ private:
     void wireProgramActions();
     // The note playback window, piano and chords window on the shared MIDI generator.
     void wireMusicTools();
+    void wireTheory();
     // The song list controller and the database and song list actions.
     void wireSongList();
     void wireSongDialog();
