@@ -403,13 +403,17 @@ void writeChordLines(RenderContext& c, const QList<ChordPosition>& chords,
             qreal at = 0;
             for (qsizetype k = first; k <= last; ++k) {
                 const qreal stop = stops[k - first];
+                // The layout keeps widths in 64ths of a pixel: the spacing is rounded so, and
+                // the place reached is counted with it, so that rounding does not add up along
+                // the line.
+                const qreal spacing = std::round((qMax(at, stop) - at - space) * 64) / 64;
                 QTextCharFormat gap = chordFormat;
                 gap.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-                gap.setFontLetterSpacing(qMax<qreal>(0, stop - at) - space);
+                gap.setFontLetterSpacing(spacing);
                 cursor.insertText(QStringLiteral(" "), gap);
                 const QString name = shownName(k);
                 cursor.insertText(name, nameFormat);
-                at = qMax(at, stop) + RichText::textWidth(name, font);
+                at += space + spacing + RichText::textWidth(name, font);
             }
         }
         first = last + 1;

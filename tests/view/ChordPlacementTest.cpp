@@ -119,6 +119,32 @@ TEST_F(ChordPlacement, ThousandsOfChordsOnALineTakeLinearTime) {
     }
 }
 
+TEST_F(ChordPlacement, ALongChordLineSetWithSpacesPutsEachChordAtItsPlace) {
+    // Beyond the tab stops limit the chord line is set with widened spaces: each chord name still
+    // starts where its tab stop would be, read back from the laid-out line.
+    QString line;
+    const QStringList names{"Ami", "C", "G7", "Dmi"};
+    const int count = 250; // the limit is 200
+    for (int i = 0; i < count; ++i)
+        line += QString("[%1]la%2 ").arg(names[i % 4]).arg(i);
+    render({"", line});
+    ASSERT_EQ(result.chords.size(), count);
+    ASSERT_EQ(result.chordLines.size(), 1);
+    const QTextBlock chordLine = block(result.chordLines[0]);
+    EXPECT_TRUE(chordLine.blockFormat().tabPositions().isEmpty());
+    result.document->documentLayout()->blockBoundingRect(chordLine); // lays the line out
+    const QTextLine laid = chordLine.layout()->lineAt(0);
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        at = chordLine.text().indexOf(names[i % 4], at);
+        ASSERT_GE(at, 0) << i;
+        const qreal stop = std::round(result.chords[i].x * 72.0 / 96.0) * 96.0 / 72.0;
+        // Within the rounding of the stop to whole points.
+        EXPECT_NEAR(laid.cursorToX(int(at)), qMax<qreal>(stop, 96.0 / 72.0), 1.5) << i;
+        at += names[i % 4].size();
+    }
+}
+
 TEST_F(ChordPlacement, HangingIndentAndChordsOverLabelledLines) {
     render({"", "<Label:1>[C]První [G]řádek", "[Ami]druhý řádek", "", "[F]třetí"});
     const int label = blockWith("První");
