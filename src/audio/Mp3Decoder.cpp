@@ -44,6 +44,47 @@ bool Mp3Decoder::open(const QString& path) {
         return false;
     }
     m_fileSize = m_file->size();
+    // A length in the file's headers (the Info/Xing frame count, an ID3 "TLEN") is only a
+    // claim: resampling works out the output length frame by frame up front, so a claim of
+    // billions of frames would stall before the first sound. A claim the file's size cannot
+    // hold is ignored, and the length then comes from the size.
+    const bool trustLength = lengthClaimIsPlausible();
+    if (!openHandle(trustLength))
+        return false;
+    const off_t length = mpg123_length(m_handle);
+    m_length = length > 0 ? qint64(length) : 0;
+    return true;
+}
+
+bool Mp3Decoder::lengthClaimIsPlausible() {
+    // The claim read with the file's own format: without resampling it costs nothing.
+    int err = MPG123_OK;
+    mpg123_handle* probe = mpg123_new(nullptr, &err);
+    if (!probe)
+        return false;
+    mpg123_param(probe, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    bool plausible = false;
+    long fileRate = 0;
+    int channels = 0;
+    int encoding = 0;
+    if (mpg123_replace_reader_handle(probe, readFile, seekFile, nullptr) == MPG123_OK &&
+        mpg123_open_handle(probe, m_file.get()) == MPG123_OK) {
+        mpg123_set_filesize(probe, off_t(m_fileSize));
+        if (mpg123_getformat(probe, &fileRate, &channels, &encoding) == MPG123_OK) {
+            // Every frame takes at least its 4-byte header and 9 bytes of side information.
+            const qint64 mostFrames = m_fileSize / 13 + 16;
+            const qint64 frames = mpg123_framelength(probe);
+            const qint64 samples = mpg123_length(probe);
+            plausible = frames <= mostFrames && samples <= mostFrames * 1152;
+        }
+        mpg123_close(probe);
+    }
+    mpg123_delete(probe);
+    m_file->seek(0);
+    return plausible;
+}
+
+bool Mp3Decoder::openHandle(bool trustLength) {
     int err = MPG123_OK;
     m_handle = mpg123_new(nullptr, &err);
     if (!m_handle) {
@@ -53,8 +94,10 @@ bool Mp3Decoder::open(const QString& path) {
     }
     // Stereo float at the output rate whatever the file holds; mono is doubled, other rates
     // resampled by the decoder.
-    mpg123_param(m_handle, MPG123_ADD_FLAGS,
-                 MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET, 0);
+    long flags = MPG123_FORCE_STEREO | MPG123_FORCE_FLOAT | MPG123_GAPLESS | MPG123_QUIET;
+    if (!trustLength)
+        flags |= MPG123_IGNORE_STREAMLENGTH;
+    mpg123_param(m_handle, MPG123_ADD_FLAGS, flags, 0);
     mpg123_format_none(m_handle);
     mpg123_format(m_handle, rate, MPG123_STEREO, MPG123_ENC_FLOAT_32);
     if (mpg123_replace_reader_handle(m_handle, readFile, seekFile, nullptr) != MPG123_OK ||
@@ -72,8 +115,6 @@ bool Mp3Decoder::open(const QString& path) {
         close();
         return false;
     }
-    const off_t length = mpg123_length(m_handle);
-    m_length = length > 0 ? qint64(length) : 0;
     return true;
 }
 

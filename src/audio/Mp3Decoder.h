@@ -1,7 +1,8 @@
 #pragma once
 // Decodes an MP3 file with libmpg123 into 44,100 Hz stereo float frames. The file is read
 // through a QFile, so any Unicode path works; the length comes from the Info/Xing header (or
-// the file size), never from a scan of the whole file.
+// the file size, when the header claims more than the file can hold), never from a scan of the
+// whole file.
 
 #include <QString>
 #include <QtGlobal>
@@ -37,6 +38,11 @@ public:
     QString error() const { return m_error; }
 
 private:
+    // Whether the length the file claims fits its size (read without resampling).
+    bool lengthClaimIsPlausible();
+    // Opens the decoder on the open file; a length claim is ignored unless `trustLength`.
+    bool openHandle(bool trustLength);
+
     std::unique_ptr<QFile> m_file;
     mpg123_handle_struct* m_handle = nullptr;
     qint64 m_length = 0;

@@ -9,6 +9,7 @@
 #include "print/BookDocument.h"
 #include "print/BookPages.h"
 #include "print/PageExport.h"
+#include "print/Paginator.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "view/RenderSources.h"
@@ -65,10 +66,10 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     for (int row : *rows)
         records.append(songs.row(row));
     const QString programFolder = programFolderOf(database);
-    const auto look = cliLookOf(parser, programFolder);
+    QString lookError;
+    const auto look = cliLookOf(parser, programFolder, &lookError);
     if (!look)
-        return printError("Look not found: " + parser.value("look") +
-                          " (a built-in look ZP1 to ZP6, a look file, or a look in LYRAVOX).");
+        return printError(lookError);
 
     BookInput input;
     input.look = *look;
@@ -111,7 +112,8 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
             start.setBlockFormat(format);
             BookDocument::append(*collection.document, page);
         }
-        bytes = toRtf(*collection.document);
+        // The contents markers only serve pagination: the file holds the song text alone.
+        bytes = toRtf(*markerFreeCopy(*collection.document));
     }
     if (!PageExport::writeFile(out, bytes, &error))
         return printError("Cannot write " + out + ": " + error);

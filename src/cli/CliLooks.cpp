@@ -1,23 +1,34 @@
 #include "cli/CliLooks.h"
 
+#include "settings/LookKeys.h"
 #include "view/RenderLooks.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 
-std::optional<Look> cliLookOf(const QCommandLineParser& parser, const QString& programFolder) {
+std::optional<Look> cliLookOf(const QCommandLineParser& parser, const QString& programFolder,
+                              QString* error) {
     if (!parser.isSet("look"))
         return RenderLooks::builtin("ZP1");
     const QString name = parser.value("look");
     if (auto look = RenderLooks::builtin(name))
         return look;
-    if (auto look = RenderLooks::fromFile(name))
-        return look;
     const QString inFolder = programFolder + "/LYRAVOX/" + name;
-    if (auto look = RenderLooks::fromFile(inFolder))
-        return look;
-    return RenderLooks::fromFile(inFolder + ".zp");
+    for (const QString& path : {name, inFolder, inFolder + ".zp"}) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (auto look = RenderLooks::fromFile(path))
+            return look;
+        // The first file found is the one meant: a damaged look is not replaced by another.
+        *error = "The look file " + QDir::toNativeSeparators(path) +
+                 " is damaged or no look file: it holds no look section [" +
+                 QString::fromLatin1(LookKeys::Section) + "] (a protected INI file).";
+        return std::nullopt;
+    }
+    *error = "Look not found: " + name +
+             " (a built-in look ZP1 to ZP6, a look file, or a look in LYRAVOX).";
+    return std::nullopt;
 }
 
 QString programFolderOf(const QString& database) {

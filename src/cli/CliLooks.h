@@ -9,8 +9,10 @@
 class QCommandLineParser;
 
 // The look of --look: a built-in look ZP1 to ZP6 (ZP1 without the option), a look file, or a
-// look in the program folder's LYRAVOX folder (with or without ".zp").
-std::optional<Look> cliLookOf(const QCommandLineParser& parser, const QString& programFolder);
+// look in the program folder's LYRAVOX folder (with or without ".zp"). Nothing, with the reason
+// in `error`, when no such look exists or the file found is damaged.
+std::optional<Look> cliLookOf(const QCommandLineParser& parser, const QString& programFolder,
+                              QString* error);
 
 // The program folder of a database kept in its DATABASE folder, otherwise the database's folder.
 QString programFolderOf(const QString& database);

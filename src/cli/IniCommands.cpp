@@ -40,6 +40,10 @@ int get(const QStringList& args, const QCommandLineParser&) {
 int set(const QStringList& args, const QCommandLineParser&) {
     if (requireFile(args[0]))
         return 1;
+    if (!IniDocument::canStore(args[1], args[2], args[3]))
+        return printError("Refused: a section, key or value holding a line break (CR or LF), or "
+                          "a key that is empty, holds \"=\" or begins with \";\" or \"[\", "
+                          "would not read back as written. Nothing was changed.");
     return WriteStringC(args[0], args[1], args[2], args[3]) ? 0 : 1;
 }
 

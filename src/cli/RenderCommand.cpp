@@ -3,18 +3,63 @@
 #include "cli/CliLooks.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
+#include "print/Paginator.h"
 #include "settings/LanguageTable.h"
+#include "settings/LookKeys.h"
 #include "settings/ProtectedIni.h"
 #include "songtext/Transposer.h"
 #include "view/DocumentExport.h"
 #include "view/RenderLooks.h"
 #include "view/RenderSources.h"
+#include "view/RenderTexts.h"
 #include "view/SongRenderer.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
+
+// Why the picture of a "<Picture:" tag cannot be shown, in words for the command line; empty
+// when it can. The song view only says that the file does not exist.
+QString pictureProblem(const QString& programFolder, const QString& tagPath) {
+    QString relative = tagPath.trimmed();
+    relative.replace(u'\\', u'/');
+    const QString folder = QDir::cleanPath(programFolder + "/IMAGE");
+    const QString path = QDir::cleanPath(folder + "/" + relative);
+    if (relative.isEmpty())
+        return QStringLiteral("names no file");
+    if (QDir::isAbsolutePath(relative) || !path.startsWith(folder + "/"))
+        return QStringLiteral("is refused: pictures are taken only from the folder %1")
+            .arg(QDir::toNativeSeparators(folder));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("does not exist: %1").arg(QDir::toNativeSeparators(path));
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || !info.canonicalFilePath().startsWith(canonicalFolder + "/"))
+        return QStringLiteral("is refused: it links to a file outside the folder %1")
+            .arg(QDir::toNativeSeparators(folder));
+    if (!info.isFile() || QImageReader(path).read().isNull())
+        return QStringLiteral("is no picture that can be read: %1")
+            .arg(QDir::toNativeSeparators(path));
+    return QString();
+}
+
+// The picture tags of a song text whose picture is not shown, each with its reason.
+QStringList pictureProblems(const QString& programFolder, const QString& songText) {
+    static const QRegularExpression tag(QStringLiteral("<Picture:([^>]*)>"));
+    QStringList problems;
+    for (auto it = tag.globalMatch(songText); it.hasNext();) {
+        const QString path = it.next().captured(1);
+        const QString problem = pictureProblem(programFolder, path);
+        if (!problem.isEmpty())
+            problems.append(QStringLiteral("Picture \"%1\" %2.").arg(path, problem));
+    }
+    return problems;
+}
 
 int render(const QStringList& arguments, const QCommandLineParser& parser) {
     const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
@@ -41,10 +86,10 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
             return printError("--steps needs a whole number of semitones (negative: down).");
     }
     const QString programFolder = programFolderOf(database);
-    const auto look = cliLookOf(parser, programFolder);
+    QString lookError;
+    const auto look = cliLookOf(parser, programFolder, &lookError);
     if (!look)
-        return printError("Look not found: " + parser.value("look") +
-                          " (a built-in look ZP1 to ZP6, a look file, or a look in LYRAVOX).");
+        return printError(lookError);
     if (!parser.isSet("out"))
         return printError("--out FILE is required (.pdf, .png, .html or .rtf).");
 
@@ -64,11 +109,25 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         input.keyBoxIndex = (((own < 0 ? 0 : own) + steps) % 12 + 12) % 12;
     }
     const RenderResult result = renderSong(input);
-    if (!result.statusText().isEmpty())
+    // Picture notices say here what is wrong with each picture instead of the song view's
+    // "does not exist".
+    const QStringList problems =
+        input.look.flag(LookKeys::check(9))
+            ? pictureProblems(programFolder, input.record.value(column(SongColumn::DB)))
+            : QStringList();
+    for (const QString& problem : problems)
+        printError(problem);
+    if (!result.statusText().isEmpty() &&
+        !(problems.size() > 0 && result.statusText().endsWith(NM(RenderText::PictureMissing))))
         printError(result.statusText());
     const QColor background = toQColor(input.look.color(QStringLiteral("Color2Color")));
     QString error;
-    if (!DocumentExport::write(*result.document, background, parser.value("out"), &error))
+    // Batch rendering ends the heading with the contents marker the book reads; a single song
+    // written out has no contents, so the marker goes as the book's pages drop it.
+    const std::unique_ptr<QTextDocument> shown =
+        input.batch ? markerFreeCopy(*result.document) : nullptr;
+    if (!DocumentExport::write(shown ? *shown : *result.document, background, parser.value("out"),
+                               &error))
         return printError(error);
     return 0;
 }

@@ -41,8 +41,7 @@ private:
     bool skipProperties();
     bool readGraphic();
     bool beginRecordOf(QByteArrayView expected);
-    bool readNumber(QByteArrayView name, qint64 min, qint64 max, int* value,
-                    bool at32Bits = false);
+    bool readNumber(QByteArrayView name, qint64 min, qint64 max, int* value, bool at32Bits = false);
     void noteInvalidText(const CellRecord& cell, int col, int row);
     bool unknownProperty(QByteArrayView className, QByteArrayView name);
     bool checkCellCount(qint64 columns, qint64 rows);
@@ -148,8 +147,7 @@ bool GridParser::readCell(CellRecord& cell) {
             ok = m_reader.readText(&cell.text);
             if (ok && m_reader.lastTextInvalid())
                 cell.invalidTextAt = at;
-        }
-        else if (sameBytes(name, HasProp))
+        } else if (sameBytes(name, HasProp))
             ok = m_reader.readBool(&hasProp);
         else
             ok = unknownProperty(CellClass, name);
@@ -233,9 +231,12 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
         return false;
     table.resize(header.colCount, header.rowCount);
     header.applySizesTo(table);
-    QBitArray written(qsizetype(header.colCount) * header.rowCount);
+    const qsizetype cellCount = qsizetype(header.colCount) * header.rowCount;
+    QBitArray written(cellCount);
+    qsizetype cellsRead = 0;
     CellRecord cell;
-    while (m_reader.remaining() >= 2) {
+    // Every byte left belongs to a record: a stream cut inside one fails in it.
+    while (m_reader.remaining() > 0) {
         const qsizetype at = m_reader.offset();
         cell = CellRecord();
         if (!readCell(cell))
@@ -250,12 +251,22 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
         }
         const qsizetype index = qsizetype(cell.row) * header.colCount + cell.col;
         if (written.testBit(index))
-            return m_reader.fail(at, QStringLiteral("cell (%1, %2) is written twice")
-                                         .arg(cell.col)
-                                         .arg(cell.row));
+            return m_reader.fail(
+                at, QStringLiteral("cell (%1, %2) is written twice").arg(cell.col).arg(cell.row));
         written.setBit(index);
+        ++cellsRead;
         noteInvalidText(cell, cell.col, cell.row);
         table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    }
+    // A full grid has a record for every cell, empty ones included: a stream that ends before
+    // the last of them was cut off (at a record boundary), and its missing songs would read as
+    // empty ones.
+    if (cellsRead < cellCount) {
+        return m_reader.fail(m_reader.offset(),
+                             QStringLiteral("the file ends after %1 of the %2 cells of the "
+                                            "table: it was cut off")
+                                 .arg(cellsRead)
+                                 .arg(cellCount));
     }
     return true;
 }
@@ -273,7 +284,7 @@ bool GridParser::readRelativeCells(StringTable& table) {
     int originRow = 0;
     int columns = 0;
     int rows = 0;
-    while (m_reader.remaining() >= 2) {
+    while (m_reader.remaining() > 0) {
         const qsizetype at = m_reader.offset();
         CellRecord cell;
         if (!readCell(cell))
@@ -292,9 +303,8 @@ bool GridParser::readRelativeCells(StringTable& table) {
         }
         const quint64 key = (quint64(cell.row) << 32) | quint64(cell.col);
         if (written.contains(key))
-            return m_reader.fail(at, QStringLiteral("cell (%1, %2) is written twice")
-                                         .arg(cell.col)
-                                         .arg(cell.row));
+            return m_reader.fail(
+                at, QStringLiteral("cell (%1, %2) is written twice").arg(cell.col).arg(cell.row));
         written.insert(key);
         cell.col -= originCol;
         cell.row -= originRow;

@@ -1,10 +1,9 @@
 #include "database/RecordReader.h"
 
-#include <QStringDecoder>
-
 #include "database/RecordStream.h"
 #include "database/Utf8Text.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 #include <utility>
 
@@ -151,7 +150,9 @@ bool RecordReader::readText(QString* value) {
         // Replacement characters come from the bytes themselves or from invalid sequences;
         // only the rare text holding one is decoded again to tell which.
         if (value->contains(QChar::ReplacementCharacter)) {
-            QStringDecoder decoder(QStringDecoder::Utf8);
+            // Stateless: a sequence cut off at the end of the text is as invalid as one
+            // broken in its middle.
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString check = decoder.decode(m_data.sliced(m_pos, length));
             m_lastTextInvalid = decoder.hasError();
         }

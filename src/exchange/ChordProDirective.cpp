@@ -55,10 +55,11 @@ std::optional<ChordProDirective> ChordProDirective::parse(const QString& line) {
 
 bool ChordProDirective::isMapped() const {
     static const QSet<QString> mapped{
-        "title",           "subtitle",       "artist",         "key",          "capo",
-        "tempo",           "comment",        "comment_italic", "comment_box",  "highlight",
-        "start_of_chorus", "end_of_chorus",  "start_of_verse", "end_of_verse", "chorus",
-        "start_of_tab",    "end_of_tab",     "start_of_grid",  "end_of_grid",  "new_page",
-        "new_song",        "x_lyravox_line", "x_lyravox_text"};
+        "title",           "subtitle",        "artist",         "key",          "capo",
+        "tempo",           "comment",         "comment_italic", "comment_box",  "highlight",
+        "start_of_chorus", "end_of_chorus",   "start_of_verse", "end_of_verse", "chorus",
+        "start_of_tab",    "end_of_tab",      "start_of_grid",  "end_of_grid",  "new_page",
+        "new_song",        "x_lyravox_line",  "x_lyravox_text", "x_lyravox_title",
+        "x_lyravox_artist"};
     return mapped.contains(name);
 }

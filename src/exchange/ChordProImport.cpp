@@ -22,11 +22,12 @@ ChordProImportResult readFiles(const QStringList& paths, const ChordProNaming& n
         } else if (!file.open(QIODevice::ReadOnly)) {
             report.errorText = ChordProTexts::FileUnreadable;
         } else {
-            const QString text = ChordProText::decode(file.readAll());
+            const QString text = ChordProText::decode(file.readAll(), &report.replacedBytes);
             const QList<ChordProSong> songs =
                 ChordProReader::read(text, naming, QFileInfo(paths[i]).completeBaseName());
             for (const ChordProSong& song : songs) {
                 report.songs.append(song.name);
+                report.keptVisible += song.keptVisible;
                 for (const QString& name : song.hiddenDirectives)
                     if (!report.hiddenDirectives.contains(name))
                         report.hiddenDirectives.append(name);
@@ -59,6 +60,12 @@ QString reportText(const ChordProImportResult& result) {
         if (!report.hiddenDirectives.isEmpty())
             lines.append("  " + NM(ChordProTexts::DirectivesHidden) + " " +
                          report.hiddenDirectives.join(", "));
+        if (report.replacedBytes > 0)
+            lines.append("  " + NM(ChordProTexts::BytesReplaced) + " " +
+                         QString::number(report.replacedBytes));
+        if (report.keptVisible > 0)
+            lines.append("  " + NM(ChordProTexts::KeptVisible) + " " +
+                         QString::number(report.keptVisible));
     }
     lines.append(QString());
     lines.append(NM(ChordProTexts::SongsImported) + " " + QString::number(total));

@@ -15,6 +15,8 @@ struct ChordProFileReport {
     QStringList songs;            // names of the songs imported
     QStringList hiddenDirectives; // directive names kept hidden, each once, in file order
     int errorText = 0;            // language text of a failure (the file then gave no song)
+    int replacedBytes = 0;        // bytes of a UTF-8 file that were no UTF-8, shown as U+FFFD
+    int keptVisible = 0;          // places of lyrics that would have read as markup
 };
 
 struct ChordProImportResult {

@@ -27,7 +27,7 @@ private:
     void closeTab();
     void hide(const ChordProDirective& d);
     void tag(const char* opening, const QString& content) {
-        add(QLatin1String(opening) + tagContent(content) + u'>');
+        add(QLatin1String(opening) + tagContent(content, &m_song.keptVisible) + u'>');
     }
 
     const ChordProNaming& m_naming;
@@ -36,6 +36,7 @@ private:
     QStringList m_lines;
     std::optional<QString> m_label;  // the label of a section whose first line is still to come
     std::optional<QString> m_shadow; // the exact song-text line of the next lyrics line
+    std::optional<QString> m_exactArtist;
     std::optional<QStringList> m_tab;
     QString m_tabEnd;
     int m_verse = 0;
@@ -67,7 +68,9 @@ void SongBuilder::closeTab() {
 }
 
 void SongBuilder::hide(const ChordProDirective& d) {
-    add("<Hide:" + QString(d.line).replace(u'>', u'›') + ">");
+    // Hidden, so not counted; kept from forming markup all the same, as the renderer's passes
+    // for other tags run before the one that hides it.
+    add("<Hide:" + ChordProText::keptVisible(d.line) + ">");
     m_song.hiddenDirectives.append(d.written);
 }
 
@@ -77,7 +80,8 @@ void SongBuilder::line(const QString& raw) {
         if (d && d->name == m_tabEnd)
             closeTab();
         else
-            m_tab->append(tagContent(raw).replace(SongMarkup::LyricsSlash, QStringLiteral("/")));
+            m_tab->append(tagContent(raw, &m_song.keptVisible)
+                              .replace(SongMarkup::LyricsSlash, QStringLiteral("/")));
         return;
     }
     if (raw.startsWith(u'#'))
@@ -91,7 +95,8 @@ void SongBuilder::line(const QString& raw) {
         m_shadow.reset();
         return;
     }
-    add(ChordProText::chordsToSystem(ChordProText::lyricsToSongText(raw), m_naming));
+    add(ChordProText::chordsToSystem(ChordProText::lyricsToSongText(raw, &m_song.keptVisible),
+                                     m_naming));
 }
 
 void SongBuilder::directive(const ChordProDirective& d) {
@@ -132,7 +137,7 @@ void SongBuilder::directive(const ChordProDirective& d) {
         if (arg.isEmpty())
             m_label = QString::number(++m_verse);
         else
-            m_label = tagContent(arg);
+            m_label = tagContent(arg, &m_song.keptVisible);
         if (isNumber)
             m_verse = number;
     } else if (name == u"end_of_chorus" || name == u"end_of_verse") {
@@ -151,6 +156,11 @@ void SongBuilder::directive(const ChordProDirective& d) {
         add(SongMarkup::NewPageMarker);
     } else if (name == ChordProText::ShadowLine) {
         m_shadow = ChordProText::decodeShadow(arg);
+    } else if (name == ChordProText::ShadowTitle) {
+        m_song.name = ChordProText::decodeShadow(arg);
+        m_titled = true;
+    } else if (name == ChordProText::ShadowArtist) {
+        m_exactArtist = ChordProText::decodeShadow(arg);
     } else if (name == ChordProText::ShadowText) {
         add(ChordProText::chordsToSystem(ChordProText::decodeShadow(arg), m_naming));
     } else {
@@ -165,7 +175,8 @@ std::optional<ChordProSong> SongBuilder::finish() {
         m_lines.removeFirst();
     while (!m_lines.isEmpty() && m_lines.last().isEmpty())
         m_lines.removeLast();
-    m_song.artist = (m_artists.isEmpty() ? m_subtitles : m_artists).join(", ");
+    m_song.artist =
+        m_exactArtist ? *m_exactArtist : (m_artists.isEmpty() ? m_subtitles : m_artists).join(", ");
     if (m_lines.isEmpty() && !m_titled && m_song.artist.isEmpty())
         return std::nullopt;
     // By convention a song text begins with an empty line.

@@ -17,6 +17,8 @@ struct ChordProSong {
     QString tonality; // "TonalityMP3" (column 10), one of ChordNames::mp3KeyNames() or empty
     // The directives kept as hidden text, by name as written in the file.
     QStringList hiddenDirectives;
+    // Places of the lyrics that the song markup would have read as markup, kept visible.
+    int keptVisible = 0;
 };
 
 // How chord names are read and written.

@@ -25,6 +25,42 @@ QString decodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+struct Utf8Count {
+    qsizetype valid = 0;   // well-formed sequences of two to four bytes
+    qsizetype invalid = 0; // bytes that belong to no well-formed sequence
+};
+
+Utf8Count countUtf8(QByteArrayView bytes) {
+    Utf8Count count;
+    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const unsigned char lead = at(i);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+        // The second byte's range excludes overlong forms, surrogates and code points beyond
+        // U+10FFFF.
+        const unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        bool ok = length > 0 && i + length <= bytes.size() && at(i + 1) >= low && at(i + 1) <= high;
+        for (int k = 2; ok && k < length; ++k)
+            ok = at(i + k) >= 0x80 && at(i + k) <= 0xBF;
+        if (ok) {
+            ++count.valid;
+            i += length;
+        } else {
+            ++count.invalid;
+            ++i;
+        }
+    }
+    return count;
+}
+
 // Rewrites the name of every chord mark of `line`.
 QString mapChordMarks(const QString& line, const std::function<QString(const QString&)>& map) {
     QString result;
@@ -37,42 +73,46 @@ QString mapChordMarks(const QString& line, const std::function<QString(const QSt
     return result + line.mid(done);
 }
 
-QString withoutReserved(QString text) {
-    bool removed = true;
-    while (removed) { // removing one marker may join the characters of another
-        removed = false;
-        for (const QString& marker : SongMarkup::reservedStrings()) {
-            if (text.contains(marker)) {
-                text.remove(marker);
-                removed = true;
-            }
-        }
-    }
-    return text;
-}
-
 } // namespace
 
-QString decode(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+QString decode(const QByteArray& bytes, int* replaced) {
+    if (replaced)
+        *replaced = 0;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder utf16(QStringDecoder::Utf16);
         return utf16.decode(bytes);
     }
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView body = QByteArrayView(bytes).sliced(marked ? 3 : 0);
+    // Valid multi-byte sequences are rare by chance in a one-byte encoding, invalid ones rare in
+    // UTF-8 text: unmarked text is UTF-8 when it holds more of the first than of the second, so
+    // a few stray bytes in a UTF-8 file are replaced (and counted) instead of misreading the
+    // whole file as Windows-1252.
+    const Utf8Count count = countUtf8(body);
+    if (!marked && count.invalid > 0 && count.valid <= count.invalid)
+        return decodeWindows1252(bytes);
+    if (replaced)
+        *replaced = int(qMin<qsizetype>(count.invalid, INT_MAX));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+    return utf8.decode(body);
 }
 
 QString encodeShadow(const QString& line) {
     QString encoded = line;
-    return encoded.replace(u'%', "%25").replace(u'{', "%7B").replace(u'}', "%7D");
+    return encoded.replace(u'%', "%25")
+        .replace(u'{', "%7B")
+        .replace(u'}', "%7D")
+        .replace(u'\r', "%0D")
+        .replace(u'\n', "%0A");
 }
 
 QString decodeShadow(const QString& argument) {
     QString decoded = argument;
-    return decoded.replace("%7B", "{").replace("%7D", "}").replace("%25", "%");
+    return decoded.replace("%7B", "{")
+        .replace("%7D", "}")
+        .replace("%0D", "\r")
+        .replace("%0A", "\n")
+        .replace("%25", "%");
 }
 
 QString chordsToSystem(const QString& line, const ChordProNaming& naming) {
@@ -89,8 +129,69 @@ QString chordsToEnglish(const QString& line, const ChordProNaming& naming) {
     });
 }
 
-QString lyricsToSongText(const QString& line) {
-    const QString text = withoutReserved(line);
+QString keptVisible(const QString& text, int* escaped) {
+    // Every string the renderer reads as markup, matched as its passes match them (tag openings
+    // are deleted without regard to case).
+    static const QStringList openings = [] {
+        QStringList list;
+        for (const SongMarkup::TagDefinition& tag : SongMarkup::tagDefinitions())
+            list.append(tag.opening);
+        list << SongMarkup::CapoPlaceholder.chopped(1) << SongMarkup::Mp3KeyPlaceholder.chopped(1);
+        return list;
+    }();
+    static const QStringList lineMarkers = [] {
+        QStringList list{SongMarkup::NewPageMarker, SongMarkup::PictureChordMarker,
+                         SongMarkup::LyricsSlash};
+        for (int n = 1; n <= 4; ++n)
+            list.append(SongMarkup::colourNamePlaceholder(n));
+        return list;
+    }();
+    static const QStringList reserved{"~~", "~..~", "DefaultZobrazeniAkordu"};
+    QString result;
+    result.reserve(text.size());
+    int count = 0;
+    const auto startsAny = [&text](qsizetype i, const QStringList& list, Qt::CaseSensitivity cs) {
+        const QStringView rest = QStringView(text).sliced(i);
+        for (const QString& s : list)
+            if (rest.startsWith(s, cs))
+                return true;
+        return false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'>') {
+            // The renderer deletes every ">" that is left: a look-alike stays visible.
+            result += ClosingLookAlike;
+            ++count;
+            continue;
+        }
+        if (c == QChar(12))
+            continue; // a form feed shows nothing and would break the page
+        result += c;
+        const bool markup =
+            (c == u'<' && startsAny(i, openings, Qt::CaseInsensitive)) ||
+            (c == u'$' && QStringView(text).sliced(i).startsWith(u"$VAR", Qt::CaseInsensitive)) ||
+            (c == u'-' && startsAny(i, lineMarkers, Qt::CaseSensitive)) ||
+            (c == u'~' && startsAny(i, reserved, Qt::CaseSensitive)) ||
+            (c == u'D' && startsAny(i, reserved, Qt::CaseSensitive));
+        if (markup) {
+            // A word joiner after the first character: shown as written, read as no markup.
+            result += WordJoiner;
+            ++count;
+        }
+    }
+    if (escaped)
+        *escaped += count;
+    return result;
+}
+
+QString withoutVisibleEscapes(const QString& text) {
+    QString result = text;
+    return result.remove(WordJoiner).replace(ClosingLookAlike, u'>');
+}
+
+QString lyricsToSongText(const QString& line, int* escaped) {
+    const QString text = keptVisible(line, escaped);
     // A "/" outside chord marks would be read as a bass note by transposition.
     QString result;
     bool inMark = false;
@@ -107,8 +208,8 @@ QString lyricsToSongText(const QString& line) {
     return result;
 }
 
-QString tagContent(const QString& text) {
-    return lyricsToSongText(text).replace(u'>', u'›');
+QString tagContent(const QString& text, int* escaped) {
+    return lyricsToSongText(text, escaped);
 }
 
 bool isChorusLabel(const QString& label) {

@@ -24,4 +24,6 @@ inline constexpr int FilesGroup = 100091022;
 inline constexpr int NamesGroup = 100091023;
 inline constexpr int ImportStopped = 100091024;
 inline constexpr int ReportTitle = 100091025;
+inline constexpr int BytesReplaced = 100091101; // bytes that were no UTF-8, replaced
+inline constexpr int KeptVisible = 100091102;   // lyrics that looked like markup, kept visible
 } // namespace ChordProTexts

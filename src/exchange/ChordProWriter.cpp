@@ -29,6 +29,8 @@ private:
     bool wholeLineTag(const QString& content);
     void lyrics(const QString& content);
     void closeSection();
+    void exact(const QString& line);
+    QList<bool> linesWrittenExactly(const QStringList& lines) const;
 
     const ChordProNaming& m_naming;
     QString m_out;
@@ -38,9 +40,17 @@ private:
 };
 
 void SongWriter::fields(const ChordProSong& song) {
+    // Other programs read the plain directive; when it cannot carry the text as it is (braces,
+    // line breaks, blanks at the ends), the program's own directive follows with the exact text.
     put("{title: " + directiveArgument(song.name) + "}");
-    if (!song.artist.trimmed().isEmpty())
+    if (directiveArgument(song.name) != song.name)
+        put("{" + ChordProText::ShadowTitle + ": " + ChordProText::encodeShadow(song.name) + "}");
+    if (!song.artist.trimmed().isEmpty()) {
         put("{artist: " + directiveArgument(song.artist) + "}");
+        if (directiveArgument(song.artist) != song.artist)
+            put("{" + ChordProText::ShadowArtist + ": " + ChordProText::encodeShadow(song.artist) +
+                "}");
+    }
     const qsizetype key = ChordNames::mp3KeyNames().indexOf(song.tonality);
     if (key >= 0)
         put("{key: " + ChordProNames::englishName(int(key)) + "}");
@@ -50,6 +60,82 @@ void SongWriter::fields(const ChordProSong& song) {
         put("{capo: " + QString::number(capo) + "}");
     if (!song.tempo.trimmed().isEmpty())
         put("{tempo: " + directiveArgument(song.tempo) + "}");
+}
+
+// Whether a label reads back unchanged from a section directive.
+bool labelReadsBack(const QString& label) {
+    return !label.isEmpty() && directiveArgument(label) == label &&
+           (ChordProText::isChorusLabel(label) || ChordProText::tagContent(label) == label);
+}
+
+const QString& labelOpening() {
+    static const QString opening = SongMarkup::tagDefinition(SongMarkup::TagKind::Label).opening;
+    return opening;
+}
+
+const QString& tabOpening() {
+    static const QString opening = SongMarkup::tagDefinition(SongMarkup::TagKind::Tab).opening;
+    return opening;
+}
+
+// The lines that go out as exact song-text lines ("x_lyravox_text") instead of ChordPro: a
+// label line whose label would not read back, and every line of a tablature that ChordPro
+// cannot carry unchanged (a line a reader takes for a directive, such as "{new_song}" or
+// "{end_of_tab}", text after its end, or text the reader would keep visible differently).
+QList<bool> SongWriter::linesWrittenExactly(const QStringList& lines) const {
+    QList<bool> exactly(lines.size(), false);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString content = lines[i];
+        const qsizetype labelEnd = content.indexOf(u'>');
+        if (content.startsWith(labelOpening()) && labelEnd > 0) {
+            const QString label =
+                content.mid(labelOpening().size(), labelEnd - labelOpening().size());
+            if (!labelReadsBack(label))
+                exactly[i] = true;
+            content = content.mid(labelEnd + 1);
+        }
+        if (!content.startsWith(tabOpening()))
+            continue;
+        // The tablature's lines up to its closing ">".
+        QStringList parts;
+        QString rest = content.mid(tabOpening().size());
+        qsizetype last = i;
+        bool closed = false;
+        for (;;) {
+            const qsizetype close = rest.indexOf(u'>');
+            if (close >= 0) {
+                parts.append(rest.left(close));
+                closed = true;
+                if (!rest.mid(close + 1).isEmpty())
+                    exactly[i] = true; // the text after it would become a line of its own
+                break;
+            }
+            parts.append(rest);
+            if (last + 1 >= lines.size())
+                break;
+            rest = lines[++last];
+        }
+        Q_UNUSED(closed);
+        for (const QString& part : parts) {
+            QString readBack = ChordProText::tagContent(part);
+            readBack.replace(SongMarkup::LyricsSlash, QStringLiteral("/"));
+            if (ChordProDirective::parse(part) || readBack != part || part.contains(u'\r'))
+                exactly[i] = true;
+        }
+        if (exactly[i])
+            for (qsizetype k = i; k <= last; ++k)
+                exactly[k] = true;
+        i = last;
+    }
+    return exactly;
+}
+
+void SongWriter::exact(const QString& line) {
+    if (line.startsWith(labelOpening()))
+        closeSection();
+    put("{" + ChordProText::ShadowText + ": " +
+        ChordProText::encodeShadow(ChordProText::chordsToEnglish(line, m_naming)) + "}");
+    ChordProText::plainLyrics(line, &m_inHidden); // keeps track of hidden text that goes on
 }
 
 void SongWriter::closeSection() {
@@ -77,11 +163,9 @@ void SongWriter::line(const QString& text) {
         put(QString());
         return;
     }
-    static const QString labelOpening =
-        SongMarkup::tagDefinition(SongMarkup::TagKind::Label).opening;
     const qsizetype labelEnd = text.indexOf(u'>');
-    if (!m_inHidden && text.startsWith(labelOpening) && labelEnd > 0) {
-        const QString label = text.mid(labelOpening.size(), labelEnd - labelOpening.size());
+    if (!m_inHidden && text.startsWith(labelOpening()) && labelEnd > 0) {
+        const QString label = text.mid(labelOpening().size(), labelEnd - labelOpening().size());
         const QString rest = text.mid(labelEnd + 1);
         const bool chorus = ChordProText::isChorusLabel(label);
         const QString argument = directiveArgument(label);
@@ -107,11 +191,10 @@ void SongWriter::line(const QString& text) {
 }
 
 void SongWriter::content(const QString& text) {
-    static const QString tabOpening = SongMarkup::tagDefinition(SongMarkup::TagKind::Tab).opening;
-    if (!m_inHidden && text.startsWith(tabOpening)) {
+    if (!m_inHidden && text.startsWith(tabOpening())) {
         put("{start_of_tab}");
         m_inTab = true;
-        line(text.mid(tabOpening.size()));
+        line(text.mid(tabOpening().size()));
         return;
     }
     if (!m_inHidden && text == SongMarkup::NewPageMarker) {
@@ -153,11 +236,16 @@ bool SongWriter::wholeLineTag(const QString& text) {
 
 void SongWriter::lyrics(const QString& text) {
     bool inHidden = m_inHidden;
-    const QString plain = ChordProText::plainLyrics(text, &inHidden);
+    // What the line shows, as other programs should read it: the changes that kept lyrics
+    // visible on import are undone (the import makes them again).
+    const QString plain =
+        ChordProText::withoutVisibleEscapes(ChordProText::plainLyrics(text, &inHidden));
     const bool wasHidden = m_inHidden;
     m_inHidden = inHidden;
-    // A plain line that a reader would take for a directive or a comment cannot be shown.
-    const bool misread = plain.startsWith(u'#') || ChordProDirective::parse(plain).has_value();
+    // A plain line that a reader would take for a directive or a comment, or split at a line
+    // break, cannot be shown.
+    const bool misread = plain.startsWith(u'#') || ChordProDirective::parse(plain).has_value() ||
+                         plain.contains(u'\r');
     const bool exact =
         !wasHidden && !inHidden && !misread && ChordProText::lyricsToSongText(plain) == text;
     if (exact) {
@@ -182,8 +270,13 @@ QString SongWriter::write(const ChordProSong& song) {
         lines.removeFirst(); // the conventional empty first line
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (const QString& l : lines)
-        line(l);
+    const QList<bool> exactly = linesWrittenExactly(lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (exactly[i])
+            exact(lines[i]);
+        else
+            line(lines[i]);
+    }
     if (m_inTab)
         put("{end_of_tab}");
     closeSection();

@@ -34,6 +34,35 @@ void prepareUnwrapped(QTextDocument& document) {
     document.setUndoRedoEnabled(false);
 }
 
+namespace {
+
+// Lines longer than this are searched character by character from the starting position:
+// their text is put together from all their format runs on every reading, which a line of
+// thousands of chords would pay for each of thousands of searches. Song lines stay far below.
+constexpr int LongLine = 2048;
+
+bool sameCharacter(QChar a, QChar b, Qt::CaseSensitivity cs) {
+    if (a == QChar::Nbsp)
+        a = u' ';
+    return a == b || (cs == Qt::CaseInsensitive &&
+                      QChar::toCaseFolded(a.unicode()) == QChar::toCaseFolded(b.unicode()));
+}
+
+qsizetype findInLongLine(const QTextDocument& document, const QTextBlock& block,
+                         const QString& text, qsizetype offset, Qt::CaseSensitivity cs) {
+    const qsizetype end = block.position() + block.length() - 1; // before the block's end
+    for (qsizetype at = block.position() + offset; at + text.size() <= end; ++at) {
+        qsizetype k = 0;
+        while (k < text.size() && sameCharacter(document.characterAt(int(at + k)), text[k], cs))
+            ++k;
+        if (k == text.size())
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 qsizetype find(const QTextDocument& document, const QString& text, qsizetype from,
                Qt::CaseSensitivity cs) {
     if (text.isEmpty())
@@ -51,6 +80,12 @@ qsizetype find(const QTextDocument& document, const QString& text, qsizetype fro
     QTextBlock block = document.findBlock(int(from));
     qsizetype offset = from - (block.isValid() ? block.position() : 0);
     for (; block.isValid(); block = block.next(), offset = 0) {
+        if (block.length() > LongLine) {
+            const qsizetype at = findInLongLine(document, block, text, offset, cs);
+            if (at >= 0)
+                return at;
+            continue;
+        }
         QString line = block.text();
         if (line.contains(QChar::Nbsp))
             line.replace(QChar::Nbsp, u' ');

@@ -25,8 +25,16 @@ IniDocument IniDocument::parse(const QString& text) {
         if (pos < size && text[pos] == u'\n')
             ++pos;
 
-        if (line.isEmpty() || line.startsWith(u';'))
+        if (line.isEmpty())
             continue;
+        if (line.startsWith(u';')) {
+            // Comments are kept where they stand, so a write leaves them in the file.
+            if (current)
+                current->lines.append({line, QString(), false});
+            else
+                ini.m_preamble.append(line);
+            continue;
+        }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             ini.m_sections.append({line.mid(1, line.size() - 2).trimmed(), {}});
             current = &ini.m_sections.last();
@@ -45,6 +53,8 @@ IniDocument IniDocument::parse(const QString& text) {
 
 QString IniDocument::render() const {
     QString text;
+    for (const QString& comment : m_preamble)
+        text += comment + QStringLiteral("\r\n");
     for (const Section& section : m_sections) {
         text += u'[' + section.name + QStringLiteral("]\r\n");
         for (const Line& line : section.lines) {
@@ -120,7 +130,22 @@ bool IniDocument::readBool(const QString& section, const QString& key, bool def)
     return v ? *v != 0 : def;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+bool IniDocument::canStore(const QString& section, const QString& key, const QString& value) {
+    const auto breaksLine = [](const QString& text) {
+        return text.contains(u'\r') || text.contains(u'\n');
+    };
+    // What is written must read back as the same section, key and value: a line break would
+    // start a new line (a new key or section), a key with "=" or a leading ";" or "[" would read
+    // as another key, a comment or a section.
+    const QString name = key.trimmed();
+    return !breaksLine(section) && !breaksLine(key) && !breaksLine(value) && !name.isEmpty() &&
+           !name.contains(u'=') && !name.startsWith(u';') && !name.startsWith(u'[') &&
+           !section.trimmed().isEmpty();
+}
+
+bool IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+    if (!canStore(section, key, value))
+        return false;
     Section* s = const_cast<Section*>(findSection(section));
     if (!s) {
         m_sections.append({section, {}});
@@ -130,6 +155,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         l->value = value;
     else
         s->lines.append({key, value, true});
+    return true;
 }
 
 QStringList IniDocument::sectionNames() const {

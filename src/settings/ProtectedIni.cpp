@@ -85,6 +85,13 @@ bool CryptINIFileToFile(const QString& file, const QString& section, const QStri
     } else {
         return false;
     }
+    if (!IniDocument::canStore(section, key, stored)) {
+        // A line break would write lines of its own (a new section or key) into the file.
+        SMS(NMOr(100073101, QStringLiteral("The value cannot be stored: a line break or an "
+                                           "impossible key name in")) +
+            u' ' + section + u'/' + key);
+        return false;
+    }
     // A missing file is reported and never created here.
     auto ini = ReadIniC(file);
     if (!ini)

@@ -140,6 +140,24 @@ QStringList reservedStringsIn(const QString& text) {
     return found;
 }
 
+QString withoutReservedStrings(const QString& text) {
+    const QStringList& markers = reservedStrings();
+    // The result so far never holds a marker, so a marker can only form at its end: each
+    // character is appended and a marker it completes is dropped at once. What is left is a
+    // prefix of an earlier, marker-free result.
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        result.append(ch);
+        for (const QString& marker : markers)
+            if (marker.back() == ch && result.endsWith(marker)) {
+                result.chop(marker.size());
+                break;
+            }
+    }
+    return result;
+}
+
 const QList<QPair<QString, QString>>& transientOpenings() {
     static const QList<QPair<QString, QString>> forms{
         {"<Note1XX:", "<Note1:"},   {"<Note2XX:", "<Note2:"},   {"<Color1XX:", "<Color1:"},

@@ -102,6 +102,9 @@ QString replaceVariables(const QString& text, const QStringList& values);
 const QStringList& reservedStrings();
 // The reserved strings the text holds (the slash "---@@---" is allowed).
 QStringList reservedStringsIn(const QString& text);
+// The text with every reserved string removed, including those that only form when another is
+// removed ("<$<$$>$>" leaves nothing): the result holds none. One pass, linear in the length.
+QString withoutReservedStrings(const QString& text);
 
 // Transient opening names of the XML import and their stored forms.
 const QList<QPair<QString, QString>>& transientOpenings();

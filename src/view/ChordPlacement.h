@@ -12,6 +12,9 @@ namespace ChordPlacement {
 
 // The most separators inserted for one chord.
 inline constexpr int MaxSeparators = 1000;
+// The most chords of a chord line set with tab stops (far more than a song's line holds);
+// longer chord lines are set with widened spaces.
+inline constexpr int MaxTabStops = 200;
 
 // Inline mode: the table's columns 0 and 3 (with `Check30`, the chord index removed).
 QList<ChordPosition> inlineChords(RenderContext& context);

@@ -47,6 +47,12 @@ QByteArray pdf(const QTextDocument& document, const QColor& background, qreal dp
 
 } // namespace
 
+bool fitsPicture(const QSize& size) {
+    return size.width() > 0 && size.height() > 0 && size.width() <= MaxPictureSide &&
+           size.height() <= MaxPictureSide &&
+           qint64(size.width()) * size.height() <= MaxPicturePixels;
+}
+
 QImage toImage(const QTextDocument& document, const QColor& background) {
     const QSize size = paperSize(document).toSize();
     QImage image(size, QImage::Format_RGB32);
@@ -64,9 +70,27 @@ bool write(const QTextDocument& document, const QColor& background, const QStrin
     if (suffix == u"pdf") {
         bytes = pdf(document, background, 96);
     } else if (suffix == u"png") {
+        // Refused before painting: a picture this size would take gigabytes and the PNG writer
+        // cannot hold it.
+        const QSize size = paperSize(document).toSize();
+        if (!fitsPicture(size)) {
+            *error = QStringLiteral("The song is too large for a picture (%1 x %2 pixels; at most "
+                                    "%3 pixels a side and %4 million pixels): use .pdf instead.")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(MaxPictureSide)
+                         .arg(MaxPicturePixels / 1000000);
+            return false;
+        }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        toImage(document, background).save(&buffer, "PNG");
+        const QImage image = toImage(document, background);
+        if (image.isNull() || !image.save(&buffer, "PNG") || bytes.isEmpty()) {
+            *error = QStringLiteral("Cannot make a picture of %1 x %2 pixels.")
+                         .arg(size.width())
+                         .arg(size.height());
+            return false;
+        }
     } else if (suffix == u"html" || suffix == u"htm") {
         bytes = document.toHtml().toUtf8();
     } else if (suffix == u"rtf") {

@@ -30,19 +30,8 @@ int tempo(const QString& column) {
     return ok ? value : 100;
 }
 
-QString withoutReservedStrings(QString text) {
-    // Removing one marker can join the pieces of another ("~~.~~.~" leaves "~..~"), so repeat
-    // until nothing changes.
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (const QString& marker : SongMarkup::reservedStrings()) {
-            const qsizetype before = text.size();
-            text.remove(marker);
-            changed = changed || text.size() != before;
-        }
-    }
-    return text;
+QString withoutReservedStrings(const QString& text) {
+    return SongMarkup::withoutReservedStrings(text);
 }
 
 QStringList lines(const QString& text) {

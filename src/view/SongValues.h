@@ -16,7 +16,7 @@ int tempo(const QString& column);
 // The text without the strings the renderer uses as internal markers ("~..~", "~~",
 // "DefaultZobrazeniAkordu", "<$$>", the form feed), so a name, artist or song text cannot
 // corrupt the chord line list, the contents or the page breaks.
-QString withoutReservedStrings(QString text);
+QString withoutReservedStrings(const QString& text);
 // The lines of a song text (CR LF, CR or LF); a final line break ends the last line.
 QStringList lines(const QString& text);
 

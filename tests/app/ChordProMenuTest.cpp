@@ -146,8 +146,9 @@ TEST_F(ChordProMenuTest, ImportAsksForNoteNamesAddsTheSongsAndShowsTheReportWind
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "the report is no message box";
     EXPECT_TRUE(report.contains("songs.cho:\n  Importováno písní: 2: První píseň, "
                                 "Druhá píseň\n  Direktivy uložené jako skrytý text: "
-                                "define, columns, x_custom, capo\ngerman.cho:\n  Importováno "
-                                "písní: 1: Deutsch\n"))
+                                "define, columns, x_custom, capo\n  Místa textu, která by "
+                                "program četl jako značky, ponechána jako viditelný text: 2\n"
+                                "german.cho:\n  Importováno písní: 1: Deutsch\n"))
         << report.toStdString();
     EXPECT_TRUE(report.endsWith("Importováno písní: 3")) << report.toStdString();
     ASSERT_EQ(songs().rowCount(), before + 3);

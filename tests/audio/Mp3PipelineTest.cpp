@@ -6,6 +6,7 @@
 #include "audio/SilentSink.h"
 #include "audio/SinkClock.h"
 #include "audio/WavFileSink.h"
+#include "support/Growth.h"
 #include "support/SoundMeasure.h"
 #include "support/TempProgramFolder.h"
 
@@ -122,6 +123,36 @@ TEST_F(Mp3Pipeline, PositionFollowsTheClockAndSeeksAlignToFrames) {
     sink.pump();
     EXPECT_EQ(sink.state(), AudioSink::State::Idle);
     EXPECT_TRUE(stream.atEnd());
+}
+
+TEST_F(Mp3Pipeline, AHeaderClaimingBillionsOfFramesDecodesAsFastAsAnHonestOne) {
+    // The same half second of 32 kHz ABR sound, once with its Info/Xing frame count patched to
+    // 0xFFFFFFFF: the claim must not cost work up front, and the sound is all there.
+    const QString folder = sourceDir() + "/tests/data/fuzz/mp3/";
+    const auto decodeAll = [](const QString& path, qint64* frames, qint64* length) {
+        Mp3Stream stream;
+        ASSERT_TRUE(stream.load(path)) << path.toStdString();
+        *length = stream.lengthBytes() / Mp3Stream::bytesPerFrame;
+        qint16 buffer[2 * 4096];
+        *frames = 0;
+        for (qint64 got = 1; got > 0; *frames += got)
+            got = stream.pull(buffer, 4096);
+    };
+    qint64 honestFrames = 0, honestLength = 0, hugeFrames = 0, hugeLength = 0;
+    const qint64 honest = fastestRun(
+        [&](int) { decodeAll(folder + "abr96-32khz.mp3", &honestFrames, &honestLength); }, 0);
+    const qint64 huge = fastestRun(
+        [&](int) {
+            decodeAll(folder + "abr96-32khz-huge-frame-count.mp3", &hugeFrames, &hugeLength);
+        },
+        0);
+    EXPECT_LT(double(huge) / double(honest), 10.0);
+    // Half a second at the output rate, give or take the encoder's padding frame.
+    EXPECT_NEAR(honestFrames, Mp3Decoder::rate / 2, 1200);
+    // Without the header the encoder's delay and padding stay in: at most two frames more.
+    EXPECT_NEAR(hugeFrames, honestFrames, 2 * 1152 * Mp3Decoder::rate / 32000);
+    // The length shown is the file's, not the claim.
+    EXPECT_LT(hugeLength, Mp3Decoder::rate * 2);
 }
 
 TEST_F(Mp3Pipeline, FilesThatCannotBeDecodedGiveNoStream) {

@@ -119,6 +119,35 @@ TEST(Cli, IniCommandsReadAndWriteProtectedFiles) {
     EXPECT_EQ(cli({"ini", "get", file, "Nastaveni", "Nothing"}).exitCode, 1);
 }
 
+TEST(Cli, IniSetRefusesLineBreaksAndKeepsComments) {
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Settings.ini");
+    const QString text = "; kept\r\n[Nastaveni]\r\n; also kept\r\nJazyk=Czech\r\nMSP1=1\r\n";
+    ASSERT_TRUE(CryptFile(Cipher::settingsPassword(), file, text));
+    const struct {
+        const char *key, *value;
+    } refused[] = {
+        {"Jazyk", "English\r\n[Injected]\r\nMSP1=2"},
+        {"Jazyk", "English\nMSP1=2"},
+        {"Jazyk", "English\r"},
+        {"New\r\n[Injected]", "1"},
+        {"a=b", "1"},
+        {";x", "1"},
+        {" ", "1"},
+    };
+    for (const auto& r : refused) {
+        const CliRun run = cli({"ini", "set", file, "Nastaveni", r.key, r.value});
+        EXPECT_EQ(run.exitCode, 1) << r.key;
+        EXPECT_TRUE(run.err.contains("Nothing was changed")) << run.err.toStdString();
+    }
+    EXPECT_EQ(*DeCryptFile(Cipher::settingsPassword(), file), text);
+    // A value is written with the comments in place.
+    EXPECT_EQ(cli({"ini", "set", file, "Nastaveni", "Jazyk", "English"}).exitCode, 0);
+    EXPECT_EQ(*DeCryptFile(Cipher::settingsPassword(), file),
+              "; kept\r\n[Nastaveni]\r\n; also kept\r\nJazyk=English\r\nMSP1=1\r\n\r\n");
+}
+
 TEST(Cli, IniGetReadsWhatTheProgramSettingsStored) {
     ScriptedDialogs dialogs;
     QTemporaryDir dir;
@@ -134,7 +163,7 @@ TEST(Cli, IniGetReadsWhatTheProgramSettingsStored) {
     const struct {
         const char* key;
         const char* value;
-    } expected[] = {{"Sloupec9", "0\n"},     {"Sloupec10", "1\n"},  {"Intervaluloz", "11\n"},
+    } expected[] = {{"Sloupec9", "0\n"},     {"Sloupec10", "1\n"},       {"Intervaluloz", "11\n"},
                     {"OkrajNahled", "50\n"}, {"BarvaPlovOkna", "255\n"}, {"Jazyk", "English\n"},
                     {"Uloz", "1\n"}};
     for (const auto& e : expected)
@@ -191,8 +220,8 @@ TEST(Cli, NotesRendersNoteStringsAndTonesIntoWavFiles) {
 TEST(Cli, DatabaseSearchPrintsMatchingIdsAsTheSearchBarFindsThem) {
     QTemporaryDir dir;
     QJsonArray rows;
-    rows.append(QJsonArray{"Id6.31", "Name", "Artist", "List", "Note", "MP3", "File", "Tempo",
-                           "DB"});
+    rows.append(
+        QJsonArray{"Id6.31", "Name", "Artist", "List", "Note", "MP3", "File", "Tempo", "DB"});
     rows.append(QJsonArray{"1", "Amazing grace", "Newton", "Gospel", "", "", "", "", "[G]Grace"});
     rows.append(QJsonArray{"2", "Other", "Ama", "Folk", "", "", "", "", "[Am]la la"});
     rows.append(QJsonArray{"3", "Third", "X", "Folk", "amen", "", "", "", "A[C]men, a[D]men"});
@@ -204,10 +233,10 @@ TEST(Cli, DatabaseSearchPrintsMatchingIdsAsTheSearchBarFindsThem) {
         const char* query;
         const char* ids; // empty: exit status 1
     };
-    for (const Case& c : {Case{"text", "am", "3\n"}, Case{"text", "Cmen", ""},
-                          Case{"all", "AMA", "1\n2\n"}, Case{"artist", "ama", "2\n"},
-                          Case{"name", "ama", "1\n"}, Case{"group", "folk", "2\n3\n"},
-                          Case{"note", "AMEN", "3\n"}}) {
+    for (const Case& c :
+         {Case{"text", "am", "3\n"}, Case{"text", "Cmen", ""}, Case{"all", "AMA", "1\n2\n"},
+          Case{"artist", "ama", "2\n"}, Case{"name", "ama", "1\n"}, Case{"group", "folk", "2\n3\n"},
+          Case{"note", "AMEN", "3\n"}}) {
         const CliRun r = cli({"db", "search", db, "--field", c.field, "--query", c.query});
         EXPECT_EQ(r.out, QString::fromLatin1(c.ids)) << c.field << " " << c.query;
         EXPECT_EQ(r.exitCode, *c.ids ? 0 : 1) << c.field << " " << c.query;
@@ -250,8 +279,8 @@ TEST(Cli, AudioWritesAPracticeTrackAtAnotherTempoAndKey) {
     ASSERT_EQ(original.sampleRate, 44100);
 
     const QString slow = dir.filePath("slow.wav");
-    const CliRun run = cli({"audio", sample, "--tempo", "80", "--pitch", "-2", "--eq",
-                            "1000:2.5:3", "--out", slow});
+    const CliRun run = cli(
+        {"audio", sample, "--tempo", "80", "--pitch", "-2", "--eq", "1000:2.5:3", "--out", slow});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const MeasuredWav practice = readWavFile(slow);
     EXPECT_NEAR(double(practice.mono.size()) / original.mono.size(), 1 / 0.8, 0.03);

@@ -163,28 +163,25 @@ TEST(GridReader, RefusesRecordsThatDoNotFitTheGrid) {
     }
 }
 
-// Cutting the file anywhere inside a record is an error. A cut at a record boundary (or one
-// byte past it, too little for another record) may read as a shorter table.
-TEST(GridReader, TruncationInsideARecordIsAnErrorAtEveryOffset) {
+// Cutting the file anywhere is an error: inside a record the record fails, at a record boundary
+// the full grid misses cells (its missing songs would otherwise read as empty ones).
+TEST(GridReader, TruncationAnywhereIsAnError) {
     const QByteArray bytes = GridWriter::encode(sampleSongs());
-    QList<qsizetype> boundaries;
-    for (qsizetype at = bytes.indexOf("TPF0", 1); at >= 0; at = bytes.indexOf("TPF0", at + 1))
-        boundaries << at;
     StringTable table;
     QString error;
     ASSERT_TRUE(readGrid(bytes, &table, &error)) << qPrintable(error);
     for (qsizetype size = 0; size < bytes.size(); ++size) {
-        const bool atBoundary = boundaries.contains(size) || boundaries.contains(size - 1);
         error.clear();
-        const bool ok = readGrid(bytes.left(size), &table, &error);
-        if (!atBoundary) {
-            ASSERT_FALSE(ok) << "size " << size;
-        }
-        if (!ok) {
-            ASSERT_TRUE(error.startsWith("Error reading file fixture.db2 at offset "))
-                << qPrintable(error);
-        }
+        ASSERT_FALSE(readGrid(bytes.left(size), &table, &error)) << "size " << size;
+        ASSERT_TRUE(error.startsWith("Error reading file fixture.db2 at offset "))
+            << qPrintable(error);
     }
+    // A cut at a record boundary names what is missing.
+    const qsizetype boundary = bytes.lastIndexOf("TPF0");
+    EXPECT_FALSE(readGrid(bytes.left(boundary), &table, &error));
+    EXPECT_TRUE(error.contains("cells of the table: it was cut off")) << qPrintable(error);
+    // A byte too many is no record either.
+    EXPECT_FALSE(readGrid(bytes + '\0', &table, &error));
 }
 
 // Bytes that are not UTF-8 still load (as replacement characters), and the reader names the cell
@@ -198,15 +195,23 @@ TEST(GridReader, NamesCellsWhoseTextIsNotUtf8) {
     b.record("TGridCellIO").int8("Col", 0).int8("Row", 1).name("Cell");
     const qsizetype textAt = b.bytes().size(); // the value's type byte
     b.byte(20).le<qint32>(4).raw("a\xC3(b").boolean("HasProp", false).end();
+    // The same byte at the end of a text (a sequence cut off) follows the same rule.
+    b.record("TGridCellIO").int8("Col", 1).int8("Row", 1).name("Cell");
+    const qsizetype cutAt = b.bytes().size();
+    b.byte(20).le<qint32>(3).raw("ab\xC3").boolean("HasProp", false).end();
     StringTable table;
     QString error;
     QVector<GridReader::InvalidText> invalid;
     ASSERT_TRUE(GridReader::read(b.bytes(), "fixture.db2", &table, &error, nullptr, &invalid))
         << qPrintable(error);
-    ASSERT_EQ(invalid.size(), 1);
+    ASSERT_EQ(invalid.size(), 2);
     EXPECT_EQ(invalid[0].column, 0);
     EXPECT_EQ(invalid[0].row, 1);
     EXPECT_EQ(invalid[0].offset, textAt);
+    EXPECT_EQ(invalid[1].column, 1);
+    EXPECT_EQ(invalid[1].row, 1);
+    EXPECT_EQ(invalid[1].offset, cutAt);
+    EXPECT_EQ(table.cell(1, 1), QStringLiteral("ab\uFFFD"));
     EXPECT_EQ(table.cell(0, 1), QStringLiteral("a\uFFFD(b"));
     EXPECT_EQ(table.cell(1, 0), QStringLiteral("\uFFFD"));
 }

@@ -32,8 +32,8 @@ TEST(ChordProReader, EveryDirectiveOfAFileWithTwoSongsBecomesFieldsAndMarkup) {
     EXPECT_EQ(first.tempo, "90");
     EXPECT_EQ(first.note, "");
     // System 1 (the default): ChordPro's "B" is "H", "Bb" stays; "Hm" is no English chord and
-    // stays as written. Text between chords keeps its blanks; the reserved "~~" is removed; a
-    // "/" outside chords becomes the lyrics slash.
+    // stays as written. Text between chords keeps its blanks; the reserved "~~" stays visible
+    // with a word joiner inside (no marker then); a "/" outside chords becomes the lyrics slash.
     EXPECT_EQ(first.text.toStdString(), lines({"",
                                                "<Hide:{define: H7 base-fret 1 frets x 2 1 2 0 2}>",
                                                "<Note1:Poznámka a---@@---b>",
@@ -46,7 +46,7 @@ TEST(ChordProReader, EveryDirectiveOfAFileWithTwoSongsBecomesFieldsAndMarkup) {
                                                "",
                                                "<Label:R>[C]Refrén [Hm]la",
                                                "",
-                                               "<Label:2>[Am]Druhá sloka",
+                                               "<Label:2>[Am]Druhá ~\u2060~sloka~\u2060~",
                                                "",
                                                "<Label:R>",
                                                "",
@@ -107,18 +107,56 @@ TEST(ChordProReader, UntitledSongsAreNamedAfterTheirFileAndSectionsNumbered) {
     EXPECT_EQ(songs[1].text, lines({"", "<Label:R2>", "<Label:R>"}));
 }
 
-TEST(ChordProReader, TextThatWouldBreakTheMarkupIsMadeSafe) {
-    // A ">" would close the tag early; reserved markers would act inside the renderer.
-    const QList<ChordProSong> songs = ChordProReader::read(
-        "{t: A}\n{c: a > b}\n[C]x DefaultZobrazeniAkordu y <$$> z\f\n", {}, "f");
-    ASSERT_EQ(songs.size(), 1);
-    EXPECT_EQ(songs[0].text, lines({"", "<Note1:a › b>", "[C]x  y  z"}));
+TEST(ChordProReader, LyricsComeInAsTheTextTheyShow) {
+    // What the song markup would read as markup is kept visible: ">" (which the renderer deletes,
+    // and which would close a tag early) as its look-alike, tag openings, variables, line and
+    // reserved markers with a word joiner after their first character; a form feed is dropped.
+    const QString wj(QChar(0x2060));
+    const struct {
+        QString line, text;
+        int kept;
+    } cases[] = {
+        {"[G]Keep <Hide:this", "[G]Keep <" + wj + "Hide:this", 1},
+        {"Love -> hate", "Love -› hate", 1},
+        {"a < b", "a < b", 0},
+        {"<hide:x <$C$> <Capo", "<" + wj + "hide:x <" + wj + "$C$› <" + wj + "Capo", 4},
+        {"$var01 ---NewPage--- ~~", "$" + wj + "var01 -" + wj + "--NewPage--- ~" + wj + "~", 3},
+        {"x DefaultZobrazeniAkordu y <$$> z\f",
+         "x D" + wj + "efaultZobrazeniAkordu y <" + wj + "$$› z", 3},
+        {"3/4", "3---@@---4", 0},
+    };
+    for (const auto& c : cases) {
+        const QList<ChordProSong> songs = ChordProReader::read("{t: A}\n" + c.line, {}, "f");
+        ASSERT_EQ(songs.size(), 1);
+        EXPECT_EQ(songs[0].text.toStdString(), lines({"", c.text}).toStdString());
+        EXPECT_EQ(songs[0].keptVisible, c.kept) << c.line.toStdString();
+    }
+    // Inside tags too: a comment's ">" and a tag opening in a note.
+    const QList<ChordProSong> note = ChordProReader::read("{t: A}\n{c: a > b <Note2:}\n", {}, "f");
+    EXPECT_EQ(note.value(0).text, lines({"", "<Note1:a › b <" + wj + "Note2:>"}));
+}
+
+TEST(ChordProReader, AFewStrayBytesKeepUtf8TextUtf8) {
+    int replaced = -1;
+    const QByteArray czech = "Příliš žluťoučký kůň úpěl ďábelské ódy";
+    EXPECT_EQ(ChordProText::decode(czech + "\xff", &replaced), QString::fromUtf8(czech) + "\uFFFD");
+    EXPECT_EQ(replaced, 1);
+    // A cut-off sequence at the end is replaced too.
+    EXPECT_EQ(ChordProText::decode(czech + "\xc5", &replaced), QString::fromUtf8(czech) + "\uFFFD");
+    EXPECT_EQ(replaced, 1);
+    // One-byte text stays Windows-1252: its high bytes form no UTF-8.
+    EXPECT_EQ(ChordProText::decode("Caf\xe9 na\xefve \x80", &replaced), "Café naïve €");
+    EXPECT_EQ(replaced, 0);
+    // Valid UTF-8 and a byte-order mark.
+    EXPECT_EQ(ChordProText::decode(czech, &replaced), QString::fromUtf8(czech));
+    EXPECT_EQ(ChordProText::decode("\xEF\xBB\xBF" + czech + "\xff", &replaced),
+              QString::fromUtf8(czech) + "\uFFFD");
+    EXPECT_EQ(replaced, 1);
 }
 
 TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
     TempProgramFolder folder;
-    const auto table =
-        installBuiltInLanguage("English");
+    const auto table = installBuiltInLanguage("English");
     ASSERT_TRUE(table);
     const QString empty = folder.path("SETTINGS", "empty.cho");
     {
@@ -131,6 +169,10 @@ TEST(ChordProReader, ReportListsSongsHiddenDirectivesAndFailures) {
     EXPECT_TRUE(
         report.contains("songs.cho:\n  Songs imported: 2: První píseň, Druhá píseň\n"
                         "  Directives kept as hidden text: define, columns, x_custom, capo"))
+        << report.toStdString();
+    // The reserved "~~" twice in the lyrics, kept visible.
+    EXPECT_TRUE(report.contains("x_custom, capo\n  Places of the lyrics that the program would "
+                                "read as markup, kept as visible text: 2\n"))
         << report.toStdString();
     EXPECT_TRUE(report.contains("missing.cho:\n  The file cannot be read."))
         << report.toStdString();

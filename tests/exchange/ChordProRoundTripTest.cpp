@@ -82,6 +82,47 @@ TEST(ChordProRoundTrip, TemplateSongsComeBackUnchanged) {
     }
 }
 
+TEST(ChordProRoundTrip, SongTextsChordProCannotCarryComeBackExactly) {
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"a tab holding {new_song}", "\r\n<Tab:e|--0--|\r\n{new_song}\r\nB|--1--|>\r\n[C]after"},
+        {"a grid line {end_of_tab}", "\r\n<Tab:| G |\r\n{end_of_tab}\r\n| C |>\r\n[G]after"},
+        {"text after a tab", "\r\n<Tab:e|--0--|>[C]Verse\r\n[G]next"},
+        {"an empty label", "\r\n<Label:>[C]Verse"},
+        {"an empty repeated label", "\r\n<Label:>\r\n[C]x"},
+        {"braces in a label", "\r\n<Label:{1}>[C]Verse\r\n\r\n<Label:a/b>x"},
+        {"a label over a tab", "\r\n<Label:{x}><Tab:e|--0--|\r\nB|--1--|>\r\n[C]y"},
+        {"lyrics the markup would read", "\r\n[G]Keep <\u2060Hide:this\r\nLove -› hate"},
+        {"a lone CR", "\r\nline\rwith a CR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChordProSong song;
+        song.name = "Title {with} braces";
+        song.artist = "Artist {x}";
+        song.text = c.text;
+        const QString file = ChordProWriter::writeAll({song, song}, {});
+        const QList<ChordProSong> read = ChordProReader::read(file, {}, "f");
+        ASSERT_EQ(read.size(), 2) << file.toStdString();
+        for (const ChordProSong& back : read) {
+            EXPECT_EQ(back.text.toStdString(), c.text.toStdString()) << file.toStdString();
+            EXPECT_EQ(back.name, song.name);
+            EXPECT_EQ(back.artist, song.artist);
+        }
+        // Other programs still read a plain title.
+        EXPECT_TRUE(file.startsWith("{title: Title (with) braces}\n")) << file.toStdString();
+    }
+    // Lyrics kept visible on import go out as written.
+    ChordProSong song;
+    song.name = "A";
+    song.text = "\r\n[G]Keep <\u2060Hide:this\r\nLove -› hate";
+    const QString file = ChordProWriter::write(song, {});
+    EXPECT_TRUE(file.contains("\n[G]Keep <Hide:this\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\nLove -> hate\n")) << file.toStdString();
+}
+
 TEST(ChordProRoundTrip, ExportShowsChordProWhatItCanExpress) {
     ChordProSong song;
     song.name = "Píseň";

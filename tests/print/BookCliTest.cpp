@@ -86,6 +86,8 @@ TEST_F(BookCli, RtfHoldsTheSongsAndTheContents) {
     EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
     EXPECT_TRUE(bytes.contains("Drunken Sailor"));
     EXPECT_TRUE(bytes.contains("Scarborough Fair"));
+    // The contents markers of the song headings stay inside the program.
+    EXPECT_FALSE(bytes.contains("~~"));
 }
 
 TEST_F(BookCli, BadInputFailsClearlyAndWritesNothing) {

@@ -27,6 +27,18 @@ TEST(IniDocument, RendersSectionsWithCrLfAndEmptyLine) {
     EXPECT_EQ(ini.render(), "[A]\r\nx=9\r\nkeep me\r\ny=2\r\n\r\n[B]\r\nz=3\r\n\r\n");
 }
 
+TEST(IniDocument, CommentsStayAndLineBreaksAreRefused) {
+    IniDocument ini = IniDocument::parse("; head\r\n[A]\r\n; note=1\r\nx=1\r\n");
+    EXPECT_EQ(ini.keys("A"), QStringList{"x"});
+    for (const auto& [key, value] :
+         {std::pair{"x", "2\r\n[B]\r\ny=3"}, std::pair{"x", "2\n"}, std::pair{"x\ry", "2"},
+          std::pair{"k=v", "2"}, std::pair{"", "2"}, std::pair{"; c", "2"}})
+        EXPECT_FALSE(ini.setValue("A", key, value)) << key;
+    EXPECT_FALSE(ini.setValue("A\n[B]", "x", "2"));
+    EXPECT_TRUE(ini.setValue("A", "x", "2=3; not a comment"));
+    EXPECT_EQ(ini.render(), "; head\r\n[A]\r\n; note=1\r\nx=2=3; not a comment\r\n\r\n");
+}
+
 TEST(IniDocument, IntegerAndTruthValues) {
     struct Case {
         const char* text;

@@ -1,5 +1,7 @@
 #include "songtext/SongMarkup.h"
 
+#include "support/Growth.h"
+
 #include <gtest/gtest.h>
 
 using namespace SongMarkup;
@@ -75,4 +77,38 @@ TEST(SongMarkup, PlaceholdersMarkersAndReservedStrings) {
               (QStringList{"~~", "<$$>", QString(QChar(12))}));
     EXPECT_TRUE(reservedStringsIn("3---@@---4").isEmpty());
     EXPECT_EQ(transientOpenings().size(), 6);
+}
+
+TEST(SongMarkup, ReservedStringsRemovedUntilNoneIsLeft) {
+    const QString formFeed(QChar(12));
+    const struct {
+        QString text, expected;
+    } cases[] = {
+        {"a ~~ b <$$> c", "a  b  c"},
+        {"<$ C $>", "<$ C $>"}, // a tone tag is no marker
+        {"~.~~.~", ""},         // "~..~" forms once the "~~" is gone
+        {"x<$<$<$$>$>$>y", "xy"},
+        {"~.~..~.~", ""},
+        {"Default" + formFeed + "ZobrazeniAkordu!", "!"},
+        {"~~~", "~"},
+        {"3---@@---4", "3---@@---4"},
+    };
+    for (const auto& c : cases) {
+        const QString result = withoutReservedStrings(c.text);
+        EXPECT_EQ(result, c.expected) << c.text.toStdString();
+        EXPECT_TRUE(reservedStringsIn(result).isEmpty()) << c.text.toStdString();
+    }
+}
+
+TEST(SongMarkup, NestedReservedStringsTakeLinearTime) {
+    // "<$" n times and "$>" n times: every removal forms the next marker.
+    for (const auto& [open, close] : {std::pair{"<$", "$>"}, std::pair{"~.", ".~"}}) {
+        const double ratio = doublingRatio(
+            [&](int n) {
+                const QString text = QString(open).repeated(n) + QString(close).repeated(n);
+                EXPECT_TRUE(withoutReservedStrings(text).isEmpty());
+            },
+            100000);
+        EXPECT_LT(ratio, LinearGrowthLimit) << open;
+    }
 }

@@ -1,6 +1,7 @@
 // Chords above the lyrics: each chord measured in its laid-out lyric line, checked against
 // independent measurements of the lyric prefix and against the pixels of a painted page.
 #include "RenderFixture.h"
+#include "support/Growth.h"
 #include "view/DocumentExport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -90,6 +91,58 @@ TEST_F(ChordPlacement, SpacingEndsForAHugeChordFont) {
     EXPECT_GT(line.size(), 10);
     EXPECT_LE(line.size(), 2 + 1000);
     EXPECT_GT(result.chords[1].x, result.chords[0].x);
+}
+
+TEST_F(ChordPlacement, ThousandsOfChordsOnALineTakeLinearTime) {
+    // Chords that each need separators, and chords with no lyrics between them at all, with
+    // chords above the lyrics and inline, with and without chord indexes removed.
+    struct Case {
+        const char* name;
+        QString unit;
+        bool inlineChords;
+    };
+    for (const Case& c :
+         {Case{"chords over one letter each", "[C]x", false}, Case{"chords only", "[C]", false},
+          Case{"indexed chords", "[C{2}]x", false}, Case{"inline chords", "[C]x", true}}) {
+        SCOPED_TRACE(c.name);
+        setCheck(2, c.inlineChords);
+        setCheck(30, true);
+        const auto work = [&](int n) {
+            render({"", c.unit.repeated(n)});
+            ASSERT_EQ(result.chords.size(), n);
+        };
+        EXPECT_LT(doublingRatio(work, 2500), LinearGrowthLimit);
+        // The chords still stand apart, in order.
+        if (!c.inlineChords)
+            for (qsizetype k = 1; k < result.chords.size(); ++k)
+                ASSERT_GT(result.chords[k].x, result.chords[k - 1].x) << k;
+    }
+}
+
+TEST_F(ChordPlacement, ALongChordLineSetWithSpacesPutsEachChordAtItsPlace) {
+    // Beyond the tab stops limit the chord line is set with widened spaces: each chord name still
+    // starts where its tab stop would be, read back from the laid-out line.
+    QString line;
+    const QStringList names{"Ami", "C", "G7", "Dmi"};
+    const int count = 250; // the limit is 200
+    for (int i = 0; i < count; ++i)
+        line += QString("[%1]la%2 ").arg(names[i % 4]).arg(i);
+    render({"", line});
+    ASSERT_EQ(result.chords.size(), count);
+    ASSERT_EQ(result.chordLines.size(), 1);
+    const QTextBlock chordLine = block(result.chordLines[0]);
+    EXPECT_TRUE(chordLine.blockFormat().tabPositions().isEmpty());
+    result.document->documentLayout()->blockBoundingRect(chordLine); // lays the line out
+    const QTextLine laid = chordLine.layout()->lineAt(0);
+    qsizetype at = 0;
+    for (int i = 0; i < count; ++i) {
+        at = chordLine.text().indexOf(names[i % 4], at);
+        ASSERT_GE(at, 0) << i;
+        const qreal stop = std::round(result.chords[i].x * 72.0 / 96.0) * 96.0 / 72.0;
+        // Within the rounding of the stop to whole points.
+        EXPECT_NEAR(laid.cursorToX(int(at)), qMax<qreal>(stop, 96.0 / 72.0), 1.5) << i;
+        at += names[i % 4].size();
+    }
 }
 
 TEST_F(ChordPlacement, HangingIndentAndChordsOverLabelledLines) {

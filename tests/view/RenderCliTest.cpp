@@ -1,7 +1,11 @@
 // lyravox-cli render, run as a separate process on the template database, its outputs read
 // back with independent readers (pdfinfo, pdftotext, the PNG and RTF signatures).
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -31,6 +35,30 @@ protected:
         database = folder.filePath("template.db2");
         const Outcome built = run(LYRAVOX_CLI, {"db", "build", TEMPLATE_JSON, database});
         ASSERT_EQ(built.code, 0) << built.err.toStdString();
+    }
+    // A database of one song (Id 1) with this song text, in DATABASE below the test's folder.
+    QString oneSongDatabase(const QString& name, const QString& songText) {
+        QJsonArray header, song;
+        for (const char* title :
+             {"Id6.23", "Name", "Artist", "List", "Note", "MP3", "File", "Tempo", "DB", "Capo",
+              "TonalityMP3", "Evaluation", "Column1", "Column2", "Column3", "Sloupce", "Vzhled",
+              "Karaoke", "IDPlayList"}) {
+            header.append(title);
+            song.append("");
+        }
+        song[0] = "1";
+        song[1] = name;
+        song[8] = songText;
+        const QJsonObject json{{"header", QJsonObject{{"ColCount", 19}, {"RowCount", 2}}},
+                               {"rows", QJsonArray{header, song}}};
+        QFile source(folder.filePath(name + ".json"));
+        EXPECT_TRUE(source.open(QIODevice::WriteOnly));
+        source.write(QJsonDocument(json).toJson());
+        source.close();
+        QDir(folder.path()).mkpath("DATABASE");
+        const QString path = folder.filePath("DATABASE/" + name + ".db2");
+        EXPECT_EQ(run(LYRAVOX_CLI, {"db", "build", source.fileName(), path}).code, 0);
+        return path;
     }
     Outcome render(const QStringList& arguments) {
         return run(LYRAVOX_CLI, QStringList{"render", database} + arguments);
@@ -91,6 +119,57 @@ TEST_F(RenderCli, PngHtmlAndRtf) {
     const QByteArray rtfBytes = rtfFile.readAll();
     EXPECT_TRUE(rtfBytes.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtfBytes.contains("\\tx")); // the chord lines' tab stops
+}
+
+TEST_F(RenderCli, BatchHeadingShowsNoMarker) {
+    // Rendered as for printing, the heading line ends in the song's name and artist.
+    for (const QString suffix : {"pdf", "html", "rtf"}) {
+        const QString out = folder.filePath("batch." + suffix);
+        const Outcome rendered = render({"--id", "1", "--batch", "--out", out});
+        ASSERT_EQ(rendered.code, 0) << rendered.err.toStdString();
+        QString text;
+        if (suffix == "pdf") {
+            text = run("pdftotext", {out, "-"}).out;
+        } else {
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            text = QString::fromUtf8(file.readAll());
+        }
+        EXPECT_TRUE(text.contains("Rann")) << suffix.toStdString(); // the song's name
+        EXPECT_FALSE(text.contains("~~")) << suffix.toStdString() << text.toStdString();
+    }
+}
+
+TEST_F(RenderCli, PictureTooLargeIsRefusedBeforePainting) {
+    // One song line of 200,000 characters: a picture of it would take gigabytes.
+    const QString longDatabase = oneSongDatabase("long", "\r\n" + QString("x").repeated(200000));
+    const QString png = folder.filePath("long.png");
+    const Outcome r = run(LYRAVOX_CLI, {"render", longDatabase, "--id", "1", "--out", png});
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(r.err.contains("too large for a picture")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+}
+
+TEST_F(RenderCli, LookAndPictureMessagesSayWhatIsWrong) {
+    QFile damaged(folder.filePath("damaged.zp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(300, '\x5a'));
+    damaged.close();
+    const Outcome look =
+        render({"--id", "1", "--look", damaged.fileName(), "--out", folder.filePath("x.pdf")});
+    EXPECT_NE(look.code, 0);
+    EXPECT_TRUE(look.err.contains("is damaged")) << look.err.toStdString();
+    EXPECT_FALSE(look.err.contains("not found"));
+
+    QDir(folder.path()).mkpath("IMAGE");
+    const QString database =
+        oneSongDatabase("pictures", "<Picture:../secret.png>\r\n<Picture:missing.png>\r\nla");
+    const Outcome r = run(LYRAVOX_CLI, {"render", database, "--id", "1", "--look", "ZP1", "--out",
+                                        folder.filePath("pictures.html")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("\"../secret.png\" is refused: pictures are taken only from"))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("\"missing.png\" does not exist")) << r.err.toStdString();
 }
 
 TEST_F(RenderCli, ClearFailures) {
