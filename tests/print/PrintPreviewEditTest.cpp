@@ -19,6 +19,7 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "print/Paginator.h"
 #include "support/Unrtf.h"
 
 #include <QAction>
@@ -250,7 +251,11 @@ TEST_F(PreviewEdit, RtfExportImportsBackAndNonRtfChangesNothing) {
     QDir().mkpath(folder.path("RTF"));
     dialogs.fileNames.enqueue(path);
     click("ExportRtf");
-    EXPECT_TRUE(readWithUnrtf(readAll(path)).text.contains("Line 40 of the"));
+    const QString exported = readWithUnrtf(readAll(path)).text;
+    EXPECT_TRUE(exported.contains("Line 40 of the"));
+    // The book marks its titles for the contents; the marks stay out of the exported text.
+    EXPECT_TRUE(job.document().toPlainText().contains(ContentsMarker));
+    EXPECT_FALSE(exported.contains(ContentsMarker));
 
     const QString notRtf = folder.path("RTF", "plain.rtf");
     QFile plain(notRtf);

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RtfWriter.h"
 #include "print/PageExport.h"
+#include "print/Paginator.h"
 #include "print/PrintJob.h"
 #include "print/SongKeyListExport.h"
 #include "print/ui/PrintPreviewWindow.h"
@@ -86,7 +87,7 @@ void TForm11::contentsSettings() {
 void TForm11::exportRtf() {
     const QString path = chooseSaveFile("RTF", "Zpevnik.rtf", RtfFilter, "rtf");
     if (!path.isEmpty())
-        writeBytes(path, toRtf(m_job.document()));
+        writeBytes(path, toRtf(*markerFreeCopy(m_job.document())));
 }
 
 void TForm11::importRtf() {
