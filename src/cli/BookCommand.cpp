@@ -64,7 +64,10 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     QList<QStringList> records;
     for (int row : *rows)
         records.append(songs.row(row));
-    const QString programFolder = programFolderOf(database);
+    const std::optional<QString> folder = cliProgramFolder(parser, database);
+    if (!folder)
+        return printError("Program folder not found: " + parser.value("program-folder"));
+    const QString programFolder = *folder;
     const auto look = cliLookOf(parser, programFolder);
     if (!look)
         return printError("Look not found: " + parser.value("look") +
@@ -132,6 +135,7 @@ QList<CliCommand> bookCommands() {
           {"contents", "Contents order alpha or page, or none (default: the look's order).",
            "alpha|page|none"},
           {"ignore-new-pages", "Songs follow each other without starting new pages."},
+          {"program-folder", ProgramFolderHelp, "DIR"},
           {"language", "Language of the texts: czech or english.", "NAME", "english"},
           {"out", "The output file.", "FILE"}},
          1,
