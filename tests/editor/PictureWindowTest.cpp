@@ -85,8 +85,9 @@ TEST_F(PictureWindowTest, OpenTurnGreyCropResizeAndSave) {
     w.show();
     EXPECT_EQ(fields(w), QSize(600, 600));
     // Nothing to edit yet.
-    for (QAbstractButton* b : {w.SpeedButton1, w.SpeedButton4, w.SpeedButton5, w.SpeedButton8,
-                               static_cast<QAbstractButton*>(w.BitBtn1)}) {
+    const QList<QAbstractButton*> edits{w.SpeedButton1, w.SpeedButton4, w.SpeedButton5,
+                                        w.SpeedButton8, w.BitBtn1};
+    for (QAbstractButton* b : edits) {
         click(b);
         EXPECT_EQ(dialogs.lastText(), NM(100000366));
     }
@@ -135,6 +136,8 @@ TEST_F(PictureWindowTest, OpenTurnGreyCropResizeAndSave) {
     EXPECT_EQ(dialogs.lastText(), NM(100000371));
     EXPECT_EQ(w.picture().size(), QSize(100, 90));
     // Leaving the width field keeps the proportion; shrinking asks nothing.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.SpinEdit1->setFocus();
     w.SpinEdit1->selectAll();
     QTest::keyClicks(w.SpinEdit1, "50");

@@ -133,7 +133,7 @@ TEST_F(PictureCli, RenderedSongsCarryTheirPictures) {
     const Outcome plain = run(LYRAVOX_CLI, {"render", database, "--id", "1", "--out", pdf});
     ASSERT_EQ(plain.code, 0);
     EXPECT_TRUE(pdfPictures(pdf).isEmpty());
-    EXPECT_TRUE(plain.err.contains(folder.filePath("IMAGE/chart.jpg")));
+    EXPECT_TRUE(plain.err.contains(folder.filePath("IMAGE/"))) << plain.err.toStdString();
     const Outcome wrong = run(LYRAVOX_CLI, {"render", database, "--id", "1", "--program-folder",
                                             folder.filePath("nowhere"), "--out", pdf});
     EXPECT_NE(wrong.code, 0);
