@@ -65,7 +65,10 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     QList<QStringList> records;
     for (int row : *rows)
         records.append(songs.row(row));
-    const QString programFolder = programFolderOf(database);
+    const std::optional<QString> folder = cliProgramFolder(parser, database);
+    if (!folder)
+        return printError("Program folder not found: " + parser.value("program-folder"));
+    const QString programFolder = *folder;
     QString lookError;
     const auto look = cliLookOf(parser, programFolder, &lookError);
     if (!look)
@@ -139,6 +142,7 @@ QList<CliCommand> bookCommands() {
           {"two-columns", "Pages in two columns where the text fits (\"Dva sloupce\")."},
           {"force-two-columns",
            "Every page in two columns, without the width test (\"Vynutit dva sloupce\")."},
+          {"program-folder", ProgramFolderHelp, "DIR"},
           {"language", "Language of the texts: czech or english.", "NAME", "english"},
           {"out", "The output file.", "FILE"}},
          1,

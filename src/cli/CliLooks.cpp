@@ -38,3 +38,12 @@ QString programFolderOf(const QString& database) {
         folder.cdUp();
     return folder.absolutePath();
 }
+
+std::optional<QString> cliProgramFolder(const QCommandLineParser& parser, const QString& database) {
+    if (!parser.isSet("program-folder"))
+        return programFolderOf(database);
+    const QFileInfo folder(parser.value("program-folder"));
+    if (!folder.isDir())
+        return std::nullopt;
+    return QDir::cleanPath(folder.absoluteFilePath());
+}

@@ -16,3 +16,11 @@ std::optional<Look> cliLookOf(const QCommandLineParser& parser, const QString& p
 
 // The program folder of a database kept in its DATABASE folder, otherwise the database's folder.
 QString programFolderOf(const QString& database);
+
+// The program folder of --program-folder (whose IMAGE pictures, LYRAVOX looks and FILE files
+// are used), or of the database without it; nothing when the given folder does not exist.
+std::optional<QString> cliProgramFolder(const QCommandLineParser& parser, const QString& database);
+// The --program-folder option of the rendering commands.
+inline constexpr char ProgramFolderHelp[] =
+    "The program folder whose IMAGE pictures, LYRAVOX looks and FILE files are used (default: "
+    "the folder above the database's DATABASE folder, otherwise the database's own folder).";

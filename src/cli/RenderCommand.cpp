@@ -85,7 +85,10 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         if (!ok)
             return printError("--steps needs a whole number of semitones (negative: down).");
     }
-    const QString programFolder = programFolderOf(database);
+    const std::optional<QString> folder = cliProgramFolder(parser, database);
+    if (!folder)
+        return printError("Program folder not found: " + parser.value("program-folder"));
+    const QString programFolder = *folder;
     QString lookError;
     const auto look = cliLookOf(parser, programFolder, &lookError);
     if (!look)
@@ -139,7 +142,9 @@ QList<CliCommand> renderCommands() {
         {"render",
          "",
          "Renders one song as the song view shows it, written by the extension of --out: .pdf "
-         "(one page as tall as the song, vector text), .png, .html or .rtf.",
+         "(one page as tall as the song, vector text), .png, .html (pictures embedded in the file "
+         "as "
+         "PNG data) or .rtf (pictures as PNG).",
          {"DATABASE: the song database (.db2)"},
          {{"id", "The song's Id (column 0).", "N"},
           {"look", "A built-in look ZP1 to ZP6 (default ZP1), a look file, or a look in LYRAVOX.",
@@ -147,6 +152,7 @@ QList<CliCommand> renderCommands() {
           {"steps", "Transpose by semitones, as the key box does.", "N"},
           {"no-capo", "Show the chords as written, without the capo."},
           {"batch", "Render as for printing: heading always shown, page breaks kept."},
+          {"program-folder", ProgramFolderHelp, "DIR"},
           {"language", "Language of the texts: czech or english.", "NAME", "english"},
           {"out", "The output file.", "FILE"}},
          1,

@@ -1,11 +1,10 @@
 #include "database/MissingFiles.h"
 
+#include "database/PicturePaths.h"
 #include "database/SongDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringTable.h"
 #include "settings/LanguageTable.h"
-
-#include <QFileInfo>
 
 namespace MissingFiles {
 
@@ -31,9 +30,9 @@ QStringList missingPictures(const QString& text) {
         const qsizetype start = at + tag.size();
         const qsizetype end = text.indexOf(u'>', start);
         const QString name = text.mid(start, end < 0 ? -1 : end - start);
-        const QString path = ProgramFolder::path(QStringLiteral("IMAGE"), name);
-        if (name.isEmpty() || !QFileInfo(path).isFile())
-            missing.append(path);
+        // A path that would leave IMAGE counts as missing, as when the song is shown.
+        if (PicturePaths::existingFile(ProgramFolder::root(), name).isEmpty())
+            missing.append(PicturePaths::shownPath(ProgramFolder::root(), name));
     }
     return missing;
 }

@@ -61,18 +61,28 @@ bool isInside(const QString& folder, const QString& path) {
     return relativeInside(canonicalPath, canonicalFolder).has_value();
 }
 
-QString storedPath(Kind kind, const QString& chosenFile) {
+std::optional<QString> relativePath(const QString& folder, const QString& chosenFile) {
     const QString file = QDir::cleanPath(QFileInfo(normalized(chosenFile)).absoluteFilePath());
-    const QString mediaFolder = QDir::cleanPath(QFileInfo(folder(kind)).absoluteFilePath());
-    std::optional<QString> relative = relativeInside(file, mediaFolder);
-    if (!relative) {
-        // The same folders reached through a symbolic link are still the media folder.
-        const QString canonicalFile = QFileInfo(file).canonicalFilePath();
-        const QString canonicalFolder = QFileInfo(mediaFolder).canonicalFilePath();
-        if (!canonicalFile.isEmpty() && !canonicalFolder.isEmpty())
-            relative = relativeInside(canonicalFile, canonicalFolder);
-    }
-    return relative ? *relative : file;
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (std::optional<QString> relative = relativeInside(file, base))
+        return relative;
+    // The same folders reached through a symbolic link are still the folder. A file not written
+    // yet is placed by its folder.
+    const QFileInfo fileInfo(file);
+    const QString canonicalFolder = QFileInfo(base).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return std::nullopt;
+    if (fileInfo.exists())
+        return relativeInside(fileInfo.canonicalFilePath(), canonicalFolder);
+    const QString canonicalParent = QFileInfo(fileInfo.absolutePath()).canonicalFilePath();
+    if (canonicalParent.isEmpty())
+        return std::nullopt;
+    return relativeInside(canonicalParent + u'/' + fileInfo.fileName(), canonicalFolder);
+}
+
+QString storedPath(Kind kind, const QString& chosenFile) {
+    return relativePath(folder(kind), chosenFile)
+        .value_or(QDir::cleanPath(QFileInfo(normalized(chosenFile)).absoluteFilePath()));
 }
 
 } // namespace SongFilePaths

@@ -6,6 +6,7 @@
 // case-sensitive) and containment is decided on canonical paths.
 
 #include <QString>
+#include <optional>
 
 namespace SongFilePaths {
 
@@ -25,6 +26,9 @@ bool exists(Kind kind, const QString& stored);
 // Whether `path` lies inside `folder` once both are made canonical. False when either does not
 // exist.
 bool isInside(const QString& folder, const QString& path);
+// The path of `chosenFile` relative to `folder` where it lies inside it (directly or through a
+// symbolic link); nothing otherwise. The file need not exist yet.
+std::optional<QString> relativePath(const QString& folder, const QString& chosenFile);
 // What a chosen file is stored as: its path relative to the kind's folder where it lies inside
 // it (directly or through a symbolic link), otherwise its full path.
 QString storedPath(Kind kind, const QString& chosenFile);

@@ -9,7 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <memory>
 
 namespace DocumentExport {
 
@@ -43,6 +48,45 @@ QByteArray pdf(const QTextDocument& document, const QColor& background, qreal dp
     paint(document, painter);
     painter.end();
     return bytes;
+}
+
+// The document as HTML with its pictures embedded as PNG data addresses, so that the file
+// shows them on its own.
+QByteArray html(const QTextDocument& document) {
+    struct Picture {
+        int position;
+        QTextImageFormat format;
+    };
+    QList<Picture> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            // One picture is one character; neighbours of the same format share a fragment.
+            for (int i = 0; i < fragment.length(); ++i)
+                pictures.append({fragment.position() + i, fragment.charFormat().toImageFormat()});
+        }
+    }
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    for (Picture& picture : pictures) {
+        const QImage image =
+            document.resource(QTextDocument::ImageResource, QUrl(picture.format.name()))
+                .value<QImage>();
+        if (image.isNull())
+            continue;
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        picture.format.setName(QStringLiteral("data:image/png;base64,") +
+                               QString::fromLatin1(png.toBase64()));
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
+    return copy->toHtml().toUtf8();
 }
 
 } // namespace
@@ -92,7 +136,7 @@ bool write(const QTextDocument& document, const QColor& background, const QStrin
             return false;
         }
     } else if (suffix == u"html" || suffix == u"htm") {
-        bytes = document.toHtml().toUtf8();
+        bytes = html(document);
     } else if (suffix == u"rtf") {
         bytes = toRtf(document);
     } else {

@@ -3,8 +3,8 @@
 #include "platform/RtfPicture.h"
 #include "settings/Look.h"
 
-#include <QImage>
 #include <QPageLayout>
+#include <QRectF>
 #include <cmath>
 
 namespace PictureSizing {
@@ -15,9 +15,9 @@ int printableWidth(const Look& look) {
            look.number(QStringLiteral("OkrajPrava"));
 }
 
-QSizeF shownSize(const QImage& image, int mode, int printableWidthHmm, qreal dpi) {
-    const QSizeF natural(image.width(), image.height());
-    if (image.isNull() || dpi <= 0)
+QSizeF shownSize(QSize pixels, QSizeF density, int mode, int printableWidthHmm, qreal dpi) {
+    const QSizeF natural(pixels);
+    if (pixels.isEmpty() || dpi <= 0)
         return natural;
     RtfPicture::SizingInput input;
     input.screenDpi = dpi;
@@ -30,13 +30,13 @@ QSizeF shownSize(const QImage& image, int mode, int printableWidthHmm, qreal dpi
         break;
     case OwnResolution:
         input.mode = RtfPicture::Sizing::OwnResolution;
-        input.resolution = QSizeF(image.dotsPerMeterX() * 0.0254, image.dotsPerMeterY() * 0.0254);
+        input.resolution = density;
         break;
     default:
         return natural;
     }
     // The same goals the picture's RTF carries, in layout pixels.
-    const std::optional<RtfPicture::Size> size = RtfPicture::sizeOf(image.size(), input);
+    const std::optional<RtfPicture::Size> size = RtfPicture::sizeOf(pixels, input);
     if (!size)
         return natural;
     return {size->picwgoal * dpi / 1440.0, size->pichgoal * dpi / 1440.0};

@@ -1,33 +1,38 @@
 #include "view/RenderSources.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "database/PicturePaths.h"
+#include "view/JpegDensity.h"
+
 #include <QImageReader>
+#include <cmath>
 
 QString ImageFolderPictures::fullPath(const QString& tagPath) const {
-    return m_folder + "/IMAGE/" + tagPath;
+    return PicturePaths::shownPath(m_folder, tagPath);
 }
 
-std::optional<QImage> ImageFolderPictures::picture(const QString& tagPath) const {
-    // Tags written on Windows separate folders with a backslash.
-    QString relative = tagPath.trimmed();
-    relative.replace(u'\\', u'/');
-    if (relative.isEmpty() || QDir::isAbsolutePath(relative))
-        return std::nullopt;
-    const QString folder = QDir::cleanPath(m_folder + "/IMAGE");
-    const QString path = QDir::cleanPath(folder + "/" + relative);
-    if (!path.startsWith(folder + "/"))
-        return std::nullopt;
-    // Links inside the folder must not lead out of it either.
-    const QFileInfo info(path);
-    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
-    if (!info.isFile() || canonicalFolder.isEmpty() ||
-        !info.canonicalFilePath().startsWith(canonicalFolder + "/"))
+std::optional<SongPicture> ImageFolderPictures::picture(const QString& tagPath) const {
+    const QString path = PicturePaths::existingFile(m_folder, tagPath);
+    if (path.isEmpty())
         return std::nullopt;
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull())
+    QSize own = reader.size();
+    if (own.isValid() && qint64(own.width()) * own.height() > MaxDecodedPixels) {
+        const double scale =
+            std::sqrt(double(MaxDecodedPixels) / (double(own.width()) * own.height()));
+        reader.setScaledSize(
+            QSize(qMax(1, int(own.width() * scale)), qMax(1, int(own.height() * scale))));
+    }
+    SongPicture picture;
+    picture.image = reader.read();
+    if (picture.image.isNull())
         return std::nullopt;
-    return image;
+    if (!own.isValid())
+        own = picture.image.size();
+    else if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        own.transpose(); // turned upright by its orientation tag
+    picture.pixels = own;
+    const JpegDensity density = GetDPIFromJPG(path);
+    picture.density = QSizeF(density.x, density.y);
+    return picture;
 }

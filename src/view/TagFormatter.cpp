@@ -215,12 +215,13 @@ void TagFormatter::pictures() {
         if (!c.check(9))
             continue;
         const SongPictureSource* source = c.input.songPictures;
-        const auto image = source ? source->picture(path) : std::nullopt;
-        if (image) {
+        const auto picture = source ? source->picture(path) : std::nullopt;
+        if (picture) {
             // The resource keeps every pixel (sharp on paper); the format gives the shown size.
             const QString name = QStringLiteral("lyravox-picture-%1").arg(++count);
-            c.document.addResource(QTextDocument::ImageResource, QUrl(name), *image);
-            const QSizeF size = PictureSizing::shownSize(*image, sizing, printable, c.input.dpi);
+            c.document.addResource(QTextDocument::ImageResource, QUrl(name), picture->image);
+            const QSizeF size = PictureSizing::shownSize(picture->pixels, picture->density, sizing,
+                                                         printable, c.input.dpi);
             QTextImageFormat format;
             format.setName(name);
             format.setWidth(size.width());

@@ -257,8 +257,8 @@ protected:
         window->action("Ovladani_EfektovyPrehravac")->trigger();
         collect(window->effectsPlayer());
         window->effectsPlayer()->close();
-        // The editing page's line and time windows open from its toolbar.
-        for (const char* button : {"SpeedButtonLinka", "SpeedButtonTakt"})
+        // The editing page's line, time and picture windows open from its toolbar.
+        for (const char* button : {"SpeedButtonLinka", "SpeedButtonTakt", "SpeedButton10"})
             collectOpenedBy(button, [this, button] {
                 window->editorPage().tool(QString::fromLatin1(button))->click();
             });

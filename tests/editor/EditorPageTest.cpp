@@ -127,7 +127,8 @@ TEST_F(EditorPageTest, ToolbarInsertsWrapTheSelectionAsOneUndoStep) {
         EXPECT_EQ(text(), "a Ami b");
         EXPECT_TRUE(selected().isEmpty());
     }
-    EXPECT_FALSE(page->tool("SpeedButtonObrazek")->isEnabled());
+    EXPECT_TRUE(page->tool("SpeedButton10")->isEnabled());
+    EXPECT_TRUE(page->tool("SpeedButton47")->isEnabled());
 }
 
 TEST_F(EditorPageTest, EditorKeys) {

@@ -5,6 +5,7 @@
 #include "editor/EditorTransposition.h"
 #include "editor/TextFileLoader.h"
 #include "editor/TimeAndRhythm.h"
+#include "editor/ui/EditorPictures.h"
 #include "editor/ui/LineLengthWindow.h"
 #include "editor/ui/TimeRhythmWindow.h"
 #include "platform/Dialogs.h"
@@ -59,6 +60,7 @@ EditorPage::EditorPage(EditorHost& host, QWidget* parent) : QWidget(parent), m_h
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at)); });
 
+    m_pictures = new EditorPictures(Memo1, ProgramFolder::root(), this);
     buildToolbar();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -160,8 +162,10 @@ void EditorPage::buildToolbar() {
         PopupMenu1->popup(variables->mapToGlobal(QPoint(0, variables->height())));
     });
     addTool(row3, "SpeedButtonTakt", "3/4", 100050022, [this] { insertTimeAndRhythm(); });
-    // Pictures and formatted inserts come with their own windows; until then disabled.
-    addTool(row3, "SpeedButtonObrazek", "<Pic>", 100050023, [] {})->setEnabled(false);
+    addTool(row3, "SpeedButton10", "<Pic>", 100050023,
+            [this] { m_pictures->SpeedButton10Click(); });
+    addTool(row3, "SpeedButton47", "<Pic\u2026>", 100050060,
+            [this] { m_pictures->SpeedButton47Click(); });
     row3->layout()->addWidget(separator(row3));
     addTool(row3, "SpeedButtonOdstranitAkordy", ":/icons/edit-clear.png", 100050024,
             [this] { removeChords(); });

@@ -10,6 +10,7 @@
 #include <array>
 
 class EditorHost;
+class EditorPictures;
 class Look;
 class QMenu;
 class QPlainTextEdit;
@@ -51,6 +52,8 @@ public:
     void bracketChordNames();
     void transpose(bool up);
     void loadTextFile();
+    // The picture commands ("Vložit obrázek", "Vložit obrázek bez editačního okna").
+    EditorPictures* pictures() const { return m_pictures; }
     // `HledejTextvMemo`'s search: selects the next hit (or nothing, at the start).
     void showSearchHit(const QString& searched, bool newSearch);
 
@@ -73,4 +76,5 @@ private:
     QHash<QString, QToolButton*> m_tools;
     QHash<QToolButton*, int> m_hints;
     EditorSearch m_search;
+    EditorPictures* m_pictures = nullptr;
 };
