@@ -39,6 +39,8 @@ QList<CliCommand> audioCommands();
 QList<CliCommand> bookCommands();
 // "chordpro": ChordPro files imported into and exported from a song database.
 QList<CliCommand> chordProCommands();
+// "metronome": the metronome's click track into a WAV file.
+QList<CliCommand> metronomeCommands();
 
 // The naming-system options of the commands that read chord names: --system N and --names LIST
 // (system 4); nothing after printing an error when they are not valid.

@@ -10,7 +10,7 @@ namespace {
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
-           chordProCommands();
+           chordProCommands() + metronomeCommands();
 }
 
 QString overview() {
