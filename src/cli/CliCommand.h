@@ -41,6 +41,8 @@ QList<CliCommand> bookCommands();
 QList<CliCommand> chordProCommands();
 // "metronome": the metronome's click track into a WAV file.
 QList<CliCommand> metronomeCommands();
+// "karaoke": a song's lines with their karaoke times.
+QList<CliCommand> karaokeCommands();
 
 // The naming-system options of the commands that read chord names: --system N and --names LIST
 // (system 4); nothing after printing an error when they are not valid.

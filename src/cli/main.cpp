@@ -10,7 +10,7 @@ namespace {
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
-           chordProCommands() + metronomeCommands();
+           chordProCommands() + metronomeCommands() + karaokeCommands();
 }
 
 QString overview() {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     // it runs offscreen.
     const bool paints =
         argc > 1 && (qstrcmp(argv[1], "chords") == 0 || qstrcmp(argv[1], "render") == 0 ||
-                     qstrcmp(argv[1], "book") == 0);
+                     qstrcmp(argv[1], "book") == 0 || qstrcmp(argv[1], "karaoke") == 0);
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app(paints ? new QGuiApplication(argc, argv)

@@ -122,6 +122,8 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireProgramActions();
     wireMusicTools();
     wirePlayer();
+    wireMetronome();
+    wireKaraoke();
     wireProgramSettings();
     wireEditorPage();
     wireChordList();
