@@ -1,6 +1,7 @@
 // The metronome's click track: the cost of one second of audio pulled in the 10 ms requests a
 // sound output makes (the live metronome's load on its output thread), at a slow and the
-// fastest tempo. The counter "core_percent" is the share of one core the metronome takes.
+// fastest tempo. One iteration is one second of sound; "audio_seconds" counts the seconds of
+// sound made per second of CPU time.
 #include "audio/MetronomeSource.h"
 
 #include <QVector>
@@ -20,10 +21,10 @@ void MetronomeOneSecond(benchmark::State& state) {
             benchmark::DoNotOptimize(source.pull(buffer.data(), request));
         benchmark::ClobberMemory();
     }
-    // Each iteration is one second of sound: its time over one second is the core share.
-    state.counters["core_percent"] =
-        benchmark::Counter(double(state.iterations()) / 100.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Each iteration is one second of sound: its time is the share of one core
+    // (10 us per iteration = 0.001 %).
+    state.counters["audio_seconds"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace

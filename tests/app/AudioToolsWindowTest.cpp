@@ -73,7 +73,9 @@ TEST_F(AudioTools, MetronomeRunsFromItsCommandAndItsSettingsWindowSavesOrPutsVal
     window->metronomeSlider->setValue(96);
     EXPECT_EQ(window->Label10->text(), "96");
     EXPECT_EQ(window->metronome().settings().bpm, 96);
+    window->metronome().updateFlash();
     screenshot("metronome-running");
+    saveScreenshot(window->Panel4, "metronome-strip");
     QTest::mouseClick(window->SpeedButton13, Qt::LeftButton);
     EXPECT_FALSE(window->metronome().isRunning());
 
@@ -119,9 +121,16 @@ TEST_F(AudioTools, KaraokeRecordsTapsIntoTheSongByIdentityAndLightsLinesInTime) 
     KaraokeTab* karaoke = window->karaokeTab();
     const int lines = window->RxRichEdit1->document()->blockCount();
     ASSERT_GT(lines, 5);
+    // The sample song has a stored list (shorter than the song); showing it changes nothing.
+    const QString before = cell(SongColumn::Karaoke, 1);
+    ASSERT_EQ(window->StringGrid1->rowCount(), before.count("\r\n"));
+    EXPECT_TRUE(before.startsWith(window->StringGrid1->item(0, 1)->text() + "\r\n"));
+    // The default timing after the question: one row a rendered line, 3 s each.
+    dialogs.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(karaoke->SpeedButton113, Qt::LeftButton);
     ASSERT_EQ(window->StringGrid1->rowCount(), lines);
     EXPECT_EQ(window->StringGrid1->item(0, 1)->text(), "3000");
-    EXPECT_TRUE(cell(SongColumn::Karaoke, 1).isEmpty()); // nothing stored until changed
+    EXPECT_EQ(cell(SongColumn::Karaoke, 1), QString("3000\r\n").repeated(lines));
 
     karaoke->setClock(std::make_unique<ManualKaraokeClock>());
     ManualKaraokeClock* clock = karaoke->testClock();
@@ -151,6 +160,7 @@ TEST_F(AudioTools, KaraokeRecordsTapsIntoTheSongByIdentityAndLightsLinesInTime) 
         for (int b = 0; b < 4; ++b)
             EXPECT_EQ(litAt(b), b == line) << "line " << b << " after +" << ms;
     }
+    screenshot("karaoke-playing-en");
     // The song view keeps the whole song, unlit.
     EXPECT_EQ(window->RxRichEdit1->document()->blockCount(), lines);
     window->StopKaraoke(true);

@@ -18,6 +18,7 @@ void TForm1::wireMetronome() {
     m_metronome->setSettings(loadMetronomeSettings(m_settingsPath));
     metronomeSlider->setRange(MetronomeSettings::minBpm, MetronomeSettings::maxBpm);
     metronomeSlider->setValue(m_metronome->settings().bpm);
+    metronomeSlider->setMinimumWidth(70);
 
     Label10 = new QLabel(Panel4);
     Label10->setObjectName("Label10");
@@ -31,6 +32,7 @@ void TForm1::wireMetronome() {
     SpeedButton13->setObjectName("SpeedButton13");
     SpeedButton13->setIcon(QIcon(QStringLiteral(":/icons/media-playback-start.png")));
     SpeedButton13->setIconSize(QSize(16, 16));
+    SpeedButton13->setFixedSize(24, 24);
     SpeedButton13->setAutoRaise(true);
     SpeedButton13->setCheckable(true);
     frame->addWidget(SpeedButton13);

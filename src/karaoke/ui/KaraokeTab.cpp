@@ -89,6 +89,7 @@ KaraokeTab::KaraokeTab(KaraokeHost& host, QTextEdit* songCopy, QTableWidget* gri
     m_grid->setItemDelegateForColumn(1, new DigitsDelegate(m_grid));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, 50);
+    m_grid->setMaximumWidth(170);
     auto* layout = new QVBoxLayout(buttonPanel);
     layout->setContentsMargins(2, 2, 2, 2);
     SpeedButton104 = button(buttonPanel, "SpeedButton104");
