@@ -248,7 +248,7 @@ protected:
               "Program_Seznam_Tagu", "Pisne_HromadnyTisk", "Database_OstranitDB",
               "Database_Nahradit_V_DB", "Database_Statistiky", "Database_HZ_Hodnoceni",
               "Database_HZ_SloupceDva",
-              "Pisne_Nova_Pisen"})
+              "Pisne_Nova_Pisen", "Ovladani_Nastaveni_Metronomu"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();

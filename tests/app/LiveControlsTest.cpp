@@ -104,6 +104,9 @@ protected:
             f << w->objectName() + QString::number(w->isVisible());
         for (QToolButton* b : window->Panel13->findChildren<QToolButton*>())
             f << b->objectName() + QString::number(b->isChecked());
+        // The metronome shows that it runs on its button beside the tempo bar.
+        for (QToolButton* b : window->Panel4->findChildren<QToolButton*>())
+            f << b->objectName() + QString::number(b->isChecked());
         // Menu entries that switch a mode show a check mark.
         for (QAction* a : window->findChildren<QAction*>())
             if (a->isCheckable())
@@ -175,7 +178,7 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    for (int number : {73, 78})
+    for (int number : {73})
         EXPECT_FALSE(window->speedButton(number)->isEnabled()) << number;
     // The delayed start belongs to the player, which is there.
     EXPECT_TRUE(window->ComboBox1->isEnabled());

@@ -187,12 +187,10 @@ void KaraokeTab::showLine(int line) {
     // The copy shown is lit, the kept song is never changed.
     std::unique_ptr<QTextDocument> lit =
         KaraokeDocument::litCopy(*m_song, line, litColour(), false);
+    // A child of the editor: setDocument deletes the previous copy itself.
     QTextDocument* shown = lit.release();
-    QTextDocument* old = m_copy->document();
     shown->setParent(m_copy);
     m_copy->setDocument(shown);
-    if (old && old->parent() == m_copy)
-        old->deleteLater();
     if (line >= 0 && line < shown->blockCount()) {
         QTextCursor cursor(shown->findBlockByNumber(line));
         m_copy->setTextCursor(cursor);
