@@ -25,7 +25,7 @@ void TForm1::wireMetronome() {
     Label10->setMinimumWidth(28);
     Panel12 = new QWidget(Panel4);
     Panel12->setObjectName("Panel12");
-    Panel12->setAutoFillBackground(true);
+    Panel12->setAttribute(Qt::WA_StyledBackground);
     auto* frame = new QHBoxLayout(Panel12);
     frame->setContentsMargins(3, 3, 3, 3);
     SpeedButton13 = new QToolButton(Panel12);
@@ -71,9 +71,9 @@ void TForm1::NactiPopiskyMetronome() {
 }
 
 void TForm1::showMetronomeFlash(bool red) {
-    QPalette pal = Panel12->palette();
-    pal.setColor(QPalette::Window, red ? QColor(0xFF, 0, 0) : m_programColour);
-    Panel12->setPalette(pal);
+    // A style sheet, since the program colours are style sheets that a palette cannot beat.
+    const QColor colour = red ? QColor(0xFF, 0, 0) : m_programColour;
+    Panel12->setStyleSheet(QStringLiteral("#Panel12 { background-color: %1; }").arg(colour.name()));
 }
 
 void TForm1::RunMetronom() {

@@ -236,8 +236,10 @@ void KaraokeTab::Timer5Timer() {
         return;
     case KaraokeSession::Step::Lit:
     case KaraokeSession::Step::Finished:
-        if (m_host.karaokePageShown())
+        if (m_host.karaokePageShown()) {
             showLine(m_session.litLine());
+            m_grid->setCurrentCell(m_session.litLine(), 1);
+        }
         if (step == KaraokeSession::Step::Finished) {
             m_timer->stop(); // the player keeps playing
             showButtons();
