@@ -31,4 +31,7 @@ public:
     // The last failure, empty when none.
     virtual QString error() const = 0;
     virtual State state() const = 0;
+    // How much sound the output may hold ahead of what is heard, applied at the next start;
+    // outputs without a buffer of their own ignore it.
+    virtual void setBufferMilliseconds(int milliseconds) { Q_UNUSED(milliseconds); }
 };

@@ -57,7 +57,7 @@ bool DeviceSink::start(PullSource* source) {
     m_sampleRate = wanted.sampleRate;
     m_bytesPerFrame = 2 * wanted.channels;
     m_sink = new QAudioSink(m_device, format, this);
-    m_sink->setBufferSize(m_sampleRate * m_bytesPerFrame / 5); // about 200 ms
+    m_sink->setBufferSize(qMax(1, m_sampleRate * m_bufferMilliseconds / 1000) * m_bytesPerFrame);
     m_sink->setVolume(m_volume);
     m_pull = new PullDevice(source, this);
     m_sink->start(m_pull);
@@ -68,6 +68,10 @@ bool DeviceSink::start(PullSource* source) {
     }
     m_error.clear();
     return true;
+}
+
+void DeviceSink::setBufferMilliseconds(int milliseconds) {
+    m_bufferMilliseconds = qBound(20, milliseconds, 2000);
 }
 
 void DeviceSink::suspend() {

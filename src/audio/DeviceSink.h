@@ -1,5 +1,6 @@
 #pragma once
-// The output on a real sound device: Qt's QAudioSink in pull mode with a buffer of about 200 ms.
+// The output on a real sound device: Qt's QAudioSink in pull mode with a buffer of about 200 ms
+// (an owner may choose another).
 
 #include "audio/AudioSink.h"
 
@@ -25,6 +26,7 @@ public:
     qint64 framesQueued() const override;
     QString error() const override { return m_error; }
     State state() const override;
+    void setBufferMilliseconds(int milliseconds) override;
 
 private:
     QAudioDevice m_device;
@@ -32,6 +34,7 @@ private:
     PullDevice* m_pull = nullptr;
     int m_sampleRate = 44100;
     int m_bytesPerFrame = 4;
+    int m_bufferMilliseconds = 200;
     double m_volume = 1.0;
     QString m_error;
 };

@@ -42,7 +42,9 @@ void Equalizer::design(Filter& f) const {
 
 void Equalizer::process(float* stereo, qint64 frames) {
     for (Filter& f : m_bands) {
-        if (f.band.gainDb == 0)
+        // A band at or above 0.45 x the rate has no room below the Nyquist frequency: its filter
+        // would be unstable (a 16 kHz file with the 8 kHz band gave NaN), so it is left out.
+        if (f.band.gainDb == 0 || f.band.centreHz >= 0.45 * m_sampleRate)
             continue;
         for (qint64 i = 0; i < frames; ++i) {
             for (int c = 0; c < 2; ++c) {

@@ -1,6 +1,6 @@
 #pragma once
 // Peaking equaliser bands (second-order filters after the audio cookbook) on interleaved stereo
-// float frames. A band with a gain of 0 dB is left out.
+// float frames. A band with a gain of 0 dB, or at or above 0.45 x the sample rate, is left out.
 
 #include <QVector>
 

@@ -1,5 +1,6 @@
 #include "audio/PlayerEngine.h"
 
+#include "audio/AudioEncoder.h"
 #include "audio/AudioSink.h"
 #include "audio/SinkProvider.h"
 #include "platform/Messages.h"
@@ -96,6 +97,7 @@ bool PlayerEngine::songShown(const PlayerSong& song) {
     m_endPercent = 100;
     m_stream.setTempoPercent(0);
     m_stream.setPitchSemitones(0);
+    m_stream.setRate(1.0);
     m_keyIndex = qMax(0, keyNames().indexOf(song.tonality));
     m_file = resolveMediaPath(song.file, QStringLiteral("FILE"));
     if (m_host) {
@@ -193,6 +195,7 @@ void PlayerEngine::LoadMP3() {
 }
 
 void PlayerEngine::CloseMP3() {
+    finishRecording();
     m_timer1->stop();
     m_timer2->stop();
     cancelCountdown();
@@ -304,6 +307,7 @@ void PlayerEngine::pause() {
 
 void PlayerEngine::stop() {
     cancelCountdown();
+    finishRecording();
     if (m_host)
         m_host->showPlayerStatus(QString());
     m_follow = false;
@@ -426,7 +430,8 @@ void PlayerEngine::timer1Tick() {
     const bool sectionDone =
         now == PlayerState::Playing && m_sectionEnd > 0 && bytes >= m_sectionEnd;
     if (sectionDone || (now == PlayerState::Stopped && m_started)) {
-        if (!m_repeat || m_follow)
+        // A recording always ends with its section, even with repeat on.
+        if (!m_repeat || m_follow || m_recording)
             stop();
         else
             Prehravani();
@@ -504,7 +509,54 @@ void PlayerEngine::setTempoPercent(int percent) {
     emit changed();
 }
 
+void PlayerEngine::setSampleRateHz(int hz) {
+    m_stream.setRate(qBound(12000, hz, 60000) / double(Mp3Decoder::rate));
+    emit changed();
+}
+
 void PlayerEngine::setPitchSemitones(int semitones) {
     m_stream.setPitchSemitones(semitones);
+    emit changed();
+}
+
+// --- Recording ---
+
+bool PlayerEngine::startRecording(const QString& path, int kbps) {
+    m_recordingError.clear();
+    const QString target = QFileInfo(path).absoluteFilePath();
+    if (path.isEmpty() || !m_stream.isLoaded() || !m_sink) {
+        m_recordingError = NM(100001187) + u' ' + m_mp3.path;
+        return false;
+    }
+    if (target == QFileInfo(m_mp3.path).absoluteFilePath()) {
+        m_recordingError = NM(100095060);
+        return false;
+    }
+    stop();
+    auto encoder = encoderFor(target, kbps);
+    if (!encoder->open(target, m_stream.format())) {
+        m_recordingError = encoder->error();
+        return false;
+    }
+    m_encoder = std::move(encoder);
+    m_recordingPath = target;
+    m_stream.setEncoder(m_encoder.get());
+    m_recording = true;
+    Prehravani();
+    if (!m_recording) // the start failed and stopped
+        return false;
+    emit changed();
+    return true;
+}
+
+void PlayerEngine::finishRecording() {
+    if (!m_recording)
+        return;
+    m_recording = false;
+    m_stream.setEncoder(nullptr);
+    std::unique_ptr<AudioEncoder> encoder = std::move(m_encoder);
+    const bool ok = encoder && encoder->finish();
+    const QString error = encoder ? encoder->error() : QString();
+    emit recordingFinished(m_recordingPath, ok, error);
     emit changed();
 }

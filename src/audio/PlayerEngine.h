@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <memory>
 
+class AudioEncoder;
 class AudioSink;
 class QTimer;
 class SinkProvider;
@@ -69,6 +70,18 @@ public:
     void RxProcUp();
     bool seeking() const { return m_seeking; }
 
+    // Recording ("Rec"): plays the section from its start after the delay and writes what is
+    // played (tempo, key and equaliser applied, before the volume) into `path`, MP3 for ".mp3"
+    // and WAV otherwise. It is a state of the player: the section end, Stop, a song or device
+    // change and closing all end it and complete the file, which is written under a temporary
+    // name and takes its own only when complete. The song's own recording is refused as the
+    // target. False, with the reason in recordingError(), when it cannot start.
+    bool startRecording(const QString& path, int kbps);
+    bool recording() const { return m_recording; }
+    QString recordingError() const { return m_recordingError; }
+    // Ends a recording and completes its file (nothing when none runs).
+    void finishRecording();
+
     // Timers' work: position and state (100 ms), device watch (500 ms), countdown (1 s).
     void timer1Tick();
     void timer2Tick();
@@ -89,6 +102,9 @@ public:
     void setSectionEndPercent(int percent);
     void setTempoPercent(int percent);
     void setPitchSemitones(int semitones);
+    // The sample slider: the recording plays as if sampled at `hz` (44,100 = unchanged), which
+    // changes tempo and key together as a faster tape would.
+    void setSampleRateHz(int hz);
 
     // What the windows show
     PlayerState state() const;
@@ -128,6 +144,8 @@ signals:
     void delayChanged(int seconds);
     // The song has no recording: the engine window closes.
     void closeRequested();
+    // A recording ended: its file was completed (`ok`) or failed with `error`.
+    void recordingFinished(const QString& path, bool ok, const QString& error);
 
 private:
     void setButtons(const PlayerButtons& buttons);
@@ -160,6 +178,9 @@ private:
     bool m_started = false;
     bool m_seeking = false;
     bool m_recording = false;
+    std::unique_ptr<AudioEncoder> m_encoder;
+    QString m_recordingPath;
+    QString m_recordingError;
     bool m_repeat = false;
     bool m_follow = false;
     int m_delay = 0;

@@ -48,6 +48,10 @@ QList<CliCommand> xmlCommands();
 QList<CliCommand> openLyricsCommands();
 // "theory": scales, chord types, fretboards and the circle of fifths as text.
 QList<CliCommand> theoryCommands();
+// "metronome": the metronome's click track into a WAV file.
+QList<CliCommand> metronomeCommands();
+// "karaoke": a song's lines with their karaoke times.
+QList<CliCommand> karaokeCommands();
 
 // The naming-system options of the commands that read chord names: --system N and --names LIST
 // (system 4); nothing after printing an error when they are not valid.

@@ -12,7 +12,8 @@ QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
            chordProCommands() + xmlCommands() + openLyricsCommands() +
-           playlistCommands() + theoryCommands();
+           playlistCommands() + theoryCommands() +
+           metronomeCommands() + karaokeCommands();
 }
 
 QString overview() {
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     // it runs offscreen.
     const bool paints =
         argc > 1 && (qstrcmp(argv[1], "chords") == 0 || qstrcmp(argv[1], "render") == 0 ||
-                     qstrcmp(argv[1], "book") == 0);
+                     qstrcmp(argv[1], "book") == 0 || qstrcmp(argv[1], "karaoke") == 0);
     provideRuntimeDirectory();
     if (paints && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -251,7 +251,8 @@ protected:
               "Database_HZ_SloupceDva",
               "Pisne_Nova_Pisen", "Pisne_ImportXML", "Database_Export_Import",
               "Transpozice_Hmatniky_Stupnice", "Transpozice_Intervaly", "Transpozice_Kadence",
-              "Transpozice_Prehled_Not", "Ovladani_Trenovani_Sluchu"})
+              "Transpozice_Prehled_Not", "Ovladani_Trenovani_Sluchu",
+              "Ovladani_Nastaveni_Metronomu"})
             collectOpenedBy(action);
         // The effects player is not modal: it stays open beside the main window.
         window->action("Ovladani_EfektovyPrehravac")->trigger();

@@ -110,6 +110,9 @@ protected:
             f << w->objectName() + QString::number(w->isVisible());
         for (QToolButton* b : window->Panel13->findChildren<QToolButton*>())
             f << b->objectName() + QString::number(b->isChecked());
+        // The metronome shows that it runs on its button beside the tempo bar.
+        for (QToolButton* b : window->Panel4->findChildren<QToolButton*>())
+            f << b->objectName() + QString::number(b->isChecked());
         // Menu entries that switch a mode show a check mark.
         for (QAction* a : window->findChildren<QAction*>())
             if (a->isCheckable())
@@ -181,7 +184,6 @@ TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
 
 TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     start();
-    EXPECT_FALSE(window->speedButton(78)->isEnabled());
     // The fretboards button follows its menu command, which exists.
     EXPECT_TRUE(window->speedButton(73)->isEnabled());
     // The delayed start belongs to the player, which is there.

@@ -5,6 +5,7 @@
 #include "audio/Mp3Stream.h"
 #include "audio/SilentSink.h"
 #include "audio/SinkClock.h"
+#include "audio/SpectrumBars.h"
 #include "audio/WavFileSink.h"
 #include "support/Growth.h"
 #include "support/SoundMeasure.h"
@@ -262,4 +263,38 @@ TEST_F(Mp3Pipeline, EncodedFilesReadBackWithAnotherReader) {
     WavEncoder encoder;
     EXPECT_FALSE(encoder.open(file("no/such/folder/x.wav"), AudioFormat{}));
     EXPECT_FALSE(encoder.error().isEmpty());
+}
+
+TEST_F(Mp3Pipeline, SpectrumBarsPeakWhereTheSineIsAndNeverLeaveTheDisplay) {
+    writeSine(file("s1000.mp3"), 1000, 1.0, 0.5);
+    Mp3Stream stream;
+    ASSERT_TRUE(stream.load(file("s1000.mp3")));
+    QVector<qint16> buffer(2 * 8192);
+    stream.pull(buffer.data(), 8192);
+    const QVector<int> bars = SpectrumBars::heights(stream.spectrum().magnitudes());
+    ASSERT_EQ(bars.size(), 28);
+    // 1 kHz is bin 46; bar 15 sums bins 37..47 (2^(14·10/27) = 36.4, 2^(15·10/27) = 47.0).
+    EXPECT_EQ(std::max_element(bars.begin(), bars.end()) - bars.begin(), 15);
+    EXPECT_LT(bars[25], bars[15] / 4);
+    // A full spectrum reaches the top row and stays in it.
+    const QVector<int> full = SpectrumBars::heights(QVector<float>(1024, 1.0f));
+    EXPECT_EQ(*std::max_element(full.begin(), full.end()), SpectrumBars::rows - 1);
+    EXPECT_EQ(SpectrumBars::heights(QVector<float>(1024, 0.0f)), QVector<int>(28, -1));
+}
+
+TEST(Equaliser, BandsAtOrAboveNineTenthsOfNyquistAreLeftOutInsteadOfGivingNaN) {
+    // A 16 kHz recording: the 8 kHz band sits at its Nyquist frequency.
+    Equalizer eq(16000);
+    eq.addBand({8000, 2.5, 10});
+    eq.addBand({1000, 2.5, 0});
+    QVector<float> stereo(2 * 1600);
+    for (int i = 0; i < 1600; ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = float(0.5 * std::sin(2 * M_PI * 7000 * i / 16000.0));
+    const QVector<float> before = stereo;
+    eq.process(stereo.data(), 1600);
+    EXPECT_EQ(stereo, before);
+    eq.setGain(1, 6); // a band well below still works
+    eq.process(stereo.data(), 1600);
+    EXPECT_TRUE(
+        std::all_of(stereo.begin(), stereo.end(), [](float v) { return std::isfinite(v); }));
 }

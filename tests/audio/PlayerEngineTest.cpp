@@ -9,6 +9,7 @@
 #include "settings/LanguageTable.h"
 #include "settings/SettingsFile.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SoundMeasure.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -71,8 +72,7 @@ class PlayerEngineTest : public ::testing::Test {
 protected:
     PlayerEngineTest() {
         EXPECT_TRUE(VytvorNovyINIFile(SettingsFile::path()));
-        table =
-            installBuiltInLanguage("English");
+        table = installBuiltInLanguage("English");
         QDir().mkpath(folder.path("MP3"));
         QDir().mkpath(folder.path("FILE"));
         QFile::copy(sourceDir() + "/resources/audio/ExampleKobez.mp3",
@@ -303,4 +303,55 @@ TEST_F(PlayerEngineTest, AnotherDeviceRestartsPlaybackAndALostDeviceIsReopened) 
     const int shown = dialogs.shown.size();
     engine->RefreshZarizeni(1);
     EXPECT_EQ(dialogs.shown.size(), shown + 1);
+}
+
+TEST_F(PlayerEngineTest, RecordingEndsWithItsSectionEvenWithRepeatAndCompletesTheFile) {
+    engine->songShown(song());
+    engine->setRepeat(true);
+    engine->setSectionStartPercent(20);
+    engine->setSectionEndPercent(60);
+    engine->setTempoPercent(-30); // 70 %: the take is longer than the section
+    QStringList finished;
+    QObject::connect(engine.get(), &PlayerEngine::recordingFinished,
+                     [&](const QString& path, bool ok, const QString&) {
+                         finished << (ok ? "ok " : "failed ") + path;
+                     });
+    const QString take = folder.path("MP3", "take.wav");
+    ASSERT_TRUE(engine->startRecording(take, 160));
+    EXPECT_TRUE(engine->recording());
+    for (int i = 0; i < 60 && engine->state() != PlayerState::Stopped; ++i)
+        play(100);
+    EXPECT_EQ(engine->state(), PlayerState::Stopped); // no repeat while recording
+    EXPECT_FALSE(engine->recording());
+    ASSERT_EQ(finished, QStringList{"ok " + take});
+    // Measured from the file: 40 % of 5.4 s at 70 % speed, within a position tick.
+    const MeasuredWav wav = readWavFile(take);
+    ASSERT_EQ(wav.sampleRate, 44100);
+    EXPECT_NEAR(wav.mono.size() / 44100.0, 0.4 * 5.4 / 0.7, 0.15);
+    EXPECT_TRUE(QDir(folder.path("MP3")).entryList({"*.tmp", ".*take*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(PlayerEngineTest, StopAndASongChangeCompleteAnMp3TakeAndTheSongsOwnFileIsRefused) {
+    engine->songShown(song());
+    EXPECT_FALSE(engine->startRecording(engine->currentPath(), 160));
+    EXPECT_EQ(engine->recordingError(), NM(100095060));
+    EXPECT_FALSE(engine->recording());
+
+    const QString take = folder.path("MP3", "take.mp3");
+    ASSERT_TRUE(engine->startRecording(take, 128));
+    play(1500);
+    EXPECT_FALSE(QFile::exists(take)); // written under a temporary name until complete
+    engine->stop();
+    EXPECT_FALSE(engine->recording());
+    ASSERT_TRUE(QFile::exists(take));
+    Mp3Stream back;
+    ASSERT_TRUE(back.load(take));
+    EXPECT_NEAR(back.bytesToSeconds(back.lengthBytes()), 1.5, 0.15);
+
+    const QString second = folder.path("MP3", "second.wav");
+    ASSERT_TRUE(engine->startRecording(second, 128));
+    play(500);
+    engine->songShown(song("", "2")); // another song: the take is completed
+    EXPECT_FALSE(engine->recording());
+    EXPECT_NEAR(readWavFile(second).mono.size() / 44100.0, 0.5, 0.05);
 }

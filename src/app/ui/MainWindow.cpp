@@ -124,6 +124,8 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireMusicTools();
     wireTheory();
     wirePlayer();
+    wireMetronome();
+    wireKaraoke();
     wireProgramSettings();
     wireEditorPage();
     wireChordList();

@@ -7,6 +7,7 @@
 #include "database/PlaylistRenames.h"
 #include "editor/EditorHost.h"
 #include "playlists/PlaylistHost.h"
+#include "karaoke/KaraokeHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
@@ -55,6 +56,9 @@ class PlayerEngine;
 class PlaylistRenames;
 class PlaylistPanel;
 class TForm19;
+class TForm13;
+class KaraokeTab;
+class MetronomeController;
 class TForm4;
 class XmlExchangeWindows;
 class TForm39;
@@ -99,7 +103,8 @@ class TForm1 : public QMainWindow,
                public TranspositionHost,
                public LookOwner,
                public PlayerHost,
-               public EditorHost {
+               public EditorHost,
+               public KaraokeHost {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -313,6 +318,37 @@ public:
     TForm19* effectsPlayer() const { return m_form19; }
     PlayerState playerState() const { return m_playerState; }
 
+    // Metronome (MainWindowMetronome.cpp): start or stop (SpeedButton13, Ctrl+P), stop, and
+    // the settings window TForm13; the toolbar and the quick panel run these.
+    void RunMetronom();
+    void ZastavMetronom();
+    void KonfiguraceMetronumu();
+    MetronomeController& metronome() { return *m_metronome; }
+    TForm13* metronomeWindow() const { return m_form13; }
+    QWidget* Panel12 = nullptr;           // the metronome's flash, holding SpeedButton13
+    QToolButton* SpeedButton13 = nullptr; // starts and stops the metronome
+    QLabel* Label10 = nullptr;            // the metronome's tempo
+
+    // Karaoke (MainWindowKaraoke.cpp): the karaoke page and its commands; printing, exports
+    // and the quick panel call these.
+    void TabSet_Karaoke();
+    void StartKaraoke();
+    void StopKaraoke(bool stopPlayer);
+    void startKaraokeRecording();
+    KaraokeTab* karaokeTab() const { return m_karaoke; }
+
+    // KaraokeHost
+    const QTextDocument* renderedSong() const override;
+    KaraokeSession::SongKey shownSong() const override;
+    QString storedKaraoke() const override;
+    bool storeKaraoke(const KaraokeSession::SongKey& song, const QString& value) override;
+    bool hasRecording() const override;
+    bool playerCountingDown() const override;
+    void startPlayer(bool follow) override;
+    void stopPlayer() override;
+    std::optional<qint64> playerMs() const override;
+    bool karaokePageShown() const override;
+
     // PlayerHost
     void showPlayerButtons(const PlayerButtons& buttons) override;
     void showPlayerState(PlayerState state, bool recording) override;
@@ -510,6 +546,10 @@ private:
     void NactiPopiskyPlayer();
     void savePlayerSettings();
     void openExternally(const QString& path, bool exists, bool mp3);
+    void wireMetronome();
+    void wireKaraoke();
+    void NactiPopiskyMetronome();
+    void showMetronomeFlash(bool red);
     void wireProgramSettings();
     // Starts the automatic copy with the chosen interval, or stops it.
     void startAutomaticCopy();
@@ -690,6 +730,9 @@ private:
     std::unique_ptr<PlayerEngine> m_mp3Player;
     TForm19* m_form19 = nullptr;
     TForm39* m_form39 = nullptr;
+    MetronomeController* m_metronome = nullptr; // a child object
+    TForm13* m_form13 = nullptr;
+    KaraokeTab* m_karaoke = nullptr; // a child object
     int m_waveRemembered = 65535;
     PlayerState m_playerState = PlayerState::Stopped;
     bool m_ratingCheck = false;

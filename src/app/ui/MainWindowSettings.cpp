@@ -47,7 +47,8 @@ void TForm1::UlozNekteraNastaveni() {
 }
 
 void TForm1::NastaveniProgramu() {
-    // The metronome stops while the window is open; it is not on the main window yet.
+    // The metronome stops while the window is open.
+    ZastavMetronom();
     ProgramSettings edited = m_programSettings;
     if (!::NastaveniProgramu(edited, this))
         return;

@@ -1,6 +1,7 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "karaoke/ui/KaraokeTab.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/ui/StringGrid.h"
@@ -90,6 +91,9 @@ void TForm1::NactiVsechnyPopisky() {
 
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
+    NactiPopiskyMetronome();
+    if (m_karaoke)
+        m_karaoke->NactiPopisky();
     NactiPopiskyPageView();
     NactiPopiskyScroll();
 

@@ -146,6 +146,8 @@ TForm19::TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* par
     grid->addWidget(ComboBox2, row, 1);
     grid->addWidget(ButtonObnov, row++, 2);
 
+    row = buildTools(grid, row);
+
     TrackBar1 = percentSlider(this, "TrackBar1", 0, 100, 100);
     ButtonZavrit = named(new QPushButton(this), "ButtonZavrit");
     grid->addWidget(m_captions[7], row, 0);
@@ -159,6 +161,9 @@ TForm19::TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* par
         qBound(0, ReadIntegerC(settingsFile, S, "NastaveniHlasitostiMP3", 100), 100));
     m_engine.setVolumePercent(TrackBar1->value());
     ComboBox3->setCurrentIndex(m_engine.delay());
+    // Repeat as it was left (off when never stored).
+    CheckBox2->setChecked(ReadBoolC(settingsFile, S, "AutoRepeatePlay", false));
+    m_engine.setRepeat(CheckBox2->isChecked());
 
     connect(SpeedButton5, &QPushButton::clicked, this, [this] { m_engine.play(); });
     connect(SpeedButton6, &QPushButton::clicked, this, [this] { m_engine.pause(); });
@@ -215,6 +220,8 @@ TForm19::TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* par
     connect(&m_engine, &PlayerEngine::changed, this, &TForm19::refresh);
     connect(&m_engine, &PlayerEngine::devicesChanged, this, &TForm19::fillDevices);
     connect(&m_engine, &PlayerEngine::closeRequested, this, &QDialog::close);
+    wireTools();
+    loadToolSettings();
     NactiPopisky();
     fillDevices();
     refresh();
@@ -231,6 +238,7 @@ void TForm19::NactiPopisky() {
     ButtonZavrit->setText(NM(100000228));
     SpeedButton5->setText(NM(100000681));
     SpeedButton7->setText(NM(100000610));
+    NactiPopiskyTools();
     ComboBoxZmena();
     showInformation();
 }
@@ -239,6 +247,11 @@ void TForm19::saveSettings() {
     WriteIntegerC(m_settingsFile, S, "NastaveniHlasitostiMP3", TrackBar1->value());
     WriteIntegerC(m_settingsFile, S, "PamatujOdlozenyStart", ComboBox3->currentIndex());
     WriteBoolC(m_settingsFile, S, "AutoRepeatePlay", CheckBox2->isChecked());
+    WriteBoolC(m_settingsFile, S, "ZobrazovatSpekAnal", RxSwitch1->isChecked());
+    WriteBoolC(m_settingsFile, S, "ZapnutyEQ", RxSwitch3->isChecked());
+    WriteIntegerC(m_settingsFile, S, "EQKanal1", TrackBar2->value());
+    WriteIntegerC(m_settingsFile, S, "EQKanal2", TrackBar3->value());
+    WriteIntegerC(m_settingsFile, S, "EQKanal3", TrackBar4->value());
 }
 
 void TForm19::fillDevices() {
@@ -251,7 +264,10 @@ void TForm19::fillDevices() {
 void TForm19::sectionStartChanged(int value) {
     if (m_updating)
         return;
-    if (RxSlider2->value() < value) {
+    // The section is never empty: its start stays at least one step before its end.
+    if (value >= RxSlider2->value()) {
+        if (RxSlider2->value() == 0)
+            RxSlider2->setValue(1);
         RxSlider1->setValue(RxSlider2->value() - 1);
         return;
     }
@@ -264,7 +280,9 @@ void TForm19::sectionStartChanged(int value) {
 void TForm19::sectionEndChanged(int value) {
     if (m_updating)
         return;
-    if (value < RxSlider1->value()) {
+    if (value <= RxSlider1->value()) {
+        if (RxSlider1->value() == 100)
+            RxSlider1->setValue(99);
         RxSlider2->setValue(RxSlider1->value() + 1);
         return;
     }
@@ -313,6 +331,7 @@ void TForm19::refresh() {
         RxSlider1->setValue(0);
         RxSlider2->setValue(100);
         RxSlider6->setValue(0);
+        RxSlider4->setValue(44100);
         ComboBox1->setCurrentIndex(m_engine.originalKeyIndex());
         RxSpinEdit1->setValue(0);
         showInformation();

@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class QTimer;
+class SpectrumPanel;
 
 class TForm19 : public QDialog {
     Q_OBJECT
@@ -50,6 +52,32 @@ public:
     QPushButton* ButtonObnov;  // re-open the devices
     QSlider* TrackBar1;        // MP3 volume
     QPushButton* ButtonZavrit;
+    // Tools (EffectsPlayerTools.cpp): sample rate, spectrum, equaliser and recording.
+    QSlider* RxSlider4;        // sample rate, 12,000..60,000 Hz
+    QLabel* LabelFrekvence;    // the sample rate shown
+    SpectrumPanel* Panel1;     // spectrum
+    QCheckBox* RxSwitch1;      // spectrum on
+    QCheckBox* RxSwitch3;      // equaliser on
+    QSlider* TrackBar2;        // 125 Hz, -10 (top, +10 dB) .. 10
+    QSlider* TrackBar3;        // 1 kHz
+    QSlider* TrackBar4;        // 8 kHz
+    QPushButton* ButtonEQ0;    // all bands to 0
+    QPushButton* SpeedButton8; // Rec
+    QComboBox* ComboBox4;      // MP3 bit rate of a recording
+
+    // The spectrum: started with playback while its switch is on, ended by Stop.
+    void VytvorSpekAnal();
+    void UkonciSpekAnal();
+    // One tick of the spectrum timer: a copy of the latest spectrum drawn on this thread.
+    void spectrumTick();
+    // Band `band` (0..2) to slider position `position` (gain = -position dB) when on.
+    void UpdateEQ(int band, int position);
+    // All three positions applied (switch on) or every gain 0 (off).
+    void NastaveniEQ();
+    // "0": the sliders and gains to 0.
+    void ResetEQ();
+    // "Rec": asks for the file and records the section into it.
+    void SpeedButton8Click();
 
     // "C" with -1 gives "H/B": the key `shift` semitones from key box item `index`.
     static int shiftedKey(int index, int shift);
@@ -63,10 +91,16 @@ private:
     void sectionEndChanged(int value);
     void ComboBoxZmena();
     void showInformation();
+    int buildTools(class QGridLayout* grid, int row);
+    void wireTools();
+    void loadToolSettings();
+    void NactiPopiskyTools();
 
     PlayerEngine& m_engine;
     QString m_settingsFile;
     QLabel* m_captions[8];
+    QLabel* m_toolCaptions[4];
+    QTimer* m_spectrumTimer;
     bool m_updating = false;
     QString m_shownPath;
 };

@@ -1,0 +1,87 @@
+// lyravox-cli karaoke: a song's rendered lines with the times at which karaoke lights them, as
+// the karaoke page pairs the stored timing list with the lines (a lyrics file with times).
+#include "cli/CliCommand.h"
+#include "cli/CliLooks.h"
+#include "database/SongDatabase.h"
+#include "karaoke/KaraokeTimings.h"
+#include "platform/StringTable.h"
+#include "settings/LanguageTable.h"
+#include "view/RenderSources.h"
+#include "view/SongRenderer.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+int runKaraoke(const QStringList& arguments, const QCommandLineParser& parser) {
+    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
+    if (!table)
+        return 1;
+    const QString database = arguments[0];
+    StringTable songs;
+    if (!loadCliDatabase(database, &songs))
+        return 1;
+    if (!parser.isSet("id"))
+        return printError("--id is required: the song's Id (column 0).");
+    const QString id = parser.value("id").trimmed();
+    int row = -1;
+    for (int r = 1; r < songs.rowCount() && row < 0; ++r)
+        if (songs.cell(column(SongColumn::Id), r).trimmed() == id)
+            row = r;
+    if (row < 0)
+        return printError(QString("No song with Id %1 in %2.").arg(id, database));
+    const QString programFolder = programFolderOf(database);
+    const auto look = cliLookOf(parser, programFolder);
+    if (!look)
+        return printError("Look not found: " + parser.value("look") + ".");
+    RenderInput input;
+    input.record = songs.row(row);
+    input.look = *look;
+    input.programFolder = programFolder;
+    const ImageFolderPictures pictures(programFolder);
+    input.songPictures = &pictures;
+    const RenderResult result = renderSong(input);
+    const QTextDocument& document = *result.document;
+
+    const QString stored = songs.cell(column(SongColumn::Karaoke), row);
+    const QStringList times = stored.isEmpty() ? KaraokeTimings::defaults(document.blockCount())
+                                               : KaraokeTimings::parse(stored);
+    // Line 0 lights 100 ms after the start; each line stays lit for its own time.
+    qint64 at = 100;
+    QString out;
+    QTextBlock block = document.firstBlock();
+    for (int i = 0; i < times.size() && block.isValid(); ++i, block = block.next()) {
+        if (!KaraokeTimings::isValid(times[i])) {
+            printText(out);
+            return printError(QString("Line %1 has no valid time (\"%2\"): karaoke stops there.")
+                                  .arg(i + 1)
+                                  .arg(times[i]));
+        }
+        out += KaraokeTimings::clockText(at) + u'\t' + block.text() + u'\n';
+        at += KaraokeTimings::runMs(times[i]);
+    }
+    printText(out);
+    return 0;
+}
+
+} // namespace
+
+QList<CliCommand> karaokeCommands() {
+    CliCommand karaoke;
+    karaoke.group = "karaoke";
+    karaoke.description = "Prints a song's rendered lines with the times karaoke lights them "
+                          "(mm:ss.cc, a tab, the line), from its stored timing list or the "
+                          "default 3 s a line.";
+    karaoke.arguments = {"DATABASE: the song database (.db2)"};
+    karaoke.options = {
+        {"id", "The song's Id (column 0).", "N"},
+        {"look", "A built-in look ZP1 to ZP6 (default ZP1), a look file, or a look in LYRAVOX.",
+         "NAME|FILE"},
+        {"language", "Language of the texts: czech or english.", "NAME", "english"},
+    };
+    karaoke.minArguments = 1;
+    karaoke.maxArguments = 1;
+    karaoke.run = runKaraoke;
+    return {karaoke};
+}
