@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "app/ScreenAwake.h"
 #include "app/ui/QuickPanel.h"
+#include "audio/MetronomeController.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -17,6 +18,7 @@
 #include "view/AutoScroll.h"
 #include "view/ColumnChoice.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -321,12 +323,20 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
     QTest::mouseClick(quick(Command::StopMp3), Qt::LeftButton);
     EXPECT_EQ(window->playerState(), PlayerState::Stopped);
 
-    // Commands that are not in the program are disabled with their reason.
-    for (Command c : {Command::KaraokeStart, Command::KaraokeStop, Command::Metronome}) {
-        EXPECT_FALSE(quick(c)->isEnabled());
-        EXPECT_TRUE(quick(c)->toolTip().contains(" – "));
+    // The metronome button starts and stops the metronome; the karaoke buttons can do what
+    // the karaoke page's own start and stop buttons can.
+    window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
+    ASSERT_TRUE(quick(Command::Metronome)->isEnabled());
+    QTest::mouseClick(quick(Command::Metronome), Qt::LeftButton);
+    EXPECT_TRUE(window->metronome().isRunning());
+    window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
+    QTest::mouseClick(quick(Command::Metronome), Qt::LeftButton);
+    EXPECT_FALSE(window->metronome().isRunning());
+    for (const bool start : {true, false}) {
+        ASSERT_TRUE(window->karaokeButton(start));
+        EXPECT_EQ(quick(start ? Command::KaraokeStart : Command::KaraokeStop)->isEnabled(),
+                  window->karaokeButton(start)->isEnabled());
     }
-    EXPECT_TRUE(quick(Command::KaraokeStart)->toolTip().endsWith(NM(100040109)));
 
     // The key list shows the song in the chosen key and returns to its blank item.
     const int key = window->ComboBox2->currentIndex();

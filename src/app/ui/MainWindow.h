@@ -57,6 +57,7 @@ class PlaylistRenames;
 class PlaylistPanel;
 class TForm19;
 class TForm13;
+class QAbstractButton;
 class KaraokeTab;
 class MetronomeController;
 class TForm4;
@@ -336,6 +337,7 @@ public:
     void StopKaraoke(bool stopPlayer);
     void startKaraokeRecording();
     KaraokeTab* karaokeTab() const { return m_karaoke; }
+    QAbstractButton* karaokeButton(bool start) const;
 
     // KaraokeHost
     const QTextDocument* renderedSong() const override;

@@ -6,10 +6,12 @@
 #include "app/ui/MainWindowStage.h"
 #include "app/ui/QuickPanel.h"
 #include "audio/PlayerEngine.h"
+#include "karaoke/ui/KaraokeTab.h"
 #include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"
 #include "view/QuickPanelLayout.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -130,6 +132,14 @@ void TForm1::UpravPanelObrazku() {
     updateQuickPanelButtons();
 }
 
+// The karaoke page's start or stop button, whose state the quick panel's karaoke buttons share.
+QAbstractButton* TForm1::karaokeButton(bool start) const {
+    return m_karaoke
+               ? m_karaoke->findChild<QAbstractButton*>(start ? QStringLiteral("SpeedButton104")
+                                                              : QStringLiteral("SpeedButton112"))
+               : nullptr;
+}
+
 void TForm1::updateQuickPanelButtons() {
     if (!m_stage)
         return;
@@ -156,8 +166,7 @@ void TForm1::updateQuickPanelButtons() {
         }
         case Command::KaraokeStart:
         case Command::KaraokeStop: {
-            const QToolButton* karaoke =
-                speedButton(spec.command == Command::KaraokeStart ? 104 : 112);
+            const QAbstractButton* karaoke = karaokeButton(spec.command == Command::KaraokeStart);
             enabled = karaoke && karaoke->isEnabled();
             reason = 100040109;
             break;
@@ -231,18 +240,20 @@ void TForm1::runQuickPanelCommand(QuickPanelLayout::Command command) {
         StopScroll();
         break;
     case Command::Metronome:
-        if (QAction* metronome = action(QStringLiteral("Ovladani_StartStop_Metronom")))
-            metronome->trigger();
+        RunMetronom();
         break;
     case Command::FullScreen:
         FullScreen();
         break;
     case Command::KaraokeStart:
     case Command::KaraokeStop:
-        // Karaoke's own buttons, once they exist.
-        if (QToolButton* karaoke = speedButton(command == Command::KaraokeStart ? 104 : 112))
-            if (karaoke->isEnabled())
-                karaoke->click();
+        // Karaoke plays on its own page.
+        if (command == Command::KaraokeStart) {
+            TabSet_Karaoke();
+            StartKaraoke();
+        } else {
+            StopKaraoke(true);
+        }
         break;
     }
 }
