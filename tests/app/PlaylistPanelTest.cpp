@@ -117,6 +117,16 @@ TEST_F(PlaylistPanelTest, FirstStartCreatesTheDefaultPlaylist) {
     screenshot("playlist-empty-cs");
 }
 
+TEST_F(PlaylistPanelTest, ChoosingAPlaylistShowsItInTheWindowsColours) {
+    startIn();
+    const QColor grid = window->AdvStringGrid2->palette().color(QPalette::Base);
+    QPalette odd = window->AdvStringGrid2->palette();
+    odd.setColor(QPalette::Base, Qt::magenta);
+    window->AdvStringGrid2->setPalette(odd);
+    selectPlaylist(NM(100001675));
+    EXPECT_EQ(window->AdvStringGrid2->palette().color(QPalette::Base), grid);
+}
+
 TEST_F(PlaylistPanelTest, TwoDatabasesDragStepSaveAndReopen) {
     startIn();
     // Alfa's songs 1 and 3, then Beta's song 2.

@@ -3,6 +3,7 @@
 // the add button below the song list and the list switch.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "settings/ui/ApplyProgramColors.h"
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
@@ -128,6 +129,11 @@ void TForm1::wirePlaylists() {
     m_playlistPanel = new ::PlaylistPanel(widgets, *m_playlistHost, QString(), this);
     ::PlaylistPanel& panel = *m_playlistPanel;
     m_playlistRenames = std::make_unique<PanelRenames>(panel);
+    // A playlist chosen in the selector is shown in the window's colours again.
+    connect(ComboBox8, &QComboBox::activated, this, [this] {
+        if (m_programColours)
+            NastavitBarvyVzhledu(*m_programColours, {this});
+    });
 
     // Below the song list: appends its selected songs.
     SpeedButton117 = new QToolButton(Panel8);
