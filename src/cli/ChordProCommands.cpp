@@ -1,7 +1,5 @@
 // chordpro import|export: ChordPro files into a song database and songs out of it.
 #include "cli/CliCommand.h"
-#include "database/DatabaseUpgrade.h"
-#include "database/GridFile.h"
 #include "database/SongDatabase.h"
 #include "exchange/ChordProDatabase.h"
 #include "exchange/ChordProExport.h"
@@ -9,7 +7,6 @@
 #include "platform/StringTable.h"
 #include "settings/LanguageTable.h"
 
-#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -19,31 +16,6 @@ QCommandLineOption languageOption() {
 }
 QCommandLineOption namesOption() {
     return {"names", "System 4: six names for 1, 3, 6, 8, 10, 11, e.g. C#,Es,F#,As,B,H.", "LIST"};
-}
-
-// Reads a song database for writing back, refusing one that fails the validity test or holds damaged texts; an
-// older layout is upgraded as the program does when it loads it.
-bool loadDatabase(const QString& path, StringTable* table) {
-    if (!QFileInfo(path).isFile()) {
-        printError("No such file: " + path);
-        return false;
-    }
-    if (!LoadDatabaseCheck(QFileInfo(path).absoluteFilePath()))
-        return false; // the check showed its message
-    QString error;
-    QVector<GridReader::InvalidText> invalid;
-    if (!GridFile::load(path, table, &error, nullptr, &invalid)) {
-        printError(error);
-        return false;
-    }
-    if (!invalid.isEmpty()) {
-        printError(path + ": the database holds texts that are not UTF-8; it is left unchanged.");
-        return false;
-    }
-    const QString marker =
-        table->rowCount() > 0 && table->columnCount() > 0 ? table->cell(0, 0) : QString();
-    OpravVerziDatabaze(marker, *table);
-    return true;
 }
 
 // The chord naming of --system / --names; nothing after printing an error.
@@ -67,7 +39,7 @@ int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     if (parser.isSet("german"))
         naming.file = ChordProNames::FileNaming::German;
     StringTable songs;
-    if (!loadDatabase(args[0], &songs))
+    if (!loadCliDatabaseForWriting(args[0], &songs))
         return 1;
     const ChordProImportResult result = ChordProImport::readFiles(args.mid(1), naming);
     printOut(ChordProImport::reportText(result) + "\n");
@@ -92,7 +64,7 @@ int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
     ChordProNaming& naming = *chosen;
     naming.keepNames = parser.isSet("keep-names");
     StringTable songs;
-    if (!loadDatabase(args[0], &songs))
+    if (!loadCliDatabaseForWriting(args[0], &songs))
         return 1;
     QString error;
     const auto rows = chosenSongRows(songs, parser, &error);
