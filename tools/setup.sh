@@ -16,7 +16,6 @@ PACKAGES=(
   poppler-utils unrtf
   libxml2-utils
   chordii ghostscript
-  libxml2-utils
 )
 
 missing=()
