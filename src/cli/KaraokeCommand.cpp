@@ -32,9 +32,10 @@ int runKaraoke(const QStringList& arguments, const QCommandLineParser& parser) {
     if (row < 0)
         return printError(QString("No song with Id %1 in %2.").arg(id, database));
     const QString programFolder = programFolderOf(database);
-    const auto look = cliLookOf(parser, programFolder);
+    QString lookError;
+    const auto look = cliLookOf(parser, programFolder, &lookError);
     if (!look)
-        return printError("Look not found: " + parser.value("look") + ".");
+        return printError(lookError);
     RenderInput input;
     input.record = songs.row(row);
     input.look = *look;
