@@ -35,5 +35,10 @@ inline double doublingRatio(const std::function<void(int)>& work, int n) {
     return double(twice) / double(single);
 }
 
-// Linear within the noise of a shared machine; quadratic work lands near 4.
+// Linear within the noise of a shared machine; quadratic work lands near 4. AddressSanitizer's
+// bookkeeping grows with the heap, so a sanitized build gets a little more room.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr double LinearGrowthLimit = 3.6;
+#else
 inline constexpr double LinearGrowthLimit = 3.0;
+#endif

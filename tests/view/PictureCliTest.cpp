@@ -100,8 +100,9 @@ TEST_F(PictureCli, RenderedSongsCarryTheirPictures) {
     const QString pdf = folder.filePath("song.pdf");
     const Outcome rendered = cli("render", {"--id", "1", "--out", pdf});
     ASSERT_EQ(rendered.code, 0) << rendered.err.toStdString();
-    // The picture outside IMAGE is refused and named as missing; the other two are shown.
-    EXPECT_TRUE(rendered.err.contains(program + "/IMAGE/../secret.jpg"))
+    // The picture outside IMAGE is refused, saying why; the other two are shown.
+    EXPECT_TRUE(rendered.err.contains("\"../secret.jpg\" is refused") &&
+                rendered.err.contains(program + "/IMAGE"))
         << rendered.err.toStdString();
     EXPECT_EQ(pdfPictures(pdf), (QList<QSize>{{120, 80}, {64, 64}}));
 

@@ -33,7 +33,8 @@ PlaylistPanel::PlaylistPanel(const PlaylistWidgets& widgets, PlaylistHost& host,
     m_w.grid->setItemDelegate(m_delegate);
     // Rows are moved by dragging, so a drag never extends the selection.
     m_w.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_w.grid->viewport()->installEventFilter(this);
+    m_viewport = m_w.grid->viewport();
+    m_viewport->installEventFilter(this);
     m_w.grid->viewport()->setMouseTracking(false);
     connect(m_w.grid, &StringGrid::rowChanging, this, [this](int row) {
         if (row > 0)
@@ -332,7 +333,9 @@ int PlaylistPanel::gridRowAt(const QPoint& viewportPos) const {
 }
 
 bool PlaylistPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_w.grid->viewport())
+    // Compared with the pointer kept at installation: while the grid is being destroyed its
+    // viewport still sends events, and the grid may no longer be asked for it.
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -85,6 +85,7 @@ private:
     bool askChange(int title, const QString& text, std::optional<QPoint> at = std::nullopt);
 
     PlaylistWidgets m_w;
+    QObject* m_viewport = nullptr; // the grid's viewport, whose events the panel watches
     PlaylistHost& m_host;
     OpenPlaylist m_playlist;
     PlaylistButtonDelegate* m_delegate = nullptr;
