@@ -12,6 +12,7 @@
 #include "view/QuickPanelLayout.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -134,10 +135,10 @@ void TForm1::UpravPanelObrazku() {
 
 // The karaoke page's start or stop button, whose state the quick panel's karaoke buttons share.
 QAbstractButton* TForm1::karaokeButton(bool start) const {
-    return m_karaoke
-               ? m_karaoke->findChild<QAbstractButton*>(start ? QStringLiteral("SpeedButton104")
-                                                              : QStringLiteral("SpeedButton112"))
-               : nullptr;
+    if (!m_karaoke)
+        return nullptr;
+    return start ? static_cast<QAbstractButton*>(m_karaoke->SpeedButton104)
+                 : static_cast<QAbstractButton*>(m_karaoke->SpeedButton112);
 }
 
 void TForm1::updateQuickPanelButtons() {
