@@ -1,4 +1,5 @@
 // openlyrics import|export: OpenLyrics files into a song database and songs out of it.
+#include "cli/CliChordNaming.h"
 #include "cli/CliCommand.h"
 #include "database/SongDatabase.h"
 #include "exchange/ChordProDatabase.h"
@@ -19,19 +20,6 @@ namespace {
 QCommandLineOption languageOption() {
     return {"language", "Language of the messages: czech or english.", "NAME", "english"};
 }
-QCommandLineOption namesOption() {
-    return {"names", "System 4: six names for 1, 3, 6, 8, 10, 11, e.g. C#,Es,F#,As,B,H.", "LIST"};
-}
-
-std::optional<ChordProNaming> namingOf(const QCommandLineParser& parser) {
-    const auto system = settingsOf(parser);
-    if (!system)
-        return std::nullopt;
-    ChordProNaming naming;
-    naming.system = *system;
-    return naming;
-}
-
 int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     const auto language = installCliLanguage(parser);
     if (!language)
