@@ -65,18 +65,15 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     QList<QStringList> records;
     for (int row : *rows)
         records.append(songs.row(row));
-    const std::optional<QString> folder = cliProgramFolder(parser, database);
-    if (!folder)
-        return printError("Program folder not found: " + parser.value("program-folder"));
-    const QString programFolder = *folder;
-    QString lookError;
-    const auto look = cliLookOf(parser, programFolder, &lookError);
-    if (!look)
-        return printError(lookError);
+    const std::optional<CliRenderSetup> setup = cliRenderSetup(parser, database, &error);
+    if (!setup)
+        return printError(error);
+    const QString& programFolder = setup->programFolder;
+    const Look& look = setup->look;
 
     BookInput input;
-    input.look = *look;
-    input.setup = PageSetup::fromLook(*look);
+    input.look = look;
+    input.setup = PageSetup::fromLook(look);
     input.ignoreNewPages = parser.isSet("ignore-new-pages");
     input.askWidth = false; // nobody to ask: wide songs are printed clipped, as after "Ignore"
     input.programFolder = programFolder;
@@ -85,7 +82,7 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     TerminalProgress progress;
     const BookCollection collection = NacteniRXdoPrint(records, input, progress);
 
-    BookLayout layout = BookLayout::fromLook(*look);
+    BookLayout layout = BookLayout::fromLook(look);
     layout.options.twoColumns = parser.isSet("two-columns");
     layout.options.forceTwoColumns = parser.isSet("force-two-columns");
     if (contents == u"alpha")

@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-
 #include <cstdio>
 
 namespace {
@@ -52,11 +51,24 @@ void installCliDialogs() {
 
 std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser) {
     const QString language = parser.value("language").toUpper();
-    std::unique_ptr<LanguageTable> table =
-        installBuiltInLanguage(language);
+    std::unique_ptr<LanguageTable> table = installBuiltInLanguage(language);
     if (!table)
         printError("Unknown language: " + parser.value("language"));
     return table;
+}
+
+std::optional<int> songRowOfId(const StringTable& songs, const QCommandLineParser& parser,
+                               const QString& database, QString* error) {
+    if (!parser.isSet("id")) {
+        *error = "--id is required: the song's Id (column 0).";
+        return std::nullopt;
+    }
+    const QString id = parser.value("id").trimmed();
+    for (int r = 1; r < songs.rowCount(); ++r)
+        if (songs.cell(column(SongColumn::Id), r).trimmed() == id)
+            return r;
+    *error = QString("No song with Id %1 in %2.").arg(id, database);
+    return std::nullopt;
 }
 
 std::optional<QList<int>> chosenSongRows(const StringTable& songs, const QCommandLineParser& parser,

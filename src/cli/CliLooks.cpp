@@ -47,3 +47,16 @@ std::optional<QString> cliProgramFolder(const QCommandLineParser& parser, const 
         return std::nullopt;
     return QDir::cleanPath(folder.absoluteFilePath());
 }
+
+std::optional<CliRenderSetup> cliRenderSetup(const QCommandLineParser& parser,
+                                             const QString& database, QString* error) {
+    const std::optional<QString> folder = cliProgramFolder(parser, database);
+    if (!folder) {
+        *error = "Program folder not found: " + parser.value("program-folder");
+        return std::nullopt;
+    }
+    std::optional<Look> look = cliLookOf(parser, *folder, error);
+    if (!look)
+        return std::nullopt;
+    return CliRenderSetup{*folder, std::move(*look)};
+}

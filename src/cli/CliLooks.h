@@ -20,6 +20,16 @@ QString programFolderOf(const QString& database);
 // The program folder of --program-folder (whose IMAGE pictures, LYRAVOX looks and FILE files
 // are used), or of the database without it; nothing when the given folder does not exist.
 std::optional<QString> cliProgramFolder(const QCommandLineParser& parser, const QString& database);
+// What every rendering command reads from its options: the program folder and the look.
+struct CliRenderSetup {
+    QString programFolder;
+    Look look;
+};
+// The setup of --program-folder and --look; nothing with the reason in `error` when the folder
+// does not exist or the look cannot be used.
+std::optional<CliRenderSetup> cliRenderSetup(const QCommandLineParser& parser,
+                                             const QString& database, QString* error);
+
 // The --program-folder option of the rendering commands.
 inline constexpr char ProgramFolderHelp[] =
     "The program folder whose IMAGE pictures, LYRAVOX looks and FILE files are used (default: "

@@ -22,30 +22,23 @@ int runKaraoke(const QStringList& arguments, const QCommandLineParser& parser) {
     StringTable songs;
     if (!loadCliDatabase(database, &songs))
         return 1;
-    if (!parser.isSet("id"))
-        return printError("--id is required: the song's Id (column 0).");
-    const QString id = parser.value("id").trimmed();
-    int row = -1;
-    for (int r = 1; r < songs.rowCount() && row < 0; ++r)
-        if (songs.cell(column(SongColumn::Id), r).trimmed() == id)
-            row = r;
-    if (row < 0)
-        return printError(QString("No song with Id %1 in %2.").arg(id, database));
-    const QString programFolder = programFolderOf(database);
-    QString lookError;
-    const auto look = cliLookOf(parser, programFolder, &lookError);
-    if (!look)
-        return printError(lookError);
+    QString error;
+    const std::optional<int> row = songRowOfId(songs, parser, database, &error);
+    if (!row)
+        return printError(error);
+    const std::optional<CliRenderSetup> setup = cliRenderSetup(parser, database, &error);
+    if (!setup)
+        return printError(error);
     RenderInput input;
-    input.record = songs.row(row);
-    input.look = *look;
-    input.programFolder = programFolder;
-    const ImageFolderPictures pictures(programFolder);
+    input.record = songs.row(*row);
+    input.look = setup->look;
+    input.programFolder = setup->programFolder;
+    const ImageFolderPictures pictures(setup->programFolder);
     input.songPictures = &pictures;
     const RenderResult result = renderSong(input);
     const QTextDocument& document = *result.document;
 
-    const QString stored = songs.cell(column(SongColumn::Karaoke), row);
+    const QString stored = songs.cell(column(SongColumn::Karaoke), *row);
     const QStringList times = stored.isEmpty() ? KaraokeTimings::defaults(document.blockCount())
                                                : KaraokeTimings::parse(stored);
     // Line 0 lights 100 ms after the start; each line stays lit for its own time.
@@ -79,6 +72,7 @@ QList<CliCommand> karaokeCommands() {
         {"id", "The song's Id (column 0).", "N"},
         {"look", "A built-in look ZP1 to ZP6 (default ZP1), a look file, or a look in LYRAVOX.",
          "NAME|FILE"},
+        {"program-folder", ProgramFolderHelp, "DIR"},
         {"language", "Language of the texts: czech or english.", "NAME", "english"},
     };
     karaoke.minArguments = 1;

@@ -69,15 +69,10 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
     StringTable songs;
     if (!loadCliDatabase(database, &songs))
         return 1;
-    if (!parser.isSet("id"))
-        return printError("--id is required: the song's Id (column 0).");
-    const QString id = parser.value("id").trimmed();
-    int row = -1;
-    for (int r = 1; r < songs.rowCount() && row < 0; ++r)
-        if (songs.cell(column(SongColumn::Id), r).trimmed() == id)
-            row = r;
-    if (row < 0)
-        return printError(QString("No song with Id %1 in %2.").arg(id, database));
+    QString error;
+    const std::optional<int> row = songRowOfId(songs, parser, database, &error);
+    if (!row)
+        return printError(error);
     int steps = 0;
     if (parser.isSet("steps")) {
         bool ok = false;
@@ -85,20 +80,16 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         if (!ok)
             return printError("--steps needs a whole number of semitones (negative: down).");
     }
-    const std::optional<QString> folder = cliProgramFolder(parser, database);
-    if (!folder)
-        return printError("Program folder not found: " + parser.value("program-folder"));
-    const QString programFolder = *folder;
-    QString lookError;
-    const auto look = cliLookOf(parser, programFolder, &lookError);
-    if (!look)
-        return printError(lookError);
+    const std::optional<CliRenderSetup> setup = cliRenderSetup(parser, database, &error);
+    if (!setup)
+        return printError(error);
+    const QString& programFolder = setup->programFolder;
     if (!parser.isSet("out"))
         return printError("--out FILE is required (.pdf, .png, .html or .rtf).");
 
     RenderInput input;
-    input.record = songs.row(row);
-    input.look = *look;
+    input.record = songs.row(*row);
+    input.look = setup->look;
     input.batch = parser.isSet("batch");
     input.capoSwitch = !parser.isSet("no-capo");
     input.programFolder = programFolder;
@@ -124,7 +115,6 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         !(problems.size() > 0 && result.statusText().endsWith(NM(RenderText::PictureMissing))))
         printError(result.statusText());
     const QColor background = toQColor(input.look.color(QStringLiteral("Color2Color")));
-    QString error;
     // Batch rendering ends the heading with the contents marker the book reads; a single song
     // written out has no contents, so the marker goes as the book's pages drop it.
     const std::unique_ptr<QTextDocument> shown =

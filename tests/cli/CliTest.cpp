@@ -2,6 +2,7 @@
 #include "settings/Cipher.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ProtectedIni.h"
+#include "support/ProgramRun.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SoundMeasure.h"
 #include "support/TempProgramFolder.h"
@@ -15,20 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(LYRAVOX_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -49,18 +36,18 @@ TEST(Cli, DatabaseBuildThenDumpRoundTripsEveryCell) {
     const QByteArray json = QJsonDocument(QJsonObject{{"rows", rows}}).toJson();
     writeFile(dir.filePath("in.json"), json);
 
-    const CliRun built = cli({"db", "build", dir.filePath("in.json"), dir.filePath("out.db2")});
-    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
-    const CliRun dumped = cli({"db", "dump", dir.filePath("out.db2")});
-    ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+    const ProgramRun built = cli({"db", "build", dir.filePath("in.json"), dir.filePath("out.db2")});
+    ASSERT_EQ(built.code, 0) << built.err.toStdString();
+    const ProgramRun dumped = cli({"db", "dump", dir.filePath("out.db2")});
+    ASSERT_EQ(dumped.code, 0) << dumped.err.toStdString();
     const QJsonObject back = QJsonDocument::fromJson(dumped.out.toUtf8()).object();
     EXPECT_EQ(back["rows"].toArray(), rows);
     EXPECT_EQ(back["header"].toObject()["RowCount"].toInt(), 4);
 }
 
 TEST(Cli, CheckReportsTheTemplateMarkerAndNoUpgrade) {
-    const CliRun r = cli({"db", "check", QStringLiteral(LYRAVOX_TEMPLATE_DB)});
-    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const ProgramRun r = cli({"db", "check", QStringLiteral(LYRAVOX_TEMPLATE_DB)});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains("marker: Id6.23 (version number 623)")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("songs: 15"));
     EXPECT_TRUE(r.out.contains("upgrade: none"));
@@ -85,8 +72,8 @@ TEST(Cli, DamagedAndMissingInputsAreUserErrors) {
         {{"db", "dump"}, "Wrong number of arguments"},
     };
     for (const Case& c : cases) {
-        const CliRun r = cli(c.args);
-        EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
+        const ProgramRun r = cli(c.args);
+        EXPECT_EQ(r.code, 1) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.expectInError))
             << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
     }
@@ -98,8 +85,8 @@ TEST(Cli, EveryCommandHasHelp) {
                                 "lang dump", "lang get"}) {
         QStringList args = QString(command).split(' ');
         args << "--help";
-        const CliRun r = cli(args);
-        EXPECT_EQ(r.exitCode, 0) << command;
+        const ProgramRun r = cli(args);
+        EXPECT_EQ(r.code, 0) << command;
         EXPECT_TRUE(r.out.contains("Usage:")) << command;
     }
 }
@@ -110,13 +97,13 @@ TEST(Cli, IniCommandsReadAndWriteProtectedFiles) {
     const QString file = dir.filePath("Settings.ini");
     ASSERT_TRUE(CryptFile(Cipher::settingsPassword(), file, "[Nastaveni]\r\nJazyk=Czech\r\n"));
 
-    EXPECT_EQ(cli({"ini", "set", file, "Nastaveni", "MSP1", "96"}).exitCode, 0);
-    const CliRun got = cli({"ini", "get", file, "nastaveni", "msp1"});
-    EXPECT_EQ(got.exitCode, 0);
+    EXPECT_EQ(cli({"ini", "set", file, "Nastaveni", "MSP1", "96"}).code, 0);
+    const ProgramRun got = cli({"ini", "get", file, "nastaveni", "msp1"});
+    EXPECT_EQ(got.code, 0);
     EXPECT_EQ(got.out, "96\n");
     EXPECT_EQ(ReadIntegerC(file, "Nastaveni", "MSP1", 0), 96);
     EXPECT_EQ(cli({"ini", "dump", file}).out, "[Nastaveni]\nJazyk=Czech\nMSP1=96\n\n");
-    EXPECT_EQ(cli({"ini", "get", file, "Nastaveni", "Nothing"}).exitCode, 1);
+    EXPECT_EQ(cli({"ini", "get", file, "Nastaveni", "Nothing"}).code, 1);
 }
 
 TEST(Cli, IniSetRefusesLineBreaksAndKeepsComments) {
@@ -137,13 +124,13 @@ TEST(Cli, IniSetRefusesLineBreaksAndKeepsComments) {
         {" ", "1"},
     };
     for (const auto& r : refused) {
-        const CliRun run = cli({"ini", "set", file, "Nastaveni", r.key, r.value});
-        EXPECT_EQ(run.exitCode, 1) << r.key;
+        const ProgramRun run = cli({"ini", "set", file, "Nastaveni", r.key, r.value});
+        EXPECT_EQ(run.code, 1) << r.key;
         EXPECT_TRUE(run.err.contains("Nothing was changed")) << run.err.toStdString();
     }
     EXPECT_EQ(*DeCryptFile(Cipher::settingsPassword(), file), text);
     // A value is written with the comments in place.
-    EXPECT_EQ(cli({"ini", "set", file, "Nastaveni", "Jazyk", "English"}).exitCode, 0);
+    EXPECT_EQ(cli({"ini", "set", file, "Nastaveni", "Jazyk", "English"}).code, 0);
     EXPECT_EQ(*DeCryptFile(Cipher::settingsPassword(), file),
               "; kept\r\n[Nastaveni]\r\n; also kept\r\nJazyk=English\r\nMSP1=1\r\n\r\n");
 }
@@ -171,19 +158,19 @@ TEST(Cli, IniGetReadsWhatTheProgramSettingsStored) {
 }
 
 TEST(Cli, LanguageCommandsUseTheBuiltInTables) {
-    const CliRun english = cli({"lang", "get", "100001114", "--language", "English"});
-    EXPECT_EQ(english.exitCode, 0);
+    const ProgramRun english = cli({"lang", "get", "100001114", "--language", "English"});
+    EXPECT_EQ(english.code, 0);
     EXPECT_EQ(english.out, "&Yes\n");
     EXPECT_EQ(cli({"lang", "get", "100001114"}).out, "&Ano\n");
-    const CliRun dump = cli({"lang", "dump", "czech"});
+    const ProgramRun dump = cli({"lang", "dump", "czech"});
     EXPECT_TRUE(dump.out.startsWith("LanguageFile\n000000000\n100000001 \"Kobez Lyravox\"\n"));
 }
 
 TEST(Cli, NotesRendersNoteStringsAndTonesIntoWavFiles) {
     QTemporaryDir dir;
     const QString notes = dir.filePath("notes.wav");
-    const CliRun played = cli({"notes", "0;A4;50", "--instrument", "73", "--out", notes});
-    ASSERT_EQ(played.exitCode, 0) << played.err.toStdString();
+    const ProgramRun played = cli({"notes", "0;A4;50", "--instrument", "73", "--out", notes});
+    ASSERT_EQ(played.code, 0) << played.err.toStdString();
     // Python's reader sees 44.1 kHz stereo: the half-second note and its two-second tail.
     QProcess python;
     python.start("python3", {"-c",
@@ -198,21 +185,21 @@ TEST(Cli, NotesRendersNoteStringsAndTonesIntoWavFiles) {
     EXPECT_LT(peak(sound.mono, 44100, 2.3, 2.5), 0.01);
 
     const QString tone = dir.filePath("tone.wav");
-    const CliRun toned =
+    const ProgramRun toned =
         cli({"notes", "--tone", "440", "--ms", "500", "--volume", "100", "--out", tone});
-    ASSERT_EQ(toned.exitCode, 0) << toned.err.toStdString();
+    ASSERT_EQ(toned.code, 0) << toned.err.toStdString();
     const MeasuredWav sine = readWavFile(tone);
     EXPECT_EQ(sine.bits, 8);
     EXPECT_EQ(sine.mono.size(), 22050);
     EXPECT_NEAR(dominantFrequency(sine.mono, 44100, 0, 0.5, 100, 2000), 440, 1);
 
     const QString none = dir.filePath("none.wav");
-    const CliRun empty = cli({"notes", "H4", "--out", none});
-    EXPECT_EQ(empty.exitCode, 1);
+    const ProgramRun empty = cli({"notes", "H4", "--out", none});
+    EXPECT_EQ(empty.code, 1);
     EXPECT_TRUE(empty.err.contains("no note")) << empty.err.toStdString();
     EXPECT_FALSE(QFile::exists(none));
-    const CliRun high = cli({"notes", "--tone", "30000", "--out", none});
-    EXPECT_EQ(high.exitCode, 1);
+    const ProgramRun high = cli({"notes", "--tone", "30000", "--out", none});
+    EXPECT_EQ(high.code, 1);
     EXPECT_TRUE(high.err.contains("too Low to play a tone of 30000Hz")) << high.err.toStdString();
     EXPECT_FALSE(QFile::exists(none));
 }
@@ -227,7 +214,7 @@ TEST(Cli, DatabaseSearchPrintsMatchingIdsAsTheSearchBarFindsThem) {
     rows.append(QJsonArray{"3", "Third", "X", "Folk", "amen", "", "", "", "A[C]men, a[D]men"});
     writeFile(dir.filePath("in.json"), QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
     const QString db = dir.filePath("songs.db2");
-    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).exitCode, 0);
+    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).code, 0);
     struct Case {
         const char* field;
         const char* query;
@@ -237,11 +224,11 @@ TEST(Cli, DatabaseSearchPrintsMatchingIdsAsTheSearchBarFindsThem) {
          {Case{"text", "am", "3\n"}, Case{"text", "Cmen", ""}, Case{"all", "AMA", "1\n2\n"},
           Case{"artist", "ama", "2\n"}, Case{"name", "ama", "1\n"}, Case{"group", "folk", "2\n3\n"},
           Case{"note", "AMEN", "3\n"}}) {
-        const CliRun r = cli({"db", "search", db, "--field", c.field, "--query", c.query});
+        const ProgramRun r = cli({"db", "search", db, "--field", c.field, "--query", c.query});
         EXPECT_EQ(r.out, QString::fromLatin1(c.ids)) << c.field << " " << c.query;
-        EXPECT_EQ(r.exitCode, *c.ids ? 0 : 1) << c.field << " " << c.query;
+        EXPECT_EQ(r.code, *c.ids ? 0 : 1) << c.field << " " << c.query;
     }
-    EXPECT_EQ(cli({"db", "search", db, "--field", "lyrics", "--query", "x"}).exitCode, 1);
+    EXPECT_EQ(cli({"db", "search", db, "--field", "lyrics", "--query", "x"}).code, 1);
 }
 
 TEST(Cli, CheckNamesCellsThatAreNotUtf8AndFails) {
@@ -251,7 +238,7 @@ TEST(Cli, CheckNamesCellsThatAreNotUtf8AndFails) {
     rows.append(QJsonArray{"7", "Zéta"});
     writeFile(dir.filePath("in.json"), QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
     const QString db = dir.filePath("songs.db2");
-    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).exitCode, 0);
+    ASSERT_EQ(cli({"db", "build", dir.filePath("in.json"), db}).code, 0);
     QFile file(db);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
@@ -261,8 +248,8 @@ TEST(Cli, CheckNamesCellsThatAreNotUtf8AndFails) {
     file.seek(0);
     file.write(bytes);
     file.close();
-    const CliRun r = cli({"db", "check", db});
-    EXPECT_EQ(r.exitCode, 1);
+    const ProgramRun r = cli({"db", "check", db});
+    EXPECT_EQ(r.code, 1);
     // The offset is that of the cell's value: its type byte and 4-byte length precede the text.
     EXPECT_TRUE(r.err.contains(QStringLiteral("invalid UTF-8: song row 1 (ID 7), column 1 (Name), "
                                               "offset %1")
@@ -274,20 +261,20 @@ TEST(Cli, AudioWritesAPracticeTrackAtAnotherTempoAndKey) {
     QTemporaryDir dir;
     const QString sample = sourceDir() + QStringLiteral("/resources/audio/ExampleKobez.mp3");
     const QString plain = dir.filePath("plain.wav");
-    ASSERT_EQ(cli({"audio", sample, "--out", plain}).exitCode, 0);
+    ASSERT_EQ(cli({"audio", sample, "--out", plain}).code, 0);
     const MeasuredWav original = readWavFile(plain);
     ASSERT_EQ(original.sampleRate, 44100);
 
     const QString slow = dir.filePath("slow.wav");
-    const CliRun run = cli(
+    const ProgramRun run = cli(
         {"audio", sample, "--tempo", "80", "--pitch", "-2", "--eq", "1000:2.5:3", "--out", slow});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const MeasuredWav practice = readWavFile(slow);
     EXPECT_NEAR(double(practice.mono.size()) / original.mono.size(), 1 / 0.8, 0.03);
 
     // MP3 out: the mpg123 program reads it back at about the same length.
     const QString mp3 = dir.filePath("track.mp3");
-    ASSERT_EQ(cli({"audio", sample, "--out", mp3, "--kbps", "96"}).exitCode, 0);
+    ASSERT_EQ(cli({"audio", sample, "--out", mp3, "--kbps", "96"}).code, 0);
     QProcess decode;
     decode.start("mpg123", {"-q", "-w", dir.filePath("back.wav"), mp3});
     ASSERT_TRUE(decode.waitForFinished(30000));
@@ -306,8 +293,8 @@ TEST(Cli, AudioWritesAPracticeTrackAtAnotherTempoAndKey) {
         {{"audio", sample}, "--out"},
     };
     for (const Bad& b : bad) {
-        const CliRun r = cli(b.args);
-        EXPECT_EQ(r.exitCode, 1) << b.args.join(' ').toStdString();
+        const ProgramRun r = cli(b.args);
+        EXPECT_EQ(r.code, 1) << b.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(b.message)) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.wav")));
@@ -326,7 +313,7 @@ TEST(Cli, WithoutARuntimeFolderVariableOnlyTheToolSpeaks) {
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(LYRAVOX_CLI), args);
         ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0) << args.join(' ').toStdString();
+        EXPECT_EQ(process.code(), 0) << args.join(' ').toStdString();
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString())
             << args.join(' ').toStdString();
     }

@@ -1,22 +1,14 @@
 // Runs lyravox-cli theory: scales, chord types, fretboards and the circle of fifths, checked
 // against note arithmetic written here.
+#include "support/ProgramRun.h"
+
 #include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TheoryRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-TheoryRun theory(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(LYRAVOX_CLI), QStringList{"theory"} + args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+ProgramRun theory(const QStringList& arguments) {
+    return cli(QStringList{"theory"} + arguments);
 }
 
 const QStringList Czech{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "H"};
@@ -41,29 +33,29 @@ TEST(TheoryCli, ScalesAndChordsNameTheirNotesInBothNamings) {
         {{"chord", "G4"}, "G C D\n"},
     };
     for (const Case& c : cases) {
-        const TheoryRun run = theory(c.args);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const ProgramRun run = theory(c.args);
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString();
     }
-    const TheoryRun list = theory({"scales"});
-    ASSERT_EQ(list.exitCode, 0);
+    const ProgramRun list = theory({"scales"});
+    ASSERT_EQ(list.code, 0);
     EXPECT_TRUE(list.out.startsWith("dur\t2-2-1-2-2-2-1\n"));
     EXPECT_EQ(list.out.count('\n'), 17);
 
     for (const QStringList& bad :
          {QStringList{"scale", "D", "nic"}, QStringList{"scale", "X", "dur"},
           QStringList{"chord", "Csus7"}, QStringList{"chord", "C", "--names", "latin"}}) {
-        const TheoryRun run = theory(bad);
-        EXPECT_EQ(run.exitCode, 1) << bad.join(' ').toStdString();
+        const ProgramRun run = theory(bad);
+        EXPECT_EQ(run.code, 1) << bad.join(' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
         EXPECT_TRUE(run.out.isEmpty());
     }
 }
 
 TEST(TheoryCli, FretboardListsEveryFretAboveTheOpenStringAndFifthsCircle) {
-    const TheoryRun run = theory({"fretboard", "--strings", "6", "--tuning", "D4,H3,G3,D3,A2,D2",
-                                  "--frets", "12", "--names", "english"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const ProgramRun run = theory({"fretboard", "--strings", "6", "--tuning", "D4,H3,G3,D3,A2,D2",
+                                   "--frets", "12", "--names", "english"});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
     const QList<std::pair<int, int>> tuning{{2, 4}, {11, 3}, {7, 3}, {2, 3}, {9, 2}, {2, 2}};
@@ -75,19 +67,19 @@ TEST(TheoryCli, FretboardListsEveryFretAboveTheOpenStringAndFifthsCircle) {
         }
         EXPECT_EQ(lines[s], expected.join(' '));
     }
-    const TheoryRun bass = theory({"fretboard", "--strings", "5", "--frets", "1"});
+    const ProgramRun bass = theory({"fretboard", "--strings", "5", "--frets", "1"});
     EXPECT_EQ(bass.out, "G2 G#2\nD2 D#2\nA1 Bb1\nE1 F1\nH0 C1\n");
     for (const QStringList& bad :
          {QStringList{"fretboard", "--strings", "7"}, QStringList{"fretboard", "--frets", "17"},
           QStringList{"fretboard", "--strings", "4", "--tuning", "E4,H3"},
           QStringList{"fretboard", "--strings", "4", "--tuning", "E9,H3,G3,D3"}}) {
-        const TheoryRun failed = theory(bad);
-        EXPECT_EQ(failed.exitCode, 1) << bad.join(' ').toStdString();
+        const ProgramRun failed = theory(bad);
+        EXPECT_EQ(failed.code, 1) << bad.join(' ').toStdString();
         EXPECT_FALSE(failed.err.isEmpty());
     }
 
-    const TheoryRun fifths = theory({"fifths"});
-    ASSERT_EQ(fifths.exitCode, 0);
+    const ProgramRun fifths = theory({"fifths"});
+    ASSERT_EQ(fifths.code, 0);
     const QStringList circle = fifths.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(circle.size(), 12);
     for (int i = 0; i < 12; ++i) {

@@ -1,4 +1,6 @@
 // lyravox-cli chordpro import and export, run as a separate process on the template database.
+#include "support/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -9,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-};
-
-Outcome run(const QStringList& arguments) {
-    QProcess process;
-    process.start(LYRAVOX_CLI, arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString fixture(const QString& name) {
     return QString(SOURCE_DIR) + "/tests/exchange/fixtures/" + name;
@@ -36,7 +23,7 @@ QByteArray readAll(const QString& path) {
 
 // The rows of a database as "db dump" prints them.
 QJsonArray rowsOf(const QString& database) {
-    const Outcome dump = run({"db", "dump", database});
+    const ProgramRun dump = cli({"db", "dump", database});
     EXPECT_EQ(dump.code, 0) << dump.err.toStdString();
     return QJsonDocument::fromJson(dump.out.toUtf8()).object().value("rows").toArray();
 }
@@ -45,7 +32,7 @@ class ChordProCli : public ::testing::Test {
 protected:
     void SetUp() override {
         database = folder.filePath("template.db2");
-        const Outcome built = run({"db", "build", TEMPLATE_JSON, database});
+        const ProgramRun built = cli({"db", "build", TEMPLATE_JSON, database});
         ASSERT_EQ(built.code, 0) << built.err.toStdString();
     }
     QTemporaryDir folder;
@@ -54,8 +41,8 @@ protected:
 
 TEST_F(ChordProCli, ImportAddsTheSongsAndPrintsTheReport) {
     const int before = int(rowsOf(database).size());
-    const Outcome imported =
-        run({"chordpro", "import", database, fixture("songs.cho"), fixture("german.cho"),
+    const ProgramRun imported =
+        cli({"chordpro", "import", database, fixture("songs.cho"), fixture("german.cho"),
              "--german", "--system", "4", "--names", "Db,Es,Gb,As,B,H"});
     ASSERT_EQ(imported.code, 0) << imported.err.toStdString();
     EXPECT_TRUE(imported.out.contains("songs.cho:\n  Songs imported: 2: První píseň, Druhá píseň"))
@@ -77,32 +64,32 @@ TEST_F(ChordProCli, ADamagedDatabaseIsRefusedAndLeftAsItWas) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a song database");
     }
-    const Outcome imported = run({"chordpro", "import", damaged, fixture("songs.cho")});
+    const ProgramRun imported = cli({"chordpro", "import", damaged, fixture("songs.cho")});
     EXPECT_EQ(imported.code, 1);
     EXPECT_EQ(readAll(damaged), "not a song database");
     // A file that gives no song leaves the database unchanged too.
     const QByteArray before = readAll(database);
-    EXPECT_EQ(run({"chordpro", "import", database, folder.filePath("missing.cho")}).code, 1);
+    EXPECT_EQ(cli({"chordpro", "import", database, folder.filePath("missing.cho")}).code, 1);
     EXPECT_EQ(readAll(database), before);
 }
 
 TEST_F(ChordProCli, ExportWritesTheChosenSongsAndDocumentsWhatItDrops) {
     const QString out = folder.filePath("out");
-    const Outcome exported = run({"chordpro", "export", database, "--ids", "3,1", "--out", out});
+    const ProgramRun exported = cli({"chordpro", "export", database, "--ids", "3,1", "--out", out});
     ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name),
               QStringList({"Holka modrooká.cho", "Ranní káva.cho"}));
     EXPECT_TRUE(readAll(out + "/Ranní káva.cho").startsWith("{title: Ranní káva}\n"));
 
     const QString one = folder.filePath("one.cho");
-    ASSERT_EQ(run({"chordpro", "export", database, "--all", "--one-file", "--out", one}).code, 0);
+    ASSERT_EQ(cli({"chordpro", "export", database, "--all", "--one-file", "--out", one}).code, 0);
     EXPECT_EQ(readAll(one).count("{new_song}"), rowsOf(database).size() - 2);
 
-    const Outcome unknown = run({"chordpro", "export", database, "--ids", "999", "--out", out});
+    const ProgramRun unknown = cli({"chordpro", "export", database, "--ids", "999", "--out", out});
     EXPECT_EQ(unknown.code, 1);
     EXPECT_TRUE(unknown.err.contains("No song with Id 999")) << unknown.err.toStdString();
-    EXPECT_TRUE(run({"chordpro", "export", database, "--out", out}).err.contains("either --ids"));
-    const QString help = run({"chordpro", "export", "--help"}).out;
+    EXPECT_TRUE(cli({"chordpro", "export", database, "--out", out}).err.contains("either --ids"));
+    const QString help = cli({"chordpro", "export", "--help"}).out;
     for (const char* documented :
          {"{comment}", "{start_of_tab}", "{new_page}", "<Capo>", "chord indexes", "--keep-names"})
         EXPECT_TRUE(help.contains(QLatin1String(documented))) << documented;

@@ -1,4 +1,6 @@
 // The playlist commands of the command-line tool, run as a user would.
+#include "support/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -9,20 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(LYRAVOX_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QByteArray readBytes(const QString& path) {
     QFile f(path);
@@ -48,13 +36,13 @@ void buildDatabase(const QString& path, const QList<QStringList>& songs) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QJsonDocument(QJsonObject{{"rows", rows}}).toJson());
     f.close();
-    const CliRun built = cli({"db", "build", json, path});
-    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    const ProgramRun built = cli({"db", "build", json, path});
+    ASSERT_EQ(built.code, 0) << built.err.toStdString();
 }
 
 QStringList dumpedIds(const QString& playlist) {
-    const CliRun dumped = cli({"playlist", "dump", playlist});
-    EXPECT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+    const ProgramRun dumped = cli({"playlist", "dump", playlist});
+    EXPECT_EQ(dumped.code, 0) << dumped.err.toStdString();
     QStringList ids;
     for (const QJsonValue& e : QJsonDocument::fromJson(dumped.out.toUtf8()).array())
         ids.append(e.toObject()["id"].toString());
@@ -70,10 +58,10 @@ TEST(PlaylistCli, AddDumpRemoveThroughThePanelsRules) {
                        {"4", "Bez", "D", ""}});
     const QString playlist = dir.filePath("Gig.xml");
 
-    const CliRun added = cli({"playlist", "add", playlist, db, "--ids", "3,1"});
-    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
-    const CliRun dumped = cli({"playlist", "dump", playlist});
-    ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+    const ProgramRun added = cli({"playlist", "add", playlist, db, "--ids", "3,1"});
+    ASSERT_EQ(added.code, 0) << added.err.toStdString();
+    const ProgramRun dumped = cli({"playlist", "dump", playlist});
+    ASSERT_EQ(dumped.code, 0) << dumped.err.toStdString();
     const QJsonArray entries = QJsonDocument::fromJson(dumped.out.toUtf8()).array();
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[1].toObject(), (QJsonObject{{"database", "Písně"},
@@ -87,10 +75,10 @@ TEST(PlaylistCli, AddDumpRemoveThroughThePanelsRules) {
     EXPECT_EQ(QString::fromUtf8(lint.readAllStandardOutput()).chopped(1), "Jedna ]]>");
 
     // A song already there is added again, as the panel's default answer does.
-    ASSERT_EQ(cli({"playlist", "add", playlist, db, "--ids", "2,3"}).exitCode, 0);
+    ASSERT_EQ(cli({"playlist", "add", playlist, db, "--ids", "2,3"}).code, 0);
     EXPECT_EQ(dumpedIds(playlist), (QStringList{"id-three", "id-one", "id-two", "id-three"}));
-    const CliRun removed = cli({"playlist", "remove", playlist, "--rows", "4,1"});
-    ASSERT_EQ(removed.exitCode, 0) << removed.err.toStdString();
+    const ProgramRun removed = cli({"playlist", "remove", playlist, "--rows", "4,1"});
+    ASSERT_EQ(removed.code, 0) << removed.err.toStdString();
     EXPECT_EQ(dumpedIds(playlist), (QStringList{"id-one", "id-two"}));
 }
 
@@ -99,7 +87,7 @@ TEST(PlaylistCli, ErrorsLeaveTheFileByteIdentical) {
     const QString db = dir.filePath("Db.db2");
     buildDatabase(db, {{"1", "One", "A", "id-one"}, {"2", "Bez", "B", ""}});
     const QString playlist = dir.filePath("Gig.xml");
-    ASSERT_EQ(cli({"playlist", "add", playlist, db, "--ids", "1"}).exitCode, 0);
+    ASSERT_EQ(cli({"playlist", "add", playlist, db, "--ids", "1"}).code, 0);
     const QByteArray before = readBytes(playlist);
 
     const QString damaged = dir.filePath("Damaged.xml");
@@ -124,8 +112,8 @@ TEST(PlaylistCli, ErrorsLeaveTheFileByteIdentical) {
     };
     for (const Case& c : cases) {
         const QByteArray bytes = readBytes(c.file);
-        const CliRun run = cli(QStringList{"playlist"} + c.args);
-        EXPECT_NE(run.exitCode, 0) << c.what;
+        const ProgramRun run = cli(QStringList{"playlist"} + c.args);
+        EXPECT_NE(run.code, 0) << c.what;
         EXPECT_TRUE(run.err.contains(c.message)) << c.what << ": " << run.err.toStdString();
         EXPECT_EQ(readBytes(c.file), bytes) << c.what;
     }
@@ -143,10 +131,10 @@ TEST(PlaylistCli, AddingStopsAtFiveHundredEntries) {
     }
     buildDatabase(db, songs);
     const QString playlist = dir.filePath("Gig.xml");
-    ASSERT_EQ(cli({"playlist", "add", playlist, db, "--all"}).exitCode, 0);
+    ASSERT_EQ(cli({"playlist", "add", playlist, db, "--all"}).code, 0);
     const QByteArray before = readBytes(playlist);
-    const CliRun tooMany = cli({"playlist", "add", playlist, db, "--all"});
-    EXPECT_NE(tooMany.exitCode, 0);
+    const ProgramRun tooMany = cli({"playlist", "add", playlist, db, "--all"});
+    EXPECT_NE(tooMany.code, 0);
     EXPECT_TRUE(tooMany.err.contains("at most 500.")) << tooMany.err.toStdString();
     EXPECT_EQ(readBytes(playlist), before);
     EXPECT_EQ(dumpedIds(playlist).size(), 300);

@@ -1,6 +1,7 @@
 // lyravox-cli book, run as a separate process on the template database, its PDF read back with
 // pdfinfo and pdftotext.
 #include "PdfReaders.h"
+#include "support/ProgramRun.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -9,30 +10,17 @@
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString err;
-};
-
-Outcome run(const QStringList& arguments) {
-    QProcess process;
-    process.start(LYRAVOX_CLI, arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 class BookCli : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
             << "poppler-utils (tools/setup.sh) are needed";
         database = folder.filePath("template.db2");
-        const Outcome built = run({"db", "build", TEMPLATE_JSON, database});
+        const ProgramRun built = cli({"db", "build", TEMPLATE_JSON, database});
         ASSERT_EQ(built.code, 0) << built.err.toStdString();
     }
-    Outcome book(const QStringList& arguments) {
-        return run(QStringList{"book", database} + arguments);
+    ProgramRun book(const QStringList& arguments) {
+        return cli(QStringList{"book", database} + arguments);
     }
     QTemporaryDir folder;
     QString database;
@@ -42,7 +30,7 @@ protected:
 
 TEST_F(BookCli, ThreeSongBookHasAPageEachAndAlphabeticalContents) {
     const QString pdf = folder.filePath("book.pdf");
-    const Outcome made = book({"--ids", "3,1,2", "--contents", "alpha", "--out", pdf});
+    const ProgramRun made = book({"--ids", "3,1,2", "--contents", "alpha", "--out", pdf});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     const int pages = pdfPageCount(pdf);
     ASSERT_GE(pages, 4); // three songs on pages of their own, then the contents
@@ -105,10 +93,10 @@ TEST_F(BookCli, BadInputFailsClearlyAndWritesNothing) {
         {{"--ids", "1"}, "--out FILE is required"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = book(c.arguments);
+        const ProgramRun outcome = book(c.arguments);
         EXPECT_EQ(outcome.code, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(outcome.err.contains(c.message)) << outcome.err.toStdString();
     }
-    EXPECT_EQ(run({"book", folder.filePath("missing.db2"), "--all", "--out", out}).code, 1);
+    EXPECT_EQ(cli({"book", folder.filePath("missing.db2"), "--all", "--out", out}).code, 1);
     EXPECT_FALSE(QFile::exists(out));
 }

@@ -1,28 +1,12 @@
 // lyravox-cli transpose, key and check, run as a separate process.
+#include "support/ProgramRun.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct CliRun {
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun cli(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(LYRAVOX_CLI, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(SongTextCli, TransposeAsTheSongViewDoes) {
     const QByteArray song = "\r\n[C]la [G]la [Ami/C]la <$c$>\r\n";
@@ -48,7 +32,7 @@ TEST(SongTextCli, TransposeAsTheSongViewDoes) {
 TEST(SongTextCli, TransposeKeepsTheLineBreaksOfTheInput) {
     // CR LF, LF and a lone CR come out as they went in, byte for byte.
     const QByteArray song = "\r\n[C7SUS4]la\r\n[Am7/G/D]\n[N.C.]\r[C]\r\n\r\n";
-    const CliRun run = cli({"transpose", "--steps", "2", "--system", "2", "-"}, song);
+    const ProgramRun run = cli({"transpose", "--steps", "2", "--system", "2", "-"}, song);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out.toUtf8(), QByteArray("\r\n[D7SUS4]la\r\n[Bm7/A/E]\n[N.C.]\r[D]\r\n\r\n"));
 }
@@ -57,7 +41,7 @@ TEST(SongTextCli, TransposeRefusesBadOptions) {
     EXPECT_EQ(cli({"transpose", "-"}, "[C]").code, 1);
     EXPECT_EQ(cli({"transpose", "--steps", "x", "-"}, "[C]").code, 1);
     EXPECT_EQ(cli({"transpose", "--steps", "1", "--system", "5", "-"}, "[C]").code, 1);
-    const CliRun both =
+    const ProgramRun both =
         cli({"transpose", "--steps", "1", "--names", "C#,Es,F#,As,B,B", "-"}, "[C]");
     EXPECT_EQ(both.code, 1);
     EXPECT_TRUE(both.err.contains("\"B\""));
@@ -71,7 +55,7 @@ TEST(SongTextCli, KeyAndCheck) {
     EXPECT_EQ(cli({"key", "-"}, "no chords").out, "C\n");
 
     EXPECT_EQ(cli({"check", "-"}, "[G]la |:la:|").out, "");
-    const CliRun run = cli({"check", "-"}, "/:la:/ 3/4 [ G] [C");
+    const ProgramRun run = cli({"check", "-"}, "/:la:/ 3/4 [ G] [C");
     EXPECT_EQ(run.code, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);

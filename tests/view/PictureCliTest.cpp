@@ -1,6 +1,7 @@
 // Songs with pictures through lyravox-cli render and book, with the pictures read from the
 // IMAGE folder of --program-folder, and the outputs read back by independent readers:
 // pdfimages for PDF, unrtf for RTF, the HTML's embedded data.
+#include "support/ProgramRun.h"
 #include "support/Unrtf.h"
 
 #include <QBuffer>
@@ -18,24 +19,9 @@
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-};
-
-Outcome run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 // The rows of `pdfimages -list`: width and height of each picture.
 QList<QSize> pdfPictures(const QString& pdf) {
-    const Outcome listed = run("pdfimages", {"-list", pdf});
+    const ProgramRun listed = runProgram("pdfimages", {"-list", pdf});
     QList<QSize> sizes;
     const QRegularExpression row("^\\s*\\d+\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)\\s");
     for (const QString& line : listed.out.split(u'\n')) {
@@ -82,12 +68,12 @@ protected:
         songs.write(QJsonDocument(table).toJson());
         songs.close();
         database = folder.filePath("songs.db2");
-        const Outcome built = run(LYRAVOX_CLI, {"db", "build", songs.fileName(), database});
+        const ProgramRun built = cli({"db", "build", songs.fileName(), database});
         ASSERT_EQ(built.code, 0) << built.err.toStdString();
     }
-    Outcome cli(const QString& verb, const QStringList& arguments) {
-        return run(LYRAVOX_CLI,
-                   QStringList{verb, database, "--program-folder", program} + arguments);
+    // A command on the fixture's database with the fixture's program folder.
+    ProgramRun command(const QString& verb, const QStringList& arguments) {
+        return ::cli(QStringList{verb, database, "--program-folder", program} + arguments);
     }
     QTemporaryDir folder;
     QString program;
@@ -98,7 +84,7 @@ protected:
 
 TEST_F(PictureCli, RenderedSongsCarryTheirPictures) {
     const QString pdf = folder.filePath("song.pdf");
-    const Outcome rendered = cli("render", {"--id", "1", "--out", pdf});
+    const ProgramRun rendered = command("render", {"--id", "1", "--out", pdf});
     ASSERT_EQ(rendered.code, 0) << rendered.err.toStdString();
     // The picture outside IMAGE is refused, saying why; the other two are shown.
     EXPECT_TRUE(rendered.err.contains("\"../secret.jpg\" is refused") &&
@@ -107,7 +93,7 @@ TEST_F(PictureCli, RenderedSongsCarryTheirPictures) {
     EXPECT_EQ(pdfPictures(pdf), (QList<QSize>{{120, 80}, {64, 64}}));
 
     const QString rtf = folder.filePath("song.rtf");
-    ASSERT_EQ(cli("render", {"--id", "1", "--out", rtf}).code, 0);
+    ASSERT_EQ(command("render", {"--id", "1", "--out", rtf}).code, 0);
     QFile rtfFile(rtf);
     ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
     const UnrtfResult read = readWithUnrtf(rtfFile.readAll());
@@ -118,7 +104,7 @@ TEST_F(PictureCli, RenderedSongsCarryTheirPictures) {
     EXPECT_TRUE(read.text.contains("Verse one"));
 
     const QString html = folder.filePath("song.html");
-    ASSERT_EQ(cli("render", {"--id", "1", "--out", html}).code, 0);
+    ASSERT_EQ(command("render", {"--id", "1", "--out", html}).code, 0);
     QFile htmlFile(html);
     ASSERT_TRUE(htmlFile.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(htmlFile.readAll());
@@ -131,23 +117,23 @@ TEST_F(PictureCli, RenderedSongsCarryTheirPictures) {
     EXPECT_EQ(sizes, (QList<QSize>{{120, 80}, {64, 64}}));
 
     // Without --program-folder the database's own folder has no IMAGE: both are missing.
-    const Outcome plain = run(LYRAVOX_CLI, {"render", database, "--id", "1", "--out", pdf});
+    const ProgramRun plain = cli({"render", database, "--id", "1", "--out", pdf});
     ASSERT_EQ(plain.code, 0);
     EXPECT_TRUE(pdfPictures(pdf).isEmpty());
     EXPECT_TRUE(plain.err.contains(folder.filePath("IMAGE/"))) << plain.err.toStdString();
-    const Outcome wrong = run(LYRAVOX_CLI, {"render", database, "--id", "1", "--program-folder",
-                                            folder.filePath("nowhere"), "--out", pdf});
+    const ProgramRun wrong = cli({"render", database, "--id", "1", "--program-folder",
+                                  folder.filePath("nowhere"), "--out", pdf});
     EXPECT_NE(wrong.code, 0);
     EXPECT_TRUE(wrong.err.contains("Program folder not found"));
 }
 
 TEST_F(PictureCli, BookPdfAndRtfCarryThePictures) {
     const QString pdf = folder.filePath("book.pdf");
-    const Outcome book = cli("book", {"--ids", "1,2", "--contents", "none", "--out", pdf});
+    const ProgramRun book = command("book", {"--ids", "1,2", "--contents", "none", "--out", pdf});
     ASSERT_EQ(book.code, 0) << book.err.toStdString();
     EXPECT_EQ(pdfPictures(pdf), (QList<QSize>{{120, 80}, {64, 64}}));
     const QString rtf = folder.filePath("book.rtf");
-    ASSERT_EQ(cli("book", {"--ids", "1", "--contents", "none", "--out", rtf}).code, 0);
+    ASSERT_EQ(command("book", {"--ids", "1", "--contents", "none", "--out", rtf}).code, 0);
     QFile rtfFile(rtf);
     ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
     const UnrtfResult read = readWithUnrtf(rtfFile.readAll());

@@ -1,5 +1,7 @@
 // lyravox-cli render, run as a separate process on the template database, its outputs read
 // back with independent readers (pdfinfo, pdftotext, the PNG and RTF signatures).
+#include "support/ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,26 +16,11 @@
 
 namespace {
 
-struct Outcome {
-    int code;
-    QString out;
-    QString err;
-};
-
-Outcome run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 class RenderCli : public ::testing::Test {
 protected:
     void SetUp() override {
         database = folder.filePath("template.db2");
-        const Outcome built = run(LYRAVOX_CLI, {"db", "build", TEMPLATE_JSON, database});
+        const ProgramRun built = cli({"db", "build", TEMPLATE_JSON, database});
         ASSERT_EQ(built.code, 0) << built.err.toStdString();
     }
     // A database of one song (Id 1) with this song text, in DATABASE below the test's folder.
@@ -57,11 +44,11 @@ protected:
         source.close();
         QDir(folder.path()).mkpath("DATABASE");
         const QString path = folder.filePath("DATABASE/" + name + ".db2");
-        EXPECT_EQ(run(LYRAVOX_CLI, {"db", "build", source.fileName(), path}).code, 0);
+        EXPECT_EQ(cli({"db", "build", source.fileName(), path}).code, 0);
         return path;
     }
-    Outcome render(const QStringList& arguments) {
-        return run(LYRAVOX_CLI, QStringList{"render", database} + arguments);
+    ProgramRun render(const QStringList& arguments) {
+        return cli(QStringList{"render", database} + arguments);
     }
     QTemporaryDir folder;
     QString database;
@@ -73,11 +60,11 @@ TEST_F(RenderCli, PdfIsOneTallPageWithTheSongsText) {
     ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
         << "poppler-utils (tools/setup.sh) are needed";
     const QString pdf = folder.filePath("song.pdf");
-    const Outcome rendered = render({"--id", "1", "--out", pdf});
+    const ProgramRun rendered = render({"--id", "1", "--out", pdf});
     ASSERT_EQ(rendered.code, 0) << rendered.err.toStdString();
-    const Outcome info = run("pdfinfo", {pdf});
+    const ProgramRun info = runProgram("pdfinfo", {pdf});
     EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.out.toStdString();
-    const Outcome text = run("pdftotext", {"-layout", pdf, "-"});
+    const ProgramRun text = runProgram("pdftotext", {"-layout", pdf, "-"});
     // Heading, lyrics without markup, chords on their own line above the lyrics.
     EXPECT_TRUE(text.out.contains("Ranní káva")) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains("Kapela Modrý Čaj"));
@@ -88,9 +75,9 @@ TEST_F(RenderCli, PdfIsOneTallPageWithTheSongsText) {
         << text.out.toStdString();
 
     // Transposed two semitones up and rendered in another look.
-    const Outcome up = render({"--id", "1", "--steps", "2", "--look", "ZP3", "--out", pdf});
+    const ProgramRun up = render({"--id", "1", "--steps", "2", "--look", "ZP3", "--out", pdf});
     ASSERT_EQ(up.code, 0) << up.err.toStdString();
-    const Outcome upText = run("pdftotext", {"-layout", pdf, "-"});
+    const ProgramRun upText = runProgram("pdftotext", {"-layout", pdf, "-"});
     EXPECT_TRUE(upText.out.contains(QRegularExpression("\\n\\s*D\\s+Hmi\\s*\\n")))
         << upText.out.toStdString();
 }
@@ -125,11 +112,11 @@ TEST_F(RenderCli, BatchHeadingShowsNoMarker) {
     // Rendered as for printing, the heading line ends in the song's name and artist.
     for (const QString suffix : {"pdf", "html", "rtf"}) {
         const QString out = folder.filePath("batch." + suffix);
-        const Outcome rendered = render({"--id", "1", "--batch", "--out", out});
+        const ProgramRun rendered = render({"--id", "1", "--batch", "--out", out});
         ASSERT_EQ(rendered.code, 0) << rendered.err.toStdString();
         QString text;
         if (suffix == "pdf") {
-            text = run("pdftotext", {out, "-"}).out;
+            text = runProgram("pdftotext", {out, "-"}).out;
         } else {
             QFile file(out);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -144,7 +131,7 @@ TEST_F(RenderCli, PictureTooLargeIsRefusedBeforePainting) {
     // One song line of 200,000 characters: a picture of it would take gigabytes.
     const QString longDatabase = oneSongDatabase("long", "\r\n" + QString("x").repeated(200000));
     const QString png = folder.filePath("long.png");
-    const Outcome r = run(LYRAVOX_CLI, {"render", longDatabase, "--id", "1", "--out", png});
+    const ProgramRun r = cli({"render", longDatabase, "--id", "1", "--out", png});
     EXPECT_NE(r.code, 0);
     EXPECT_TRUE(r.err.contains("too large for a picture")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
@@ -155,7 +142,7 @@ TEST_F(RenderCli, LookAndPictureMessagesSayWhatIsWrong) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(300, '\x5a'));
     damaged.close();
-    const Outcome look =
+    const ProgramRun look =
         render({"--id", "1", "--look", damaged.fileName(), "--out", folder.filePath("x.pdf")});
     EXPECT_NE(look.code, 0);
     EXPECT_TRUE(look.err.contains("is damaged")) << look.err.toStdString();
@@ -164,8 +151,8 @@ TEST_F(RenderCli, LookAndPictureMessagesSayWhatIsWrong) {
     QDir(folder.path()).mkpath("IMAGE");
     const QString database =
         oneSongDatabase("pictures", "<Picture:../secret.png>\r\n<Picture:missing.png>\r\nla");
-    const Outcome r = run(LYRAVOX_CLI, {"render", database, "--id", "1", "--look", "ZP1", "--out",
-                                        folder.filePath("pictures.html")});
+    const ProgramRun r = cli({"render", database, "--id", "1", "--look", "ZP1", "--out",
+                              folder.filePath("pictures.html")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("\"../secret.png\" is refused: pictures are taken only from"))
         << r.err.toStdString();
@@ -185,7 +172,7 @@ TEST_F(RenderCli, ClearFailures) {
         {{"--id", "1", "--steps", "two", "--out", out}, "--steps needs a whole number"},
     };
     for (const Case& c : cases) {
-        const Outcome r = render(c.arguments);
+        const ProgramRun r = render(c.arguments);
         EXPECT_NE(r.code, 0) << c.message.toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
     }
@@ -195,11 +182,11 @@ TEST_F(RenderCli, ClearFailures) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a database");
     broken.close();
-    const Outcome r = run(LYRAVOX_CLI, {"render", broken.fileName(), "--id", "1", "--out", out});
+    const ProgramRun r = cli({"render", broken.fileName(), "--id", "1", "--out", out});
     EXPECT_NE(r.code, 0);
     EXPECT_TRUE(r.err.contains("Cannot read the database")) << r.err.toStdString();
-    const Outcome missing =
-        run(LYRAVOX_CLI, {"render", folder.filePath("none.db2"), "--id", "1", "--out", out});
+    const ProgramRun missing =
+        cli({"render", folder.filePath("none.db2"), "--id", "1", "--out", out});
     EXPECT_NE(missing.code, 0);
     EXPECT_TRUE(missing.err.contains("No such database"));
 }

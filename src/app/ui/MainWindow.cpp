@@ -8,6 +8,7 @@
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
+#include "theory/ui/TheoryWindows.h"
 #include "audio/PlayerEngine.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"

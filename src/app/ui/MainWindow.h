@@ -40,12 +40,8 @@ struct ExternalStarter;
 struct RenderResult;
 class LanguageTable;
 class MusicToolWindows;
+class TheoryWindows;
 class TForm17;
-class TForm18;
-class TForm22;
-class TForm23;
-class TForm29;
-class TForm30;
 class Look;
 class MainActions;
 class PageView;
@@ -431,17 +427,6 @@ public:
     // Opens the chords window as the chord editor and shows the song again afterwards.
     void EditorAkordu();
     TForm17* Form17 = nullptr; // chords window
-    // The music theory windows (MainWindowTheory.cpp): fretboards and scales, intervals and
-    // chords, the cadence chart, the note-writing overview and ear training.
-    void HmatnikyStupnice();
-    void IntervalyOtevrit();
-    void KadenceOtevrit();
-    void TrenovaniSluchu();
-    TForm18* Form18 = nullptr;
-    TForm22* Form22 = nullptr;
-    TForm23* Form23 = nullptr;
-    TForm29* Form29 = nullptr;
-    TForm30* Form30 = nullptr;
     // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
     void ZobrazAkordy();
     // Previews the chord of the double-clicked list item in the chords window.
@@ -679,6 +664,7 @@ private:
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MusicToolWindows> m_musicTools;
+    std::unique_ptr<TheoryWindows> m_theory;
     std::unique_ptr<ChordPlayer> m_chordPlayer;
     std::unique_ptr<SongListHost> m_songListHost;
     std::unique_ptr<SongListController> m_songList;
