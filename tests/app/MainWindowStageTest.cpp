@@ -451,6 +451,7 @@ TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
         QTest::mouseMove(window.get(), window->Splitter1->mapTo(window.get(), QPoint(4, 100)));
         EXPECT_TRUE(window->Panel22->isVisible());
 
+        const QList<int> listsBefore = window->Splitter1->sizes();
         window->FullScreenStart();
         QApplication::processEvents();
         ASSERT_FALSE(window->Panel22->isVisible());
@@ -470,6 +471,16 @@ TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
         if (kind == 2)
             saveScreenshot(window.get(), "stage-full-screen-lists-cs");
 
+        // Leaving full screen with the lists shown: the lists as they were, no margin.
+        if (kind == 1) {
+            window->FullScreenStop();
+            QTest::qWait(50);
+            EXPECT_TRUE(window->Panel22->isVisible());
+            EXPECT_EQ(window->Splitter1->sizes(), listsBefore);
+            EXPECT_FALSE(margin->isVisible());
+            continue;
+        }
+
         // The lists button hides them again and the margin is back.
         window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
         ASSERT_TRUE(window->Panel20->isVisible());
@@ -479,8 +490,9 @@ TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
 
         // Leaving full screen: the lists as they were, no margin.
         window->FullScreenStop();
-        QApplication::processEvents();
+        QTest::qWait(50);
         EXPECT_TRUE(window->Panel22->isVisible());
+        EXPECT_EQ(window->Splitter1->sizes(), listsBefore);
         EXPECT_FALSE(margin->isVisible());
     }
 }
