@@ -1,6 +1,7 @@
 // No dead controls: every enabled action and toolbar button of the main window does something
 // a user can see (a window or dialog, a changed state, a written file, an opened page).
 #include "MainWindowFixture.h"
+#include "app/ui/StageController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "print/ui/PageView.h"
@@ -102,7 +103,7 @@ protected:
           << QString::number(int(window->activeList())) << QString::number(window->bothPanelsShown())
           << QString::number(window->database().isSaved())
           << QString::number(window->AdvStringGrid1->selectedGridRows().size())
-          << QString::number(window->autoScroll().wanted())
+          << QString::number(window->stage().autoScroll().wanted())
           << QString::number(window->PrintPreview1->verticalScrollBar()->value())
           << QString::number(window->fullScreenOn());
         for (QWidget* w : std::initializer_list<QWidget*>{window->Panel22, window->Panel5, window->Panel21, window->ToolBar2,

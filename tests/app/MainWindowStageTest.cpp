@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "app/ScreenAwake.h"
 #include "app/ui/QuickPanel.h"
+#include "app/ui/StageController.h"
 #include "audio/MetronomeController.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -69,7 +71,7 @@ protected:
         ASSERT_TRUE(WriteBoolC(settings, "Nastaveni", "VypnoutUspavaniObrazovky", keepAwake));
         start();
         ASSERT_TRUE(window && window->startupSucceeded());
-        window->setScreenSaverService(std::make_unique<FakeScreenSaver>(saver));
+        window->stage().setScreenSaverService(std::make_unique<FakeScreenSaver>(saver));
     }
     // Makes song `row` tall (200 lines) with a scrolling tempo and shows it.
     void showTallSong(int row, const QString& tempo = "40") {
@@ -106,9 +108,9 @@ TEST_F(StageWindow, ScrollMovesThePageViewAndStopsWhereThePartSays) {
     startIn("Czech");
     showTallSong(2, "40");
     // The song's "Tempo" is the speed.
-    EXPECT_EQ(window->TrackBar2->value(), 40);
-    EXPECT_EQ(window->Label2->text(), "40");
-    window->TrackBar2->setValue(10);
+    EXPECT_EQ(window->stage().TrackBar2->value(), 40);
+    EXPECT_EQ(window->stage().Label2->text(), "40");
+    window->stage().TrackBar2->setValue(10);
 
     // The "Scroll" button on the editing page: the song page is shown and scrolls from the
     // top.
@@ -116,7 +118,7 @@ TEST_F(StageWindow, ScrollMovesThePageViewAndStopsWhereThePartSays) {
     bar()->setValue(300);
     QTest::mouseClick(window->speedButton(43), Qt::LeftButton);
     EXPECT_EQ(window->currentPage(), TForm1::Trenovani);
-    EXPECT_TRUE(window->autoScroll().running());
+    EXPECT_TRUE(window->stage().autoScroll().running());
     EXPECT_LE(bar()->value(), 1);
     EXPECT_TRUE(saver.held());
     QTest::qWait(300);
@@ -126,28 +128,28 @@ TEST_F(StageWindow, ScrollMovesThePageViewAndStopsWhereThePartSays) {
 
     // Pause and resume keep the place.
     QTest::mouseClick(window->speedButton(48), Qt::LeftButton);
-    EXPECT_FALSE(window->autoScroll().running());
+    EXPECT_FALSE(window->stage().autoScroll().running());
     EXPECT_FALSE(saver.held());
     const int paused = bar()->value();
     QTest::qWait(100);
     EXPECT_EQ(bar()->value(), paused);
     window->action("Ovladani_Zastavit_Posun")->trigger();
-    EXPECT_TRUE(window->autoScroll().running());
+    EXPECT_TRUE(window->stage().autoScroll().running());
 
     // F7 stops for good; a zoom change, a render and a tab change stop it too.
     window->action("StartScroll_KEY")->trigger();
-    EXPECT_FALSE(window->autoScroll().running());
-    EXPECT_FALSE(window->autoScroll().wanted());
+    EXPECT_FALSE(window->stage().autoScroll().running());
+    EXPECT_FALSE(window->stage().autoScroll().wanted());
     const std::function<void()> stoppers[] = {
         [&] { window->ZoomPlusMinus(1); },
         [&] { window->Refresh(); },
         [&] { window->TabSet1->setCurrentIndex(TForm1::Zapisnik); },
     };
     for (const auto& stop : stoppers) {
-        window->RunScroll();
-        ASSERT_TRUE(window->autoScroll().running());
+        window->stage().RunScroll();
+        ASSERT_TRUE(window->stage().autoScroll().running());
         stop();
-        EXPECT_FALSE(window->autoScroll().running());
+        EXPECT_FALSE(window->stage().autoScroll().running());
     }
     EXPECT_FALSE(saver.held());
 }
@@ -159,7 +161,7 @@ TEST_F(StageWindow, EditsOnTheEditorPageAreStoredBeforeScrolling) {
     window->Memo1->setPlainText(window->Memo1->toPlainText() + "\r\nA line typed last");
     window->action("Ovladani_AutoPosun")->trigger();
     EXPECT_TRUE(window->songTable().cell(column(SongColumn::DB), 2).contains("A line typed last"));
-    EXPECT_TRUE(window->autoScroll().running());
+    EXPECT_TRUE(window->stage().autoScroll().running());
 }
 
 TEST_F(StageWindow, ScrollingByTheRecordingStartsWithTheMusicAndStopsWithTheSecondPress) {
@@ -172,31 +174,31 @@ TEST_F(StageWindow, ScrollingByTheRecordingStartsWithTheMusicAndStopsWithTheSeco
     window->ComboBox1->setCurrentIndex(2);
     window->action("Scrolll_podle_MP3_KEY")->trigger();
     EXPECT_TRUE(window->player().countdownRunning());
-    EXPECT_TRUE(window->mp3FollowOn());
-    EXPECT_TRUE(window->autoScroll().waitingForRecording());
+    EXPECT_TRUE(window->stage().mp3FollowOn());
+    EXPECT_TRUE(window->stage().autoScroll().waitingForRecording());
     EXPECT_EQ(bar()->value(), 0);
     window->action("StartScroll_KEY")->trigger(); // ignored during the countdown
-    EXPECT_TRUE(window->autoScroll().waitingForRecording());
+    EXPECT_TRUE(window->stage().autoScroll().waitingForRecording());
     EXPECT_TRUE(window->player().countdownRunning());
 
     // The second press after the countdown stops both.
     QTRY_VERIFY_WITH_TIMEOUT(window->player().started(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->autoScroll().waitingForRecording(), 2000);
-    EXPECT_TRUE(window->autoScroll().timed());
-    EXPECT_GE(window->autoScroll().intervalMs(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->stage().autoScroll().waitingForRecording(), 2000);
+    EXPECT_TRUE(window->stage().autoScroll().timed());
+    EXPECT_GE(window->stage().autoScroll().intervalMs(), 1);
     QTest::mouseClick(window->speedButton(75), Qt::LeftButton);
-    EXPECT_FALSE(window->autoScroll().running());
-    EXPECT_FALSE(window->mp3FollowOn());
+    EXPECT_FALSE(window->stage().autoScroll().running());
+    EXPECT_FALSE(window->stage().mp3FollowOn());
     EXPECT_EQ(window->playerState(), PlayerState::Stopped);
 
     // Together with the recording at the set speed, without delay; the second press stops.
     window->ComboBox1->setCurrentIndex(0);
     window->action("Ovladani_AutoPosunMP3")->trigger();
     EXPECT_EQ(window->playerState(), PlayerState::Playing);
-    EXPECT_TRUE(window->autoScroll().running());
-    EXPECT_FALSE(window->autoScroll().timed());
+    EXPECT_TRUE(window->stage().autoScroll().running());
+    EXPECT_FALSE(window->stage().autoScroll().timed());
     QTest::mouseClick(window->speedButton(108), Qt::LeftButton);
-    EXPECT_FALSE(window->autoScroll().running());
+    EXPECT_FALSE(window->stage().autoScroll().running());
     EXPECT_EQ(window->playerState(), PlayerState::Stopped);
 }
 
@@ -311,10 +313,10 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
     EXPECT_GT(window->PrintPreview1->zoom(), zoom);
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     QTest::mouseClick(quick(Command::Scroll), Qt::LeftButton);
-    EXPECT_TRUE(window->autoScroll().running());
+    EXPECT_TRUE(window->stage().autoScroll().running());
     QTest::mouseClick(quick(Command::PauseScroll), Qt::LeftButton);
-    EXPECT_FALSE(window->autoScroll().running());
-    EXPECT_TRUE(window->autoScroll().wanted());
+    EXPECT_FALSE(window->stage().autoScroll().running());
+    EXPECT_TRUE(window->stage().autoScroll().wanted());
     ASSERT_TRUE(quick(Command::StartMp3)->isEnabled());
     EXPECT_FALSE(quick(Command::PauseMp3)->isEnabled());
     QTest::mouseClick(quick(Command::StartMp3), Qt::LeftButton);
@@ -379,4 +381,151 @@ TEST_F(StageWindow, TheScreenStaysAwakeWhenTheSettingSaysSoAndIsReleasedAtClose)
     EXPECT_TRUE(saver.held());
     window->close();
     EXPECT_FALSE(saver.held());
+}
+
+TEST_F(StageWindow, JumpButtonsStopScrollingAndShowTheTopOrTheBottom) {
+    struct Case {
+        const char* language;
+        const char* topHint;
+        const char* bottomHint;
+    };
+    for (const Case& c : {Case{"Czech", "Skok nahoru", "Skok dolů"},
+                          Case{"English", "Jump to the top", "Jump to the bottom"}}) {
+        SCOPED_TRACE(c.language);
+        window.reset();
+        startIn(c.language);
+        window->resize(1400, 850);
+        showTallSong(2, "10");
+        auto* top = window->Panel4->findChild<QToolButton*>("SkokNahoru");
+        auto* bottom = window->Panel4->findChild<QToolButton*>("SkokDolu");
+        ASSERT_TRUE(top && bottom);
+        EXPECT_EQ(top->toolTip(), QString::fromUtf8(c.topHint));
+        EXPECT_EQ(bottom->toolTip(), QString::fromUtf8(c.bottomHint));
+        // At the top with nothing scrolling only the jump down has something to do.
+        EXPECT_FALSE(top->isEnabled());
+        EXPECT_TRUE(bottom->isEnabled());
+
+        // A jump down while scrolling: scrolling stops for good at the bottom.
+        window->stage().RunScroll();
+        QTRY_VERIFY(bar()->value() > 2);
+        QTest::mouseClick(bottom, Qt::LeftButton);
+        EXPECT_FALSE(window->stage().autoScroll().running());
+        EXPECT_FALSE(window->stage().autoScroll().wanted());
+        EXPECT_EQ(bar()->value(), bar()->maximum());
+        EXPECT_FALSE(bottom->isEnabled());
+        EXPECT_FALSE(window->speedButton(48)->isEnabled()); // nothing left to pause
+        saveScreenshot(window.get(),
+                       QStringLiteral("stage-jumped-down-%1").arg(QLatin1String(c.language)));
+        saveScreenshot(window->Panel4,
+                       QStringLiteral("stage-jump-strip-%1").arg(QLatin1String(c.language)));
+
+        // A jump up from a paused scroll: the top, and no resume.
+        window->stage().RunScroll();
+        QTRY_VERIFY(bar()->value() > 2);
+        window->stage().StopScroll();
+        ASSERT_TRUE(window->stage().autoScroll().wanted());
+        QTest::mouseClick(top, Qt::LeftButton);
+        EXPECT_EQ(bar()->value(), 0);
+        EXPECT_FALSE(window->stage().autoScroll().wanted());
+        EXPECT_FALSE(top->isEnabled());
+
+        // Scrolling from the top: the jump up still stops it.
+        window->stage().RunScroll();
+        ASSERT_TRUE(top->isEnabled());
+        QTest::mouseClick(top, Qt::LeftButton);
+        EXPECT_FALSE(window->stage().autoScroll().running());
+        EXPECT_EQ(bar()->value(), 0);
+    }
+}
+
+TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        window.reset();
+        startIn(kind % 2 ? "English" : "Czech", kind);
+        QWidget* margin = window->findChild<QWidget*>("Panel6");
+        ASSERT_TRUE(margin);
+        ASSERT_TRUE(window->Panel22->isVisible());
+        // Outside full screen there is no margin to move over.
+        EXPECT_FALSE(margin->isVisible());
+        QTest::mouseMove(window.get(), window->Splitter1->mapTo(window.get(), QPoint(4, 100)));
+        EXPECT_TRUE(window->Panel22->isVisible());
+
+        const QList<int> listsBefore = window->Splitter1->sizes();
+        window->FullScreenStart();
+        QApplication::processEvents();
+        ASSERT_FALSE(window->Panel22->isVisible());
+        ASSERT_TRUE(margin->isVisible());
+        // The margin runs down the left edge beside the song page.
+        EXPECT_EQ(margin->mapTo(window.get(), QPoint(0, 0)).x(), 0);
+        EXPECT_EQ(margin->height(), window->Splitter1->height());
+        // Moving elsewhere over the song page leaves the lists hidden.
+        QTest::mouseMove(window.get(), window->PrintPreview1->mapTo(window.get(), QPoint(200, 120)));
+        EXPECT_FALSE(window->Panel22->isVisible());
+
+        // Moving over the margin brings the lists back; the margin steps aside for them.
+        QTest::mouseMove(window.get(), margin->mapTo(window.get(), QPoint(4, margin->height() / 2)));
+        EXPECT_TRUE(window->Panel22->isVisible());
+        EXPECT_FALSE(margin->isVisible());
+        EXPECT_TRUE(window->fullScreenOn());
+        if (kind == 2)
+            saveScreenshot(window.get(), "stage-full-screen-lists-cs");
+
+        // Leaving full screen with the lists shown: the lists as they were, no margin.
+        if (kind == 1) {
+            window->FullScreenStop();
+            QTest::qWait(50);
+            EXPECT_TRUE(window->Panel22->isVisible());
+            EXPECT_EQ(window->Splitter1->sizes(), listsBefore);
+            EXPECT_FALSE(margin->isVisible());
+            continue;
+        }
+
+        // The lists button hides them again and the margin is back.
+        window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
+        ASSERT_TRUE(window->Panel20->isVisible());
+        QTest::mouseClick(quick(Command::ShowLists), Qt::LeftButton);
+        EXPECT_FALSE(window->Panel22->isVisible());
+        EXPECT_TRUE(margin->isVisible());
+
+        // Leaving full screen: the lists as they were, no margin.
+        window->FullScreenStop();
+        QTest::qWait(50);
+        EXPECT_TRUE(window->Panel22->isVisible());
+        EXPECT_EQ(window->Splitter1->sizes(), listsBefore);
+        EXPECT_FALSE(margin->isVisible());
+    }
+}
+
+TEST_F(StageWindow, PrintingAndExportingTheShownSongStopScrolling) {
+    startIn("English");
+    showTallSong(2);
+    struct Case {
+        const char* action;
+        const char* file; // the file the exporter is given, empty: the dialog is cancelled
+        const char* start;
+    };
+    const Case cases[] = {
+        {"Pisne_Export_PDF", "song.pdf", "%PDF"},
+        {"Pisne_Export_PDF_BMP", "pictures.pdf", "%PDF"},
+        {"Pisne_Export_RTF", "song.rtf", "{\\rtf"},
+        {"Pisne_Export_RTF", "", ""},
+        {"Pisne_Tisk_Pisne", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        window->stage().RunScroll();
+        ASSERT_TRUE(window->stage().autoScroll().running());
+        const QString path = *c.file ? folder.path("TEMP", QLatin1String(c.file)) : QString();
+        if (!path.isEmpty())
+            dialogs.fileNames.enqueue(path);
+        window->action(c.action)->trigger();
+        EXPECT_FALSE(window->stage().autoScroll().running());
+        EXPECT_FALSE(window->stage().autoScroll().wanted());
+        if (!path.isEmpty()) {
+            QFile written(path);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(written.read(5).startsWith(c.start));
+        }
+    }
 }

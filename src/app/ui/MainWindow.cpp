@@ -4,7 +4,7 @@
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindowPageView.h"
-#include "app/ui/MainWindowStage.h"
+#include "app/ui/StageController.h"
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
@@ -137,9 +137,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireXml();
     wirePageView();
     wirePlaylists();
-    wireScroll();
-    wireFullScreen();
-    wireQuickPanelButtons();
+    wireStage();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));
     loadNotebook();
     Panel18->hide();
@@ -247,7 +245,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::FormCloseQuery() {
     if (!m_startupSucceeded)
         return true;
-    if (m_fullScreen) {
+    if (fullScreenOn()) {
         FullScreenStop(); // leaving full screen is all a close does there
         return false;
     }
@@ -287,8 +285,8 @@ void TForm1::FormClose() {
         UlozNekteraNastaveni();
     UlozRozmeryOkna(m_settingsPath, *this);
     m_closing = true;
-    StopAutoScroll();
-    updateScreenAwake(); // the screen may sleep again
+    if (m_stage)
+        m_stage->windowClosing();
 }
 
 bool TForm1::databaseHasUnsavedChanges() const {

@@ -25,12 +25,8 @@
 #include <optional>
 
 class AttachedFileOpener;
-class AutoScroll;
-class ScreenSaverService;
-struct StageState;
-namespace QuickPanelLayout {
-enum class Command;
-}
+class StageController;
+class StageHost;
 class ChordNameSource;
 class ChordListState;
 class ChordPictureSource;
@@ -460,29 +456,16 @@ public:
     // song's pages as they print, with thumbnails.
     void UdelejNahledProTisk();
     PrintViewPage* printView = nullptr;
-    // Automatic scrolling of the song page (MainWindowScroll.cpp): at the set speed, timed to
-    // the recording, together with the recording; pause and stop.
-    void RunScroll();
-    void StopScroll();
+    // The stage (StageController, wired in MainWindowStage.cpp): automatic scrolling, full
+    // screen, the quick panel's picture buttons and the screen kept awake. Other parts of the
+    // window stop scrolling and enter or leave full screen through these.
+    StageController& stage() { return *m_stage; }
     void StopAutoScroll();
-    void RunAutoScroll();
-    void SpeedButton108Click();
-    void TrackBar2Change(int value);
-    AutoScroll& autoScroll();
-    bool mp3FollowOn() const;
-    QSlider* TrackBar2 = nullptr; // scrolling speed, ms per pixel
-    QLabel* Label2 = nullptr;
-    // Full screen (MainWindowFullScreen.cpp) and the lists button of full screen.
     void FullScreen();
     void FullScreenStart();
     void FullScreenStop();
-    bool fullScreenOn() const { return m_fullScreen; }
-    void SpeedButton90Click();
-    // The quick panel's place and strip for the song page's size (MainWindowQuickPanel.cpp).
+    bool fullScreenOn() const;
     void UpravPanelObrazku();
-    // The desktop's screen saver service (tests install a double).
-    void setScreenSaverService(std::unique_ptr<ScreenSaverService> service);
-    bool screenSaverInhibited() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -616,20 +599,9 @@ private:
     void wirePageView();
     void NactiPopiskyPageView();
     void pageViewRendered(const QStringList& record, const QList<int>& chordLines);
-    // The stage: scrolling, full screen, the quick panel's buttons and the screen saver.
-    void wireScroll();
-    void wireFullScreen();
-    void wireQuickPanelButtons();
-    void NactiPopiskyScroll();
-    // A song was rendered: its "Tempo" cell sets the speed and scrolling stops.
-    void scrollSongShown(const QString& tempo);
-    void runQuickPanelCommand(QuickPanelLayout::Command command);
-    void updateQuickPanelButtons();
-    // Asks the desktop to keep the screen awake while scrolling, in full screen or when the
-    // setting says so; releases it otherwise.
-    void updateScreenAwake();
-    // Shows the song page at its top-left, after storing a pending edit of the editor page.
-    void showSongPageTop();
+    // The stage controller and what it asks of the window (MainWindowStage.cpp).
+    void wireStage();
+    friend class MainWindowStageHost;
     void applyZoomMode(int mode, bool remember);
     void showPageZoom();
     // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
@@ -660,7 +632,8 @@ private:
     std::unique_ptr<Look> m_look;
     RefreshState m_refreshState;
     std::unique_ptr<PageViewState> m_pageView;
-    std::unique_ptr<StageState> m_stage;
+    std::unique_ptr<StageHost> m_stageHost;
+    std::unique_ptr<StageController> m_stage;
     QString m_lookFile;
     std::unique_ptr<MainActions> m_actions;
     std::unique_ptr<MusicToolWindows> m_musicTools;
@@ -686,7 +659,6 @@ private:
     bool m_activationRunning = false;
     ActiveList m_activeList = ActiveList::SongList;
     bool m_bothPanels = false;
-    bool m_fullScreen = false;
     bool m_toolbarOneRow = false;
     QTimer* m_columnWidthTimer = nullptr;
     bool m_storingColumnWidths = false;

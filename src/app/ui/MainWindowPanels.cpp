@@ -213,7 +213,7 @@ const StringTable& TForm1::activeTable() const {
 
 void TForm1::ZapniRychlyPanel(int row, ActiveList grid) {
     const bool wanted = m_programSettings.quickPanelInPractice ||
-                        (m_fullScreen && m_programSettings.fullScreenKind == 3);
+                        (fullScreenOn() && m_programSettings.fullScreenKind == 3);
     const StringTable& table =
         grid == ActiveList::Playlist ? m_playlistModel->table() : m_songModel->table();
     if (!wanted || table.rowCount() < 2 || row < 1)

@@ -98,6 +98,7 @@ void TForm1::wirePrinting() {
     // `TiskPisne`: the shown song's pages, as the print view lays them out, on a printer.
     auto* printer = new PagePrinter(ProgramFolder::path("PRINT"), this);
     m_actions->connectCommand("Pisne_Tisk_Pisne", this, [this, printer] {
+        StopAutoScroll();
         const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
         printer->print(songPages(*RxRichEdit1->document(), look(), m_settingsPath), name);
     });
@@ -105,7 +106,9 @@ void TForm1::wirePrinting() {
                               [this] { Vzhled_NastaveniStranky(*this); });
 }
 
+// Printing and exporting stop automatic scrolling first.
 void TForm1::Tisk() {
+    StopAutoScroll();
     const QList<QStringList> songs = selectedSongs(*this);
     if (songs.isEmpty()) {
         Dialogs::instance().message(QString(), NM(BookTexts::NoSongSelected), MsgType::Information);
@@ -138,6 +141,7 @@ void TForm1::Tisk() {
 }
 
 void TForm1::exportSongPdf(bool pictures) {
+    StopAutoScroll();
     const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
     const QString path = chooseFile("PRINT", name + ".pdf", PdfFilter, "pdf");
     if (path.isEmpty())
@@ -148,6 +152,7 @@ void TForm1::exportSongPdf(bool pictures) {
 }
 
 void TForm1::UlozitdoRTF() {
+    StopAutoScroll();
     const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
     const QString path = chooseFile("RTF", name + ".rtf", RtfFilter, "rtf");
     if (!path.isEmpty())

@@ -4,6 +4,7 @@
 // the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringTableModel.h"
@@ -60,7 +61,8 @@ void TForm1::renderSongView() {
         setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
         pageViewRendered(input.record, result.chordLines);
-        scrollSongShown(input.record.value(column(SongColumn::Tempo)));
+        if (m_stage)
+            m_stage->songRendered(input.record.value(column(SongColumn::Tempo)));
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
         RxRichEdit1->setDocument(std::move(result.document));
         showChordList();
@@ -74,7 +76,7 @@ void TForm1::renderSongView() {
 
         // Status: cleared, then the renderer's notices in red or its information in green
         // (nothing in full screen).
-        if (m_fullScreen || result.notices.isEmpty())
+        if (fullScreenOn() || result.notices.isEmpty())
             showStatusText(QString(), StatusColor::Black);
         else
             showStatusText(result.statusText(), result.statusColour() == RenderColours::Information

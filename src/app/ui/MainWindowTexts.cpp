@@ -1,6 +1,7 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/StageController.h"
 #include "karaoke/ui/KaraokeTab.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
@@ -95,7 +96,8 @@ void TForm1::NactiVsechnyPopisky() {
     if (m_karaoke)
         m_karaoke->NactiPopisky();
     NactiPopiskyPageView();
-    NactiPopiskyScroll();
+    if (m_stage)
+        m_stage->NactiPopisky();
 
     m_editorPage->NactiPopisky();
     if (m_look) // the look comes after the texts at start-up; the page shows it then

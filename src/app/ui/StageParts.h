@@ -1,7 +1,6 @@
 #pragma once
-// What the main window keeps for the stage: automatic scrolling of the song page and its
-// flags, the state full screen restores, and the screen-saver request
-// (MainWindowScroll.cpp, MainWindowFullScreen.cpp).
+// The parts the stage works with: the page view's scroll bar, the clock and the player's
+// recording as automatic scrolling sees them, and the window as full screen restores it.
 
 #include "app/ScreenAwake.h"
 #include "view/AutoScroll.h"
@@ -12,8 +11,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-#include <functional>
-#include <memory>
 
 class PlayerEngine;
 class QAbstractScrollArea;
@@ -63,21 +60,4 @@ struct FullScreenSnapshot {
     int pageFrame = 0;
     int page = 1;
     int kind = 0;
-};
-
-struct StageState {
-    StageState(QAbstractScrollArea& view, std::unique_ptr<ScreenSaverService> screenSaver)
-        : surface(view), scroll(surface, clock),
-          awake(std::make_unique<ScreenAwake>(std::move(screenSaver))) {}
-    PageScrollSurface surface;
-    WallScrollClock clock;
-    AutoScroll scroll;
-    std::unique_ptr<PlayerRecording> recording;
-    bool mp3Follow = false;    // scrolling by the recording runs
-    bool scrollAndMp3 = false; // scrolling together with the recording runs
-    // Scrolling together with the recording starts once its delayed start has run down.
-    bool fixedAfterCountdown = false;
-    QString countdownRecording;
-    FullScreenSnapshot fullScreen;
-    std::unique_ptr<ScreenAwake> awake;
 };

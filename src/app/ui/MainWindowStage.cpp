@@ -1,0 +1,144 @@
+// The main window's side of the stage: the controls and window commands it gives the stage
+// controller, what the controller asks of the window, and the stage commands other parts of
+// the window call.
+#include "app/ui/MainActions.h"
+#include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPageView.h"
+#include "app/ui/QuickPanel.h"
+#include "app/ui/StageController.h"
+#include "karaoke/ui/KaraokeTab.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+using QuickPanelLayout::Command;
+
+class MainWindowStageHost : public StageHost {
+public:
+    explicit MainWindowStageHost(TForm1& window) : w(window) {}
+
+    int stagePage() const override { return w.currentPage(); }
+    void showStagePage(int page) override { w.showPage(page); }
+    void storeEditorEdit() override {
+        if (w.currentPage() == TForm1::Editace && w.flushEditor())
+            w.Refresh();
+    }
+    void showTrainingPage() override { w.TabSet_Trenovani(); }
+    void showLeftPanel(bool shown) override { w.JakyPanelSeUkazuje(shown); }
+    void restoreFocus() override { w.SpravnyFocus(); }
+    void applyZoom() override { w.applyZoomMode(w.m_pageView->lastZoomMode, false); }
+    void clearStatus() override { w.showStatusText(QString(), DatabaseView::StatusColor::Black); }
+    void showQuickPanel() override {
+        const bool playlist = w.m_activeList == TForm1::ActiveList::Playlist;
+        w.ZapniRychlyPanel(playlist ? w.m_currentPlaylistRow : w.m_currentSongRow,
+                           w.m_activeList);
+    }
+    void keepQuickPanel() override { w.RefreshViditelnostiPanelu(); }
+    void hideQuickPanel() override { w.VypniRychlyPanel(); }
+    void playRecording() override { w.PlayPrehravaniMP3(); }
+    void stopRecording() override { w.StopPrehravaniMP3(); }
+    void disableRecordingControls() override { w.VypniVsechnyTlacitkaMP3(); }
+    void addStageButton(int number, QToolButton* button) override {
+        w.m_speedButtons.insert(number, button);
+    }
+    QToolButton* stageButton(int number) const override { return w.speedButton(number); }
+
+private:
+    TForm1& w;
+};
+
+void TForm1::wireStage() {
+    m_stageHost = std::make_unique<MainWindowStageHost>(*this);
+    StageControls controls;
+    controls.window = this;
+    controls.menuBar = ActionMainMenuBar1;
+    controls.toolbar = Panel13;
+    controls.leftPanel = Panel22;
+    controls.chordList = ListBox1;
+    controls.statusBar = StatusBar1;
+    controls.tabs = TabSet1;
+    controls.pageStrip = Panel4;
+    controls.fullScreenBar = Panel18;
+    controls.rightStrip = Panel15;
+    controls.lists = Splitter1;
+    controls.chordSplitter = Splitter2;
+    controls.page = PrintPreview1;
+    controls.quickPanel = Panel20;
+    m_stage = std::make_unique<StageController>(*m_stageHost, controls, *m_actions,
+                                                *m_mp3Player, m_programSettings,
+                                                desktopScreenSaver());
+
+    // The quick panel's buttons for the window's other commands.
+    StageController& stage = *m_stage;
+    stage.setPanelCommand(Command::SwitchList, [this] { SpeedButton111Click(); });
+    stage.setPanelCommand(Command::StartMp3, [this] { PlayPrehravaniMP3(); });
+    stage.setPanelCommand(Command::PauseMp3, [this] { PausePrehravaniMP3(); });
+    stage.setPanelCommand(Command::StopMp3, [this] { StopPrehravaniMP3(); });
+    stage.setPanelCommand(Command::OneColumn, [this] { UdelejJedenSloupec(); });
+    stage.setPanelCommand(Command::TwoColumns, [this] { UdelejDvaSloupce(); });
+    stage.setPanelCommand(Command::TwoColumnsAlways, [this] { UdelejDvaSloupceVzdy(); });
+    stage.setPanelCommand(Command::Zoom100, [this] { Zoom100(); });
+    stage.setPanelCommand(Command::ZoomPage, [this] { ZoomStranka(); });
+    stage.setPanelCommand(Command::ZoomOut, [this] { ZoomPlusMinus(-1); });
+    stage.setPanelCommand(Command::ZoomIn, [this] { ZoomPlusMinus(1); });
+    stage.setPanelCommand(Command::EffectsPlayer, [this] { OpenEfektMP3(); });
+    QAction* metronome = action(QStringLiteral("Ovladani_StartStop_Metronom"));
+    stage.setPanelCommand(
+        Command::Metronome, [this] { RunMetronom(); },
+        [metronome] { return metronome && metronome->isEnabled(); }, 100040110);
+    if (metronome)
+        connect(metronome, &QAction::changed, m_stage.get(),
+                &StageController::updateQuickPanelButtons);
+    // Karaoke plays on its own page; the buttons can do what the page's own buttons can.
+    stage.setPanelCommand(
+        Command::KaraokeStart,
+        [this] {
+            TabSet_Karaoke();
+            StartKaraoke();
+        },
+        [this] { return karaokeButton(true) && karaokeButton(true)->isEnabled(); }, 100040109);
+    stage.setPanelCommand(
+        Command::KaraokeStop, [this] { StopKaraoke(true); },
+        [this] { return karaokeButton(false) && karaokeButton(false)->isEnabled(); }, 100040109);
+    connect(Panel20, &QuickPanel::keyChosen, this,
+            [this](int index) { m_transposition->TranspoziceZPaneluClick(index); });
+}
+
+// The karaoke page's start or stop button, whose state the quick panel's karaoke buttons share.
+QAbstractButton* TForm1::karaokeButton(bool start) const {
+    if (!m_karaoke)
+        return nullptr;
+    return start ? static_cast<QAbstractButton*>(m_karaoke->SpeedButton104)
+                 : static_cast<QAbstractButton*>(m_karaoke->SpeedButton112);
+}
+
+void TForm1::StopAutoScroll() {
+    if (m_stage)
+        m_stage->StopAutoScroll();
+}
+
+void TForm1::FullScreen() {
+    m_stage->FullScreen();
+}
+
+void TForm1::FullScreenStart() {
+    m_stage->FullScreenStart();
+}
+
+void TForm1::FullScreenStop() {
+    m_stage->FullScreenStop();
+}
+
+bool TForm1::fullScreenOn() const {
+    return m_stage && m_stage->fullScreenOn();
+}
+
+void TForm1::UpravPanelObrazku() {
+    if (m_stage)
+        m_stage->UpravPanelObrazku();
+}
