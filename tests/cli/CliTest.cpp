@@ -313,7 +313,7 @@ TEST(Cli, WithoutARuntimeFolderVariableOnlyTheToolSpeaks) {
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(LYRAVOX_CLI), args);
         ASSERT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.code(), 0) << args.join(' ').toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << args.join(' ').toStdString();
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString())
             << args.join(' ').toStdString();
     }
