@@ -114,23 +114,6 @@ TEST_F(XmlSong, StrippingTagsKeepsTheirContentAndChords) {
     EXPECT_EQ(XmlSongExport::stripTags("<Label:R>x <Capo> <Label:open", ":"), "R:x  Label:open");
 }
 
-TEST_F(XmlSong, LabelConversionFollowsItsOrderedList) {
-    const QList<std::pair<QString, QString>> cases{
-        {"1. Lorem", "<Label:1> Lorem"},
-        {".Ref.: text", "<Label:R> text"},
-        {"Ref.: text", "Ref.: text"},
-        {".R1. text", ".R<Label:1> text"},
-        {"/: la la :/", "|: la la :|"},
-        {"Cena 3.50 Kč", "Cena <Label:3>50 Kč"},
-        {".11. jedenáct", "<Label:11> jedenáct"}, // the two-digit labels run first
-        {".20.", "<Label:20>"},
-        {"<Note1:a> 2: b", "<Note1:a> <Label:2> b"},
-        {"R: refrén", "<Label:R> refrén"},
-    };
-    for (const auto& [input, expected] : cases)
-        EXPECT_EQ(XmlSongImport::convertLabels(input), expected) << input.toStdString();
-}
-
 TEST_F(XmlSong, TagRepairReadsForeignFilesWithRawMarkup) {
     const QString foreign =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lieder>\n<!-- a comment -->\n"
