@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
-#include <algorithm>
 
 bool XmlElementNames::complete() const {
     return !song.isEmpty() && !songText.isEmpty() && !title.isEmpty() && !artist.isEmpty();
@@ -294,29 +293,34 @@ QString repairTags(const QString& text, const XmlElementNames& names, const std:
 }
 
 QString rebuildLines(const QString& text) {
-    const qsizetype n = text.size();
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    // Every line gains at most one character (a single line break becomes CR LF) and the last
-    // one at most two.
-    const qsizetype breaks = std::count(in, in + n, u'\n') + std::count(in, in + n, u'\r');
-    QString result(n + breaks + 2, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
-    char16_t* out = begin;
+    const QStringView all(text);
+    const qsizetype n = all.size();
+    // The parser gives lines ended by LF alone; CR appears only where a file wrote it as a
+    // character reference.
+    const bool carriageReturns = all.contains(u'\r');
+    const auto lineEnd = [&](qsizetype from) {
+        if (!carriageReturns) {
+            const qsizetype lf = all.indexOf(u'\n', from);
+            return lf < 0 ? n : lf;
+        }
+        qsizetype end = from;
+        while (end < n && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        return end;
+    };
+    QString result;
+    result.reserve(n + n / 16 + 2);
     qsizetype start = 0;
     while (start < n) {
-        qsizetype end = start;
-        while (end < n && in[end] != u'\r' && in[end] != u'\n')
-            ++end;
-        const QStringView line(in + start, end - start);
+        qsizetype end = lineEnd(start);
+        const QStringView line = all.sliced(start, end - start);
         if (line != u"." && line != u". " && line != u" .")
-            out = std::copy(in + start, in + end, out);
-        *out++ = u'\r';
-        *out++ = u'\n';
-        if (end + 1 < n && in[end] == u'\r' && in[end + 1] == u'\n')
+            result += line;
+        result += u"\r\n";
+        if (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
-    result.truncate(out - begin);
     return result;
 }
 

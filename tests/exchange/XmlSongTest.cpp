@@ -114,6 +114,19 @@ TEST_F(XmlSong, StrippingTagsKeepsTheirContentAndChords) {
     EXPECT_EQ(XmlSongExport::stripTags("<Label:R>x <Capo> <Label:open", ":"), "R:x  Label:open");
 }
 
+TEST_F(XmlSong, SongTextLinesEndInCrLfAndDotLinesAreEmptied) {
+    const QList<std::pair<QString, QString>> cases{
+        {"", ""},
+        {"a", "a\r\n"},
+        {"a\n.\nb\n", "a\r\n\r\nb\r\n"},
+        {". \n .\n..\n", "\r\n\r\n..\r\n"},
+        {"a\r\nb\rc\n\nd", "a\r\nb\r\nc\r\n\r\nd\r\n"}, // CR from character references
+        {"x\r.\r\n. ", "x\r\n\r\n\r\n"},
+    };
+    for (const auto& [text, rebuilt] : cases)
+        EXPECT_EQ(XmlSongImport::rebuildLines(text), rebuilt) << text.toStdString();
+}
+
 TEST_F(XmlSong, TagRepairReadsForeignFilesWithRawMarkup) {
     const QString foreign =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><lieder>\n<!-- a comment -->\n"
