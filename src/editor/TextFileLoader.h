@@ -1,7 +1,7 @@
 #pragma once
 // Reading a TXT file into the editor: a size cap, byte-order marks honoured (UTF-8, UTF-16 LE
 // and BE), UTF-8 without a mark when the bytes are valid UTF-8, Windows-1250 (the Czech code
-// page) otherwise. The text is taken as it is, not converted to markup.
+// page) otherwise. The text is taken as it is (the editor page converts a chord sheet).
 
 #include <QByteArray>
 #include <QString>

@@ -141,6 +141,20 @@ bool isChordLine(const QString& line) {
     return chord;
 }
 
+bool isChordSheet(const QString& text) {
+    bool chordsAbove = false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString current = line.toString();
+        const bool chords = isChordLine(current);
+        if (chordsAbove && !chords && !current.trimmed().isEmpty())
+            return true;
+        chordsAbove = chords;
+    }
+    return false;
+}
+
 QString toSongText(const QString& sheet) {
     QString normalised = sheet;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -16,6 +16,9 @@ bool isChord(QStringView token);
 // "||", "|:", ":|", "/", "-", "x2" ...).
 bool isChordLine(const QString& line);
 
+// Whether a text is a chord sheet: a chord line stands directly above a line of lyrics.
+bool isChordSheet(const QString& text);
+
 // The song text (CR LF lines) of a sheet.
 QString toSongText(const QString& sheet);
 

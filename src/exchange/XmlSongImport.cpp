@@ -2,12 +2,12 @@
 
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
+#include "exchange/LabelNotation.h"
 #include "exchange/XmlSongTexts.h"
 #include "settings/LanguageTable.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -48,21 +48,53 @@ enum Field {
     FieldCount
 };
 
-QHash<QString, QList<int>> fieldsByName(const XmlElementNames& names) {
-    static const char* const fixed[] = {
-        "KOBEZ_SEZNAM",    "KOBEZ_PLAY_LIST", "KOBEZ_POZNAMKA", "KOBEZ_MP3_FILE",
-        "KOBEZ_FILE",      "KOBEZ_TEMPO",     "KOBEZ_CAPO",     "KOBEZ_TONINA",
-        "KOBEZ_HODNOCENI", "KOBEZ_MYCOL1",    "KOBEZ_MYCOL2",   "KOBEZ_MYCOL3",
-        "KOBEZ_MYCOL4",    "KOBEZ_MYCOL5",    "KOBEZ_KARAOKE",  "KOBEZ_ID"};
-    QHash<QString, QList<int>> fields;
-    fields[names.songText].append(Text);
-    fields[names.artist].append(Artist);
-    fields[names.title].append(Title);
-    int field = Seznam;
-    for (const char* name : fixed)
-        fields[QString::fromLatin1(name)].append(field++);
-    return fields;
-}
+// The element names a song's fields are read from. Looked up from the entry after the last one
+// found, in the order the program writes them, so that a file of this program finds each name
+// at the first comparison.
+class FieldNames {
+public:
+    explicit FieldNames(const XmlElementNames& names) {
+        static const char* const fixed[] = {
+            "KOBEZ_SEZNAM",    "KOBEZ_PLAY_LIST", "KOBEZ_POZNAMKA", "KOBEZ_MP3_FILE",
+            "KOBEZ_FILE",      "KOBEZ_TEMPO",     "KOBEZ_CAPO",     "KOBEZ_TONINA",
+            "KOBEZ_HODNOCENI", "KOBEZ_MYCOL1",    "KOBEZ_MYCOL2",   "KOBEZ_MYCOL3",
+            "KOBEZ_MYCOL4",    "KOBEZ_MYCOL5",    "KOBEZ_KARAOKE",  "KOBEZ_ID"};
+        add(QStringLiteral("KOBEZ_ID"), Id);
+        int field = Seznam;
+        for (const char* name : fixed)
+            add(QString::fromLatin1(name), field++);
+        add(names.songText, Text);
+        add(names.artist, Artist);
+        add(names.title, Title);
+    }
+    // The fields an element fills (none for an element that is not read).
+    const QList<int>* find(QStringView name) {
+        const qsizetype count = m_names.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            const qsizetype at = (m_next + i) % count;
+            if (m_names[at] == name) {
+                m_next = (at + 1) % count;
+                return &m_fields[at];
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    void add(const QString& name, int field) {
+        const qsizetype at = m_names.indexOf(name);
+        if (at >= 0) {
+            if (!m_fields[at].contains(field))
+                m_fields[at].append(field);
+            return;
+        }
+        m_names.append(name);
+        m_fields.append(QList<int>{field});
+    }
+    QList<QString> m_names;
+    QList<QList<int>> m_fields;
+    qsizetype m_next = 0;
+};
 
 QString elementError(const XmlElementNames& names) {
     return NM(XmlSongTexts::ElementError) + " \"" + names.song + "\".";
@@ -70,13 +102,15 @@ QString elementError(const XmlElementNames& names) {
 
 // A value as the song record keeps it: line breaks CR LF again (the parser turned them into LF).
 QString recordValue(QString value) {
-    value.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (value.contains(u'\n'))
+        value.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return value;
 }
 
 QStringList rowOf(int number, QList<QString> v) {
     for (QString& value : v)
-        value.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        if (value.contains(u'&'))
+            value.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
     const auto orDefault = [](const QString& value, const char* fallback) {
         return value.isEmpty() ? QString::fromLatin1(fallback) : value;
     };
@@ -106,17 +140,17 @@ QStringList rowOf(int number, QList<QString> v) {
 }
 
 // Reads one song element's children; the reader stands on its start tag.
-QList<QString> readSong(QXmlStreamReader& reader, const QHash<QString, QList<int>>& fields) {
+QList<QString> readSong(QXmlStreamReader& reader, FieldNames& fields) {
     QList<QString> values(FieldCount);
     QList<bool> seen(FieldCount, false);
     while (reader.readNextStartElement()) {
-        const auto it = fields.constFind(reader.name().toString());
-        if (it == fields.constEnd()) {
+        const QList<int>* filled = fields.find(reader.name());
+        if (!filled) {
             reader.skipCurrentElement();
             continue;
         }
         const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-        for (int field : *it) {
+        for (int field : *filled) {
             if (!seen[field]) { // the first such child counts
                 values[field] = text;
                 seen[field] = true;
@@ -147,8 +181,11 @@ XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 siz
                              const XmlElementNames& names, bool repair,
                              const std::atomic_bool* abort, const Progress& progress) {
     XmlImportResult result;
+    // Element names are compared as written, prefix included, as a DOM's node names are; the
+    // namespace bookkeeping is not needed.
+    reader.setNamespaceProcessing(false);
     // The document is read whole first, as a DOM load would: a file that is no XML gives no song.
-    const QHash<QString, QList<int>> fields = fieldsByName(names);
+    FieldNames fields(names);
     QList<QList<QString>> songs;
     bool rootSeen = false;
     bool songFound = false;
@@ -197,7 +234,7 @@ XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 siz
         QStringList row = rowOf(i + 1, songs[i]);
         QString& songText = row[column(SongColumn::DB)];
         if (repair)
-            songText = convertLabels(songText);
+            songText = LabelNotation::convert(songText);
         songText = rebuildLines(songText);
         result.rows.append(row);
         if (progress && ((i + 1) % 64 == 0 || i + 1 == total))
@@ -255,60 +292,32 @@ QString repairTags(const QString& text, const XmlElementNames& names, const std:
     return result;
 }
 
-QString convertLabels(const QString& text) {
-    QString r = text;
-    const auto label = [](const QString& name) { return "<Label:" + name + ">"; };
-    // The two-digit labels first: otherwise ".11." would become ".1<Label:1>".
-    for (int n = 10; n <= 20; ++n)
-        r.replace("." + QString::number(n) + ".", label(QString::number(n)));
-    for (int n = 1; n <= 9; ++n)
-        r.replace("." + QString::number(n) + ".", label(QString::number(n)));
-    for (int n = 1; n <= 9; ++n)
-        r.replace(QString::number(n) + ".", label(QString::number(n)));
-    static const char* const kept[] = {
-        "<Note1:", "<Note2:", "<Color1:", "<Color2:", "<Color3:", "<Color4:"};
-    for (const char* tag : kept) {
-        const QString name = QString::fromLatin1(tag);
-        r.replace(name, name.chopped(1) + "XX:");
-    }
-    for (int n = 1; n <= 9; ++n)
-        r.replace(QString::number(n) + ":", label(QString::number(n)));
-    for (const char* tag : kept) {
-        const QString name = QString::fromLatin1(tag);
-        r.replace(name.chopped(1) + "XX:", name);
-    }
-    static const std::pair<const char*, const char*> others[] = {
-        {".*.", "S"},   {"*.", "S"},    {".*:", "S"},    {".M.", "M"},    {".M2.", "M2"},
-        {".*/:", "S"},  {".Rec.", "R"}, {".Rec:", "R"},  {".Rec:.", "R"}, {".Ref.:", "R"},
-        {".Ref.", "R"}, {".Ref:", "R"}, {".Ref:.", "R"}, {"(r):", "R"},   {"(r)", "R"},
-        {".R2", "R2"},  {".R2.", "R2"}, {".R2:", "R2"},  {".R3:", "R3"},  {".R1", "R1"},
-        {".R1.", "R1"}, {".R1:", "R1"}, {".R1:.", "R1"}, {".RF:", "R"},   {".RF.", "R"},
-        {".RF:.", "R"}, {".RF:", "R"},  {"RF.", "R"},    {"RF:", "R"},    {"RF:.", "R"},
-        {".R:.", "R"},  {".R.:", "R"},  {".R:", "R"},    {".R.", "R"},    {"R.:", "R"},
-        {"R:", "R"},    {"R.", "R"}};
-    for (const auto& [find, name] : others)
-        r.replace(QString::fromLatin1(find), label(QString::fromLatin1(name)));
-    r.replace(QStringLiteral("/:"), QStringLiteral("|:"));
-    r.replace(QStringLiteral(":/"), QStringLiteral(":|"));
-    r.replace(QStringLiteral("\\:"), QStringLiteral("|:"));
-    r.replace(QStringLiteral(":\\"), QStringLiteral(":|"));
-    return r;
-}
-
 QString rebuildLines(const QString& text) {
-    QString result;
-    result.reserve(text.size() + 64);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
+    const QStringView all(text);
+    const qsizetype n = all.size();
+    // The parser gives lines ended by LF alone; CR appears only where a file wrote it as a
+    // character reference.
+    const bool carriageReturns = all.contains(u'\r');
+    const auto lineEnd = [&](qsizetype from) {
+        if (!carriageReturns) {
+            const qsizetype lf = all.indexOf(u'\n', from);
+            return lf < 0 ? n : lf;
+        }
+        qsizetype end = from;
+        while (end < n && all[end] != u'\r' && all[end] != u'\n')
             ++end;
-        const QStringView line = QStringView(text).mid(start, end - start);
+        return end;
+    };
+    QString result;
+    result.reserve(n + n / 16 + 2);
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = lineEnd(start);
+        const QStringView line = all.sliced(start, end - start);
         if (line != u"." && line != u". " && line != u" .")
             result += line;
-        result += QStringLiteral("\r\n");
-        if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
+        result += u"\r\n";
+        if (end + 1 < n && all[end] == u'\r' && all[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }

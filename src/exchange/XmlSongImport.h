@@ -46,9 +46,6 @@ std::optional<QString> decode(const QByteArray& bytes);
 QString repairTags(const QString& text, const XmlElementNames& names,
                    const std::atomic_bool* abort = nullptr, const Progress& progress = {},
                    bool* aborted = nullptr);
-// "Opravit tagy.": label notations of other programs ("1.", ".Ref.:", "R:", "/:") become the
-// program's labels and repeat marks.
-QString convertLabels(const QString& text);
 // The song text rebuilt line by line: lines of only ".", ". " or " ." emptied, every line
 // ended by CR LF.
 QString rebuildLines(const QString& text);

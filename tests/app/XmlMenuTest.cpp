@@ -12,6 +12,7 @@
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 #include "support/Screenshot.h"
+#include "view/AutoScroll.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,9 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QXmlStreamReader>
 
 namespace {
@@ -143,6 +146,42 @@ TEST_F(XmlMenuTest, ExportImportSortShowsEverySongAndPasteTakesAChordSheet) {
     window->action("Pisne_VlozitAkordyNadTextem")->trigger();
     EXPECT_EQ(window->Memo1->toPlainText(), "[Am]Pod hvěz[C]dami\n");
     window->database().ZalohovanaDB();
+}
+
+TEST_F(XmlMenuTest, ExportsAndTheImportStopAutomaticScrolling) {
+    const struct {
+        const char* action;
+        std::optional<MsgResult> answer; // of the question the command asks first
+    } commands[] = {
+        {"Pisne_ExportXML_Tagy", {}},
+        {"Pisne_ExportXML_BezTagu", {}},
+        {"Pisne_ExportXML_Android", {}},
+        {"Pisne_Export_TXT", {}},
+        {"Pisne_Export_TXT_Vybrane", MsgResult::No},
+        {"Pisne_ExportOpenLyrics", {}},
+        {"Pisne_ImportXML", {}},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.action);
+        window->AdvStringGrid1->selectGridRow(1, true);
+        window->showPage(TForm1::Editace);
+        QTest::mouseClick(window->speedButton(43), Qt::LeftButton); // "Scroll"
+        ASSERT_TRUE(window->autoScroll().running());
+        if (command.answer)
+            dialogs.answers.enqueue(*command.answer);
+        bool stoppedBeforeTheWindow = false;
+        if (QString(command.action) == "Pisne_ImportXML")
+            whenOpen<TForm35>([&](TForm35& import) {
+                stoppedBeforeTheWindow = !window->autoScroll().running();
+                import.Button1->click();
+            });
+        window->action(command.action)->trigger(); // every file chooser cancelled
+        EXPECT_FALSE(window->autoScroll().running());
+        EXPECT_FALSE(window->autoScroll().wanted());
+        if (QString(command.action) == "Pisne_ImportXML") {
+            EXPECT_TRUE(stoppedBeforeTheWindow);
+        }
+    }
 }
 
 } // namespace

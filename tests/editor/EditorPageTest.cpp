@@ -65,8 +65,7 @@ protected:
 
     void useLanguage(const char* language) {
         table.reset();
-        table =
-            installBuiltInLanguage(language);
+        table = installBuiltInLanguage(language);
         ASSERT_TRUE(table);
         page = std::make_unique<EditorPage>(host);
         page->resize(900, 400);
@@ -342,5 +341,32 @@ TEST_F(EditorPageTest, WindowsInBothLanguages) {
         saveScreenshot(&tags, prefix + "-TForm37");
         for (QToolButton* b : page->tools())
             EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    }
+}
+
+TEST_F(EditorPageTest, LoadedTextFileTakesAChordSheetsChordsInline) {
+    const struct {
+        QByteArray file;
+        QString loaded;
+    } cases[] = {
+        // Chords over lyrics become inline chords at their columns.
+        {"Am      C\r\nPod hv\xC4\x9bzdami\r\n", "[Am]Pod hvěz[C]dami\n"},
+        // A text that is no chord sheet is loaded as it is, "R:" and "1." included.
+        {"1. Pod hv\xC4\x9bzdami\r\nR: [C]la la\r\n", "1. Pod hvězdami\nR: [C]la la\n"},
+        // Chords alone, without lyrics below them, are no sheet either.
+        {"Am C\r\n\r\nText\r\n", "Am C\n\nText\n"},
+    };
+    ASSERT_TRUE(QDir().mkpath(folder.path("TXT")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loaded.toStdString());
+        const QString path = folder.path("TXT", "song.txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.file);
+        file.close();
+        setText(QString(), 0, 0);
+        dialogs.fileNames.enqueue(path);
+        click("SpeedButtonNacistTXT");
+        EXPECT_EQ(text(), c.loaded);
     }
 }

@@ -1,5 +1,6 @@
 // The XML import window and the export-import-sort window, offscreen, every dialog answered
 // through the dialog seam.
+#include "database/GridFile.h"
 #include "database/SongDatabase.h"
 #include "exchange/XmlSongDatabase.h"
 #include "exchange/XmlSongExport.h"
@@ -51,6 +52,11 @@ public:
     void databaseFilesChanged() override { ++filesChanged; }
     StringTable songListForExchange() override { return songs; }
     void replaceSongList(const StringTable& table) override { replaced = table; }
+    QColor selectionColour() const override { return colour; }
+    void resetSongListColumnWidths() override { ++widthResets; }
+
+    QColor colour{0x12, 0x34, 0x56};
+    int widthResets = 0;
 };
 
 class ExchangeWindows : public ::testing::TestWithParam<QString> {
@@ -236,6 +242,50 @@ TEST_P(ExchangeWindows, MovingEverythingLeavesTheHeaderAndClosingSaysSo) {
     EXPECT_TRUE(dialogs.texts().contains(NM(100001147)));
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(host.replaced.rowCount(), 0);
+}
+
+TEST_P(ExchangeWindows, ExportImportSortTakesTheProgramColoursAndUpgradesOldFiles) {
+    TForm7 window(host);
+    window.activate();
+    window.show();
+    for (const StringGrid* grid : {window.AdvStringGrid2, window.AdvStringGrid3})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(grid->palette().color(group, QPalette::Highlight), host.colour);
+            EXPECT_EQ(grid->palette().color(group, QPalette::HighlightedText), QColor(Qt::black));
+        }
+
+    // A file of the current version opens as it is; one of an older version is upgraded, and
+    // the song list's widths go back to their defaults as after every upgrade.
+    StringTable current = host.songs;
+    current.setCell(0, 0, "Id6.31");
+    QString error;
+    ASSERT_TRUE(GridFile::save(folder.path("DATABASE", "current.db2"), current, &error));
+    dialogs.fileNames.enqueue(folder.path("DATABASE", "current.db2"));
+    QTest::mouseClick(window.SpeedButton10, Qt::LeftButton);
+    EXPECT_EQ(window.rightFile(), "current.db2");
+    EXPECT_EQ(host.widthResets, 0);
+
+    StringTable old(18, 3);
+    for (int row = 1; row < 3; ++row)
+        for (int c = 0; c < 18; ++c)
+            old.setCell(c, row, c == 0 ? QString::number(row) : QString("r%1c%2").arg(row).arg(c));
+    old.setCell(0, 0, "Id6.05");
+    ASSERT_TRUE(GridFile::save(folder.path("DATABASE", "old.db2"), old, &error));
+    host.colour = QColor(0xFF, 0xE0, 0xA0);
+    dialogs.fileNames.enqueue(folder.path("DATABASE", "old.db2"));
+    QTest::mouseClick(window.SpeedButton10, Qt::LeftButton);
+    ASSERT_EQ(window.rightFile(), "old.db2");
+    EXPECT_EQ(host.widthResets, 1);
+    const StringTableModel* right = window.AdvStringGrid3->stringModel();
+    EXPECT_EQ(right->gridRowCount(), 3);
+    EXPECT_EQ(right->cell(column(SongColumn::Name), 1), "r1c1");
+    EXPECT_FALSE(right->cell(column(SongColumn::IDPlayList), 1).isEmpty()); // new column 18
+    EXPECT_EQ(window.AdvStringGrid3->palette().color(QPalette::Active, QPalette::Highlight),
+              host.colour);
+    EXPECT_EQ(window.AdvStringGrid3->columnWidth(column(SongColumn::Name)), 80);
+    window.AdvStringGrid3->selectGridRow(1, true);
+    saveScreenshot(&window, "TForm7-colours-" + GetParam());
+    window.close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ExchangeWindows, ::testing::Values("CZECH", "ENGLISH"));

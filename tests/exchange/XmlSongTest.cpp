@@ -114,21 +114,17 @@ TEST_F(XmlSong, StrippingTagsKeepsTheirContentAndChords) {
     EXPECT_EQ(XmlSongExport::stripTags("<Label:R>x <Capo> <Label:open", ":"), "R:x  Label:open");
 }
 
-TEST_F(XmlSong, LabelConversionFollowsItsOrderedList) {
+TEST_F(XmlSong, SongTextLinesEndInCrLfAndDotLinesAreEmptied) {
     const QList<std::pair<QString, QString>> cases{
-        {"1. Lorem", "<Label:1> Lorem"},
-        {".Ref.: text", "<Label:R> text"},
-        {"Ref.: text", "Ref.: text"},
-        {".R1. text", ".R<Label:1> text"},
-        {"/: la la :/", "|: la la :|"},
-        {"Cena 3.50 Kč", "Cena <Label:3>50 Kč"},
-        {".11. jedenáct", "<Label:11> jedenáct"}, // the two-digit labels run first
-        {".20.", "<Label:20>"},
-        {"<Note1:a> 2: b", "<Note1:a> <Label:2> b"},
-        {"R: refrén", "<Label:R> refrén"},
+        {"", ""},
+        {"a", "a\r\n"},
+        {"a\n.\nb\n", "a\r\n\r\nb\r\n"},
+        {". \n .\n..\n", "\r\n\r\n..\r\n"},
+        {"a\r\nb\rc\n\nd", "a\r\nb\r\nc\r\n\r\nd\r\n"}, // CR from character references
+        {"x\r.\r\n. ", "x\r\n\r\n\r\n"},
     };
-    for (const auto& [input, expected] : cases)
-        EXPECT_EQ(XmlSongImport::convertLabels(input), expected) << input.toStdString();
+    for (const auto& [text, rebuilt] : cases)
+        EXPECT_EQ(XmlSongImport::rebuildLines(text), rebuilt) << text.toStdString();
 }
 
 TEST_F(XmlSong, TagRepairReadsForeignFilesWithRawMarkup) {

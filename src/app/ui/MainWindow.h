@@ -53,7 +53,6 @@ class QAbstractButton;
 class KaraokeTab;
 class MetronomeController;
 class TForm4;
-class XmlExchangeWindows;
 class TForm39;
 class QuickPanel;
 class SongListController;
@@ -567,21 +566,8 @@ private:
     void importChordProFiles(const QStringList& files);
     void exportChordPro();
     // The XML, text and OpenLyrics exchange, chord sheets and the export-import-sort window
-    // (MainWindowXml.cpp).
+    // (XmlExchangeWindows, wired in MainWindowXml.cpp).
     void wireXml();
-    void ExportXML(bool stripTags, bool mobile);
-    void OtevritImportXML();
-    void ExportTXT();
-    void ExportVybranychTXT();
-    void ExportSeznamPisni(bool selectedOnly);
-    void ExportTextInfo();
-    void OtevritExport();
-    void importOpenLyrics();
-    void exportOpenLyrics();
-    void importChordSheets();
-    void pasteChordSheet();
-    // Appends exchanged songs (19 cells each) as new songs and shows the first one.
-    void appendExchangedSongs(const QList<QStringList>& rows);
     void Tisk();
     void exportSongPdf(bool pictures);
     void UlozitdoRTF();
@@ -698,6 +684,4 @@ private:
     bool m_ratingCheck = false;
     bool m_mp3Check = false;
     bool m_fileCheck = false;
-    XmlExchangeWindows* m_xmlWindows = nullptr; // a child object
-    friend class XmlExchangeWindows;
 };

@@ -8,6 +8,7 @@
 #include "editor/ui/EditorPictures.h"
 #include "editor/ui/LineLengthWindow.h"
 #include "editor/ui/TimeRhythmWindow.h"
+#include "exchange/ChordSheet.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -344,8 +345,14 @@ void EditorPage::loadTextFile() {
         SMS(NM(loaded.errorText) + u' ' + path);
         return;
     }
+    QString text = loaded.text;
+    // A chords-over-lyrics sheet becomes the program's inline chords, as a pasted sheet does.
+    if (ChordSheet::isChordSheet(text)) {
+        text = ChordSheet::toSongText(text);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
     QTextCursor cursor = Memo1->textCursor();
-    replaceAll(cursor, loaded.text);
+    replaceAll(cursor, text);
     cursor.setPosition(0);
     Memo1->setTextCursor(cursor);
     focusEditor();

@@ -192,11 +192,17 @@ void TForm7::activate() {
     m_rightFile.clear();
     setRightLabel();
     SongRecordGrid::setDefaultWidths(AdvStringGrid3);
+    applySelectionColours();
     AdvStringGrid2->clearGridSelection();
     if (AdvStringGrid2->stringModel()->gridRowCount() > 1)
         AdvStringGrid2->selectGridRow(1, true);
     AdvStringGrid2->setFocus();
     StatusBar1->clear();
+}
+
+void TForm7::applySelectionColours() {
+    for (StringGrid* grid : {AdvStringGrid2, AdvStringGrid3})
+        grid->setSelectionColor(m_host.selectionColour(), Qt::black);
 }
 
 int TForm7::OtevritExport() {
@@ -324,9 +330,13 @@ void TForm7::openRight() {
         SMS(NM(XmlSongTexts::TableNotLoaded) + " " + error);
         return; // the right table stays as it was
     }
-    OpravVerziDatabaze(table.rowCount() > 0 ? table.cell(0, 0) : QString(), table);
+    const DatabaseUpgradeResult upgrade =
+        OpravVerziDatabaze(table.rowCount() > 0 ? table.cell(0, 0) : QString(), table);
+    if (upgrade.upgraded)
+        m_host.resetSongListColumnWidths();
     AdvStringGrid3->clearGridSelection();
     SongRecordGrid::setTable(AdvStringGrid3, std::move(table));
+    applySelectionColours();
     m_rightFile = info.fileName();
     setRightLabel();
     m_rightChanged = false;

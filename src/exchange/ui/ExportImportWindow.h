@@ -3,6 +3,7 @@
 // (right) side by side; songs are copied, moved, deleted and sorted in either table, the right
 // table is saved as a database file and the left table can be written back into the song list.
 
+#include <QColor>
 #include <QDialog>
 
 class QCheckBox;
@@ -23,6 +24,11 @@ public:
     virtual void replaceSongList(const StringTable& table) = 0;
     // A database file was written: the database selector lists it.
     virtual void databaseFilesChanged() = 0;
+    // The program's selection colour, which the song list shows its selected rows in.
+    virtual QColor selectionColour() const = 0;
+    // A database of an older program version was upgraded: the song list's column widths go
+    // back to their defaults and are stored, as after every upgrade.
+    virtual void resetSongListColumnWidths() = 0;
 };
 
 class TForm7 : public QDialog {
@@ -87,6 +93,8 @@ private:
     void showStatus(const QString& text);
     void askToSaveRight();
     void setRightLabel();
+    // Both tables' selected rows in the program's selection colour.
+    void applySelectionColours();
     bool writeRight(const QString& path);
 
     ExportImportHost& m_host;
