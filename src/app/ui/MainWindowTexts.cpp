@@ -1,7 +1,7 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "karaoke/ui/KaraokeTab.h"
+#include "karaoke/ui/KaraokeController.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/ui/StringGrid.h"
@@ -92,8 +92,8 @@ void TForm1::NactiVsechnyPopisky() {
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
     NactiPopiskyMetronome();
-    if (m_karaoke)
-        m_karaoke->NactiPopisky();
+    if (m_karaokeController)
+        m_karaokeController->NactiPopisky();
     NactiPopiskyPageView();
     NactiPopiskyScroll();
 
