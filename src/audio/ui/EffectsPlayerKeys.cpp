@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -62,16 +61,18 @@ QWidget* TForm19::buildPositionRow() {
 int TForm19::buildKeys(QGridLayout* grid, int row) {
     CheckBox1 = named(new QCheckBox(this), "CheckBox1");
     grid->addWidget(CheckBox1, row++, 0, 1, 4);
-    auto* buttons = new QHBoxLayout;
+    // Two rows of buttons, so that long captions keep their whole text.
     ButtonTranspoziceDolu = named(new QPushButton(this), "ButtonTranspoziceDolu");
     ButtonTranspoziceNahoru = named(new QPushButton(this), "ButtonTranspoziceNahoru");
     ButtonTranspoziceOriginal = named(new QPushButton(this), "ButtonTranspoziceOriginal");
     ButtonHmatniky = named(new QPushButton(this), "ButtonHmatniky");
     ButtonReset = named(new QPushButton(this), "ButtonReset");
-    for (QPushButton* b : {ButtonTranspoziceDolu, ButtonTranspoziceNahoru,
-                           ButtonTranspoziceOriginal, ButtonHmatniky, ButtonReset})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(ButtonTranspoziceDolu, 0, 0);
+    buttons->addWidget(ButtonTranspoziceNahoru, 0, 1);
+    buttons->addWidget(ButtonTranspoziceOriginal, 0, 2);
+    buttons->addWidget(ButtonHmatniky, 1, 0);
+    buttons->addWidget(ButtonReset, 1, 1);
     grid->addLayout(buttons, row++, 0, 1, 4);
     return row;
 }
