@@ -92,6 +92,7 @@ template <class Text> bool TranspositionController::show(Text& text, int capo, b
     const StepNames names(m_settings);
     const bool tones = m_settings.transpotony;
     const int r = keyNumber(keyOf(text), m_settings);
+    m_ownKey = r;
     if (m_mode == FirstSong || m_mode == OwnKey) {
         if (r >= 0)
             m_host.setKeyBoxIndex(r);
@@ -114,6 +115,12 @@ template <class Text> bool TranspositionController::show(Text& text, int capo, b
         steps(text, -capo, names, tones);
     m_host.setKeyBoxCapoColour(capoApplied);
     return capoApplied;
+}
+
+int TranspositionController::shownOffset() const {
+    if (m_mode != SelectedKey)
+        return 0;
+    return m_host.keyBoxIndex() - (m_ownKey < 0 ? 0 : m_ownKey);
 }
 
 bool TranspositionController::showSong(QTextDocument& document, int capo, bool capoAllowed) {

@@ -69,12 +69,17 @@ public:
     // The capo fret of a song record's "Capo" column: empty or not a number counts as 0.
     static int capoOf(const QString& capoColumn);
 
+    // Semitones from the last shown song's own key (an unknown key counts as C) to the key it
+    // is shown in, -11..11; 0 unless a chosen key transposes it.
+    int shownOffset() const;
+
 private:
     template <class Text> bool show(Text& text, int capo, bool capoAllowed);
 
     TranspositionHost& m_host;
     TranspositionSettings m_settings;
     int m_mode = FirstSong;
+    int m_ownKey = -1; // of the last shown song; -1 when it has none
 };
 
 // The editor's transposition: one step of the plain text (chords, bass notes and, with

@@ -8,6 +8,10 @@
 #include "audio/ui/EffectsPlayerWindow.h"
 #include "audio/ui/MetronomeWindow.h"
 #include "audio/ui/SpectrumPanel.h"
+#include "karaoke/ui/KaraokeController.h"
+#include "print/ui/PageView.h"
+#include "settings/ui/ProgramSettingsWindow.h"
+#include "theory/ui/FretboardWindow.h"
 #include "database/SongDatabase.h"
 #include "karaoke/ui/KaraokeTab.h"
 #include "platform/StringTable.h"
@@ -29,7 +33,10 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QStyle>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -45,6 +52,23 @@ protected:
         window->AdvStringGrid1->selectGridRow(row, true);
         QApplication::processEvents();
     }
+    // Runs `inside` on the modal window that `open` shows, then closes it if still open.
+    template <class Window> void inModal(const std::function<void()>& open,
+                                        const std::function<void(Window&)>& inside) {
+        bool ran = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto* form = qobject_cast<Window*>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            ran = true;
+            inside(*form);
+            if (form->isVisible())
+                form->reject();
+        });
+        open();
+        QApplication::processEvents();
+        EXPECT_TRUE(ran);
+    }
     QString cell(SongColumn c, int row) { return window->songTable().cell(column(c), row); }
     // The song view row of the song with this identity.
     int rowOf(const QString& identity) {
@@ -56,7 +80,8 @@ protected:
     bool litAt(int block) {
         const QTextBlock b = window->RxRichEdit3->document()->findBlockByNumber(block);
         return b.isValid() &&
-               b.begin().fragment().charFormat().background().color() == KaraokeTab::litColour();
+               b.begin().fragment().charFormat().background().color() ==
+                   window->karaokeTab()->litColour();
     }
 };
 
@@ -210,4 +235,120 @@ TEST_F(AudioTools, EffectsPlayerShowsItsToolsAndRefusesTheSongsOwnFileAsARecordi
     QTest::mouseClick(effects->SpeedButton8, Qt::LeftButton);
     EXPECT_EQ(dialogs.lastText(), NM(100095060));
     EXPECT_FALSE(window->player().recording());
+}
+
+TEST_F(AudioTools, KaraokeOnTheSongPageShowsItsLinesTightWithoutTouchingTheSetting) {
+    startIn("Czech");
+    select(1);
+    window->TabSet_Trenovani();
+    window->ZoomPlusMinus(1); // a zoom of the user's own
+    const int zoom = window->PrintPreview1->zoom();
+    ASSERT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
+    const QSize wholePage = window->PrintPreview1->page().size;
+    KaraokeTab* karaoke = window->karaokeTab();
+    karaoke->setClock(std::make_unique<ManualKaraokeClock>());
+    ManualKaraokeClock* clock = karaoke->testClock();
+
+    QToolButton* start = window->speedButton(106);
+    ASSERT_TRUE(start && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(window->PrintPreview1->zoomMode(), PageZoom::FitWidth);
+    EXPECT_TRUE(window->speedButton(107)->isEnabled());
+    EXPECT_TRUE(window->speedButton(121)->isEnabled());
+    clock->advance(100 + 3000 * 8);
+    karaoke->Timer5Timer();
+    // Thirteen lines on a tight page: shorter than the whole song's page.
+    EXPECT_LT(window->PrintPreview1->page().size.height(), wholePage.height());
+    EXPECT_FALSE(window->programSettings().tightPageView);
+    screenshot("karaoke-song-page-cs");
+
+    // Saving the settings window meanwhile stores the user's setting, not karaoke's.
+    inModal<TForm9>([&] { window->NastaveniProgramu(); },
+                    [](TForm9& f) { QTest::mouseClick(f.BitBtn2, Qt::LeftButton); });
+    EXPECT_FALSE(ReadBoolC(SettingsFile::path(), "Nastaveni", "PamatovatPlochu", true));
+    // Saving rendered the song again, which ended karaoke: the zoom is the user's again.
+    EXPECT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
+    EXPECT_EQ(window->PrintPreview1->zoom(), zoom);
+    EXPECT_TRUE(start->isEnabled());
+
+    // The full-screen bar's buttons: a stop shows the whole song at the user's zoom again.
+    QTest::mouseClick(window->speedButton(120), Qt::LeftButton);
+    clock->advance(100);
+    karaoke->Timer5Timer();
+    EXPECT_LT(window->PrintPreview1->page().size.height(), wholePage.height());
+    QTest::mouseClick(window->speedButton(121), Qt::LeftButton);
+    EXPECT_EQ(window->PrintPreview1->page().size, wholePage);
+    EXPECT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
+    EXPECT_EQ(window->PrintPreview1->zoom(), zoom);
+}
+
+TEST_F(AudioTools, EffectsPlayerFollowsTheTranspositionMarksTheSectionAndResets) {
+    startIn("English");
+    select(1);
+    window->OpenEfektMP3();
+    TForm19* fx = window->effectsPlayer();
+    ASSERT_TRUE(fx && fx->isVisible());
+    PlayerEngine& player = window->player();
+    const auto click = [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
+
+    // The markers stand below the position slider, over the section's start and end.
+    fx->RxSlider1->setValue(25);
+    fx->RxSlider2->setValue(75);
+    QApplication::processEvents();
+    const auto centre = [](QWidget* w) { return w->geometry().center().x(); };
+    const int handle = fx->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, fx->RxSlider6);
+    const double span = fx->RxSlider6->width() - handle;
+    EXPECT_NEAR(centre(fx->EndMarker) - centre(fx->StartMarker), span / 2, 2);
+    EXPECT_NEAR(centre(fx->StartMarker) - fx->RxSlider6->x() - handle / 2, span / 4, 2);
+    EXPECT_GE(fx->StartMarker->y(), fx->RxSlider6->geometry().bottom());
+    const int endBefore = centre(fx->EndMarker);
+    fx->resize(fx->width() + 200, fx->height());
+    QApplication::processEvents();
+    EXPECT_GT(centre(fx->EndMarker), endBefore + 100);
+
+    // The semitones follow the transposition, the shorter way round.
+    const int ownKey = fx->ComboBox1->currentIndex();
+    fx->CheckBox1->setChecked(true);
+    EXPECT_EQ(fx->RxSpinEdit1->value(), 0);
+    const int keyBox = window->ComboBox2->currentIndex();
+    click(fx->ButtonTranspoziceNahoru);
+    click(fx->ButtonTranspoziceNahoru);
+    EXPECT_EQ(window->ComboBox2->currentIndex(), (keyBox + 2) % 12);
+    EXPECT_EQ(fx->RxSpinEdit1->value(), 2);
+    EXPECT_EQ(player.stream().pitchSemitones(), 2);
+    EXPECT_TRUE(fx->Label11->text().endsWith(": " + fx->ComboBox1->itemText((ownKey + 2) % 12)));
+    for (int i = 0; i < 9; ++i)
+        click(fx->ButtonTranspoziceDolu); // 7 below the song's key plays 5 above
+    EXPECT_EQ(fx->RxSpinEdit1->value(), 5);
+    click(fx->ButtonTranspoziceOriginal);
+    EXPECT_EQ(fx->RxSpinEdit1->value(), 0);
+    const std::pair<int, int> shifts[] = {{0, 0}, {6, 6}, {7, -5}, {-7, 5}, {11, -1}, {-11, 1}};
+    for (auto [offset, shift] : shifts)
+        EXPECT_EQ(TForm19::followingShift(offset), shift) << offset;
+    fx->CheckBox1->setChecked(false);
+    click(fx->ButtonTranspoziceNahoru);
+    EXPECT_EQ(fx->RxSpinEdit1->value(), 0);
+
+    // Tempo label and the sample slider's buttons.
+    click(fx->findChild<QPushButton*>("RxSlider3Plus"));
+    EXPECT_EQ(fx->LabelTempo->text(), "Tempo = 1");
+    click(fx->findChild<QPushButton*>("RxSlider4Minus"));
+    EXPECT_EQ(fx->RxSlider4->value(), 44000);
+    EXPECT_EQ(fx->LabelFrekvence->text(), NM(100095063).arg(44000));
+    saveScreenshot(fx, "effects-player-keys-en");
+
+    // "Reset": tempo, rate and key back to the recording's own.
+    fx->RxSlider3->setValue(12);
+    fx->ComboBox1->setCurrentIndex((ownKey + 4) % 12);
+    fx->RxSpinEdit1->setValue(3);
+    click(fx->ButtonReset);
+    EXPECT_EQ(fx->RxSlider3->value(), 0);
+    EXPECT_EQ(fx->RxSlider4->value(), 44100);
+    EXPECT_EQ(fx->ComboBox1->currentIndex(), ownKey);
+    EXPECT_EQ(fx->RxSpinEdit1->value(), 0);
+    EXPECT_EQ(player.stream().tempoPercent(), 0);
+    EXPECT_EQ(player.stream().pitchSemitones(), 0);
+
+    // "Fretboards and scales" opens that window.
+    inModal<TForm18>([&] { click(fx->ButtonHmatniky); }, [](TForm18&) {});
 }

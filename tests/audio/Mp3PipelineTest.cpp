@@ -298,3 +298,46 @@ TEST(Equaliser, BandsAtOrAboveNineTenthsOfNyquistAreLeftOutInsteadOfGivingNaN) {
     EXPECT_TRUE(
         std::all_of(stereo.begin(), stereo.end(), [](float v) { return std::isfinite(v); }));
 }
+
+TEST(Id3v1, OnlyAWholeTrailingBlockStartingWithTagCounts) {
+    QTemporaryDir dir;
+    // A 128-byte block: "TAG", title, artist, album, each 30 bytes padded with zeros.
+    const auto block = [](const char* tag) {
+        QByteArray b(128, '\0');
+        b.replace(0, 3, tag);
+        b.replace(3, 5, "Title");
+        b.replace(33, 6, "Artist");
+        b.replace(63, 5, "Album");
+        return b;
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool present;
+    } cases[] = {
+        {"empty", QByteArray(), false},
+        {"three bytes", QByteArray("TAG"), false},
+        // Shorter than a block: never read, whatever it starts with.
+        {"127 bytes", block("TAG").left(127), false},
+        {"exactly a block", block("TAG"), true},
+        {"lower case", block("tag"), true},
+        {"audio before the block", QByteArray(1000, '\x55') + block("TAG"), true},
+        {"no tag mark", QByteArray(1000, '\x55') + block("XYZ"), false},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const Id3v1Tag tag = readId3v1(path);
+        EXPECT_EQ(tag.present, c.present) << c.name;
+        EXPECT_EQ(tag.title, c.present ? "Title" : "") << c.name;
+        EXPECT_EQ(tag.artist, c.present ? "Artist" : "") << c.name;
+        EXPECT_EQ(tag.album, c.present ? "Album" : "") << c.name;
+    }
+    // A tiny file is no recording: loading it fails and leaves no tag behind.
+    Mp3Stream stream;
+    EXPECT_FALSE(stream.load(dir.filePath("three bytes")));
+    EXPECT_FALSE(stream.tag().present);
+}

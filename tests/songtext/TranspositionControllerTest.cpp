@@ -159,3 +159,21 @@ TEST(TranspositionController, NactiPrvniComboReadsTheStoredSystem) {
     window.controller.NactiPrvniCombo("/nonexistent/Settings.ini");
     EXPECT_EQ(window.keyNames.join(' '), "C Db D Eb E F Gb G Ab A Bb H");
 }
+
+TEST(TranspositionController, ShownOffsetCountsFromTheSongsOwnKey) {
+    // Song in A minor (key box 9): each step moves the offset, the key box wraps round.
+    Window window("[Ami]la [Dmi]la");
+    EXPECT_EQ(window.controller.shownOffset(), 0);
+    window.controller.TranspozuceNahoru();
+    window.controller.TranspozuceNahoru();
+    EXPECT_EQ(window.index, 11);
+    EXPECT_EQ(window.controller.shownOffset(), 2);
+    window.controller.TranspozuceNahoru(); // key box 0: still three above the song's key
+    EXPECT_EQ(window.controller.shownOffset(), 3 - 12);
+    window.controller.TranspoziceZaklad();
+    EXPECT_EQ(window.controller.shownOffset(), 0);
+    // An unknown key counts as C.
+    Window unknown("[Q]la");
+    unknown.controller.transposeToKey(4);
+    EXPECT_EQ(unknown.controller.shownOffset(), 4);
+}

@@ -7,7 +7,6 @@
 #include "database/PlaylistRenames.h"
 #include "editor/EditorHost.h"
 #include "playlists/PlaylistHost.h"
-#include "karaoke/KaraokeHost.h"
 #include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
@@ -50,10 +49,12 @@ class PlaylistPanel;
 class TForm19;
 class TForm13;
 class QAbstractButton;
+class KaraokeController;
 class KaraokeTab;
 class MetronomeController;
 class TForm4;
 class TForm39;
+class MainWindowPlayerHost;
 class QuickPanel;
 class SongListController;
 class SongListHost;
@@ -94,9 +95,7 @@ class TForm1 : public QMainWindow,
                public SettingsBackupHost,
                public TranspositionHost,
                public LookOwner,
-               public PlayerHost,
-               public EditorHost,
-               public KaraokeHost {
+               public EditorHost {
     Q_OBJECT
 public:
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
@@ -308,7 +307,8 @@ public:
     void ExterniMP3();
     PlayerEngine& player() { return *m_mp3Player; }
     TForm19* effectsPlayer() const { return m_form19; }
-    PlayerState playerState() const { return m_playerState; }
+    PlayerState playerState() const;
+    friend class MainWindowPlayerHost;
 
     // Metronome (MainWindowMetronome.cpp): start or stop (SpeedButton13, Ctrl+P), stop, and
     // the settings window TForm13; the toolbar and the quick panel run these.
@@ -328,27 +328,9 @@ public:
     void StopKaraoke(bool stopPlayer);
     void startKaraokeRecording();
     KaraokeTab* karaokeTab() const { return m_karaoke; }
+    KaraokeController* karaokeController() const { return m_karaokeController; }
     QAbstractButton* karaokeButton(bool start) const;
-
-    // KaraokeHost
-    const QTextDocument* renderedSong() const override;
-    KaraokeSession::SongKey shownSong() const override;
-    QString storedKaraoke() const override;
-    bool storeKaraoke(const KaraokeSession::SongKey& song, const QString& value) override;
-    bool hasRecording() const override;
-    bool playerCountingDown() const override;
-    void startPlayer(bool follow) override;
-    void stopPlayer() override;
-    std::optional<qint64> playerMs() const override;
-    bool karaokePageShown() const override;
-
-    // PlayerHost
-    void showPlayerButtons(const PlayerButtons& buttons) override;
-    void showPlayerState(PlayerState state, bool recording) override;
-    void showPlayerStatus(const QString& text) override;
-    void showCountdown(const QString& text) override;
-    void showMediaHints(const QString& mp3Hint, const QString& fileHint,
-                        bool fileEnabled) override;
+    friend class MainWindowKaraokeHost;
 
     // Named controls
     QMenuBar* ActionMainMenuBar1;
@@ -678,9 +660,9 @@ private:
     TForm39* m_form39 = nullptr;
     MetronomeController* m_metronome = nullptr; // a child object
     TForm13* m_form13 = nullptr;
-    KaraokeTab* m_karaoke = nullptr; // a child object
-    int m_waveRemembered = 65535;
-    PlayerState m_playerState = PlayerState::Stopped;
+    KaraokeController* m_karaokeController = nullptr; // a child object
+    KaraokeTab* m_karaoke = nullptr;                  // the controller's
+    MainWindowPlayerHost* m_playerHost = nullptr; // a child object
     bool m_ratingCheck = false;
     bool m_mp3Check = false;
     bool m_fileCheck = false;

@@ -1,26 +1,162 @@
-// The main window's side of karaoke: the karaoke page's tab, rebuilt after every rendering of a
-// song, the song's timing list stored into its record by the song's identity, and the player
-// that karaoke plays along with.
+// The main window's side of karaoke: the karaoke controller wired to the karaoke page, the song
+// page's strip and the full-screen bar; the page rebuilt after every rendering of a song; and
+// the host that gives karaoke the shown song, its record (found by the song's identity), the
+// player, the song page and its zoom, and the colours.
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPageView.h"
 #include "audio/AudioSink.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
+#include "karaoke/KaraokeHost.h"
+#include "karaoke/ui/KaraokeController.h"
 #include "karaoke/ui/KaraokeTab.h"
 #include "platform/StringTableModel.h"
+#include "print/ui/PageView.h"
+#include "settings/Look.h"
 
+#include <QBoxLayout>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
+class MainWindowKaraokeHost final : public KaraokeHost {
+public:
+    explicit MainWindowKaraokeHost(TForm1& window) : w(window) {}
+
+    const QTextDocument* renderedSong() const override { return w.RxRichEdit1->document(); }
+
+    KaraokeSession::SongKey shownSong() const override {
+        const StringTable& songs = w.songTable();
+        if (w.m_currentSongRow < 1 || w.m_currentSongRow >= songs.rowCount())
+            return {};
+        return {w.m_database->currentFile(),
+                songs.cell(column(SongColumn::IDPlayList), w.m_currentSongRow)};
+    }
+
+    QString storedKaraoke() const override {
+        const StringTable& songs = w.songTable();
+        if (w.m_currentSongRow < 1 || w.m_currentSongRow >= songs.rowCount())
+            return {};
+        return songs.cell(column(SongColumn::Karaoke), w.m_currentSongRow);
+    }
+
+    bool storeKaraoke(const KaraokeSession::SongKey& song, const QString& value) override {
+        // The song is found by its identity: the list never lands in another song's record,
+        // even when the rows were sorted or the current row changed meanwhile.
+        if (song.identity.isEmpty() || song.database != w.m_database->currentFile())
+            return false;
+        const StringTable& songs = w.songTable();
+        const int identity = column(SongColumn::IDPlayList);
+        for (int row = 1; row < songs.rowCount(); ++row) {
+            if (songs.cell(identity, row) != song.identity)
+                continue;
+            if (songs.cell(column(SongColumn::Karaoke), row) != value)
+                w.setSongCells({row}, column(SongColumn::Karaoke), {value});
+            return true;
+        }
+        return false;
+    }
+
+    bool hasRecording() const override { return w.m_mp3Player && w.m_mp3Player->currentExists(); }
+
+    bool playerCountingDown() const override {
+        return w.m_mp3Player && w.m_mp3Player->countdownRunning();
+    }
+
+    void startPlayer(bool follow) override {
+        if (!w.m_mp3Player)
+            return;
+        w.m_mp3Player->play();
+        w.m_mp3Player->setFollow(follow);
+    }
+
+    void stopPlayer() override {
+        if (w.m_mp3Player)
+            w.m_mp3Player->stop(); // clears the follow flag too
+    }
+
+    std::optional<qint64> playerMs() const override {
+        PlayerEngine* player = w.m_mp3Player.get();
+        if (!player || !player->started() || !player->sink() ||
+            player->state() == PlayerState::Stopped)
+            return std::nullopt;
+        const int rate = player->stream().format().sampleRate;
+        return player->sink()->framesPlayed() * 1000 / qMax(1, rate);
+    }
+
+    bool karaokePageShown() const override { return w.currentPage() == TForm1::Karaoke; }
+    bool songPageShown() const override { return w.currentPage() == TForm1::Trenovani; }
+
+    void prepareKaraokeStart() override {
+        w.StopAutoScroll();
+        if (w.currentPage() == TForm1::Editace && w.flushEditor())
+            w.Refresh();
+    }
+
+    void showSongPageLines(const QTextDocument& lines, int firstLine) override {
+        PageViewRequest request = songPageRequest(*w.m_pageView, w.m_programSettings,
+                                                  *w.PrintPreview1, *w.RxRichEdit1, Columns::One);
+        // Karaoke's own tight page; the program setting is left as it is.
+        request.removeUnusedArea = true;
+        request.chordLines.clear();
+        for (int line : w.m_pageView->chordLines)
+            if (line >= firstLine && line < firstLine + lines.blockCount())
+                request.chordLines << line - firstLine;
+        w.PrintPreview1->setPage(layoutPageView(lines, request).page, false);
+    }
+
+    void showWholeSongPage() override { w.RefreshPrintPreView1(false); }
+
+    KaraokeStage::Zoom pageZoom() const override {
+        return {int(w.PrintPreview1->zoomMode()), w.PrintPreview1->zoom()};
+    }
+
+    void setPageZoom(const KaraokeStage::Zoom& zoom) override {
+        {
+            const QSignalBlocker blocker(w.zoomSlider);
+            w.zoomSlider->setValue(zoom.percent);
+        }
+        w.applyZoomMode(zoom.mode, false);
+    }
+
+    void zoomToPageWidth() override { w.applyZoomMode(PageZoom::FitWidth, false); }
+
+    KaraokeColours colours() const override {
+        KaraokeColours colours;
+        colours.lit = toQColor(w.m_look->color(QStringLiteral("Color1Color")));
+        colours.background = toQColor(w.m_look->color(QStringLiteral("Color2Color")));
+        colours.selectedRow = toQColor(w.m_programSettings.songListColour);
+        colours.cells = w.m_programColour;
+        return colours;
+    }
+
+private:
+    TForm1& w;
+};
+
 void TForm1::wireKaraoke() {
-    m_karaoke = new KaraokeTab(*this, RxRichEdit3, StringGrid1, Panel15, this);
+    m_karaokeController =
+        new KaraokeController(std::make_unique<MainWindowKaraokeHost>(*this), RxRichEdit3,
+                              StringGrid1, Panel15, qobject_cast<QBoxLayout*>(Panel4->layout()),
+                              qobject_cast<QBoxLayout*>(Panel18->layout()), this);
+    m_karaoke = &m_karaokeController->tab();
     Panel15->show();
     // Every rendering (a new document in the song view) rebuilds the page from the record.
     connect(RxRichEdit1, &SongView::contentChanged, m_karaoke,
             [this] { m_karaoke->UdelejKaraokeOkno(false); });
+    // After the page view has laid the whole song out for a new size, karaoke's lines again.
+    connect(PrintPreview1, &PageView::viewResized, m_karaokeController,
+            &KaraokeController::songPageResized, Qt::QueuedConnection);
     QToolButton* karaokeButton = speedButton(78);
     karaokeButton->setEnabled(true);
     connect(karaokeButton, &QToolButton::clicked, this, &TForm1::TabSet_Karaoke);
+    for (QToolButton* b :
+         {m_karaokeController->SpeedButton106, m_karaokeController->SpeedButton107,
+          m_karaokeController->SpeedButton120, m_karaokeController->SpeedButton121})
+        m_speedButtons.insert(b->objectName().mid(11).toInt(), b);
 }
 
 void TForm1::TabSet_Karaoke() {
@@ -30,86 +166,16 @@ void TForm1::TabSet_Karaoke() {
 }
 
 void TForm1::StartKaraoke() {
-    if (m_karaoke)
-        m_karaoke->StartKaraoke();
+    if (m_karaokeController)
+        m_karaokeController->StartKaraoke();
 }
 
 void TForm1::StopKaraoke(bool stopPlayer) {
-    if (m_karaoke)
-        m_karaoke->StopKaraoke(stopPlayer);
+    if (m_karaokeController)
+        m_karaokeController->StopKaraoke(stopPlayer);
 }
 
 void TForm1::startKaraokeRecording() {
     if (m_karaoke)
         m_karaoke->startRecording();
-}
-
-// --- KaraokeHost ---
-
-const QTextDocument* TForm1::renderedSong() const {
-    return RxRichEdit1->document();
-}
-
-KaraokeSession::SongKey TForm1::shownSong() const {
-    const StringTable& songs = songTable();
-    if (m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount())
-        return {};
-    return {m_database->currentFile(),
-            songs.cell(column(SongColumn::IDPlayList), m_currentSongRow)};
-}
-
-QString TForm1::storedKaraoke() const {
-    const StringTable& songs = songTable();
-    if (m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount())
-        return {};
-    return songs.cell(column(SongColumn::Karaoke), m_currentSongRow);
-}
-
-bool TForm1::storeKaraoke(const KaraokeSession::SongKey& song, const QString& value) {
-    // The song is found by its identity: the list never lands in another song's record, even
-    // when the rows were sorted or the current row changed meanwhile.
-    if (song.identity.isEmpty() || song.database != m_database->currentFile())
-        return false;
-    const StringTable& songs = songTable();
-    const int identity = column(SongColumn::IDPlayList);
-    for (int row = 1; row < songs.rowCount(); ++row) {
-        if (songs.cell(identity, row) != song.identity)
-            continue;
-        if (songs.cell(column(SongColumn::Karaoke), row) != value)
-            setSongCells({row}, column(SongColumn::Karaoke), {value});
-        return true;
-    }
-    return false;
-}
-
-bool TForm1::hasRecording() const {
-    return m_mp3Player && m_mp3Player->currentExists();
-}
-
-bool TForm1::playerCountingDown() const {
-    return m_mp3Player && m_mp3Player->countdownRunning();
-}
-
-void TForm1::startPlayer(bool follow) {
-    if (!m_mp3Player)
-        return;
-    m_mp3Player->play();
-    m_mp3Player->setFollow(follow);
-}
-
-void TForm1::stopPlayer() {
-    if (m_mp3Player)
-        m_mp3Player->stop(); // clears the follow flag too
-}
-
-std::optional<qint64> TForm1::playerMs() const {
-    if (!m_mp3Player || !m_mp3Player->started() || !m_mp3Player->sink() ||
-        m_mp3Player->state() == PlayerState::Stopped)
-        return std::nullopt;
-    const int rate = m_mp3Player->stream().format().sampleRate;
-    return m_mp3Player->sink()->framesPlayed() * 1000 / qMax(1, rate);
-}
-
-bool TForm1::karaokePageShown() const {
-    return currentPage() == Karaoke;
 }

@@ -160,6 +160,20 @@ void TForm1::pageViewRendered(const QStringList& record, const QList<int>& chord
     m_pageView->chordLines = chordLines;
 }
 
+PageViewRequest songPageRequest(const PageViewState& state, const ProgramSettings& settings,
+                                const PageView& view, const SongView& song, Columns columns) {
+    PageViewRequest request;
+    request.twoColumns = columns != Columns::One;
+    request.tight = columns == Columns::TwoAlways;
+    request.removeUnusedArea = settings.tightPageView;
+    request.margin = qBound(1, settings.pageMargin, 50) * 100;
+    request.viewSize = view.size();
+    request.viewDpi = view.logicalDpiY();
+    request.paper = song.background();
+    request.chordLines = state.chordLines;
+    return request;
+}
+
 void TForm1::RefreshPrintPreView1(bool singleColumnForced) {
     const QTextDocument* document = RxRichEdit1->document();
     if (!document) {
@@ -168,16 +182,9 @@ void TForm1::RefreshPrintPreView1(bool singleColumnForced) {
         return;
     }
     const Columns columns = singleColumnForced ? Columns::One : m_pageView->shown;
-    PageViewRequest request;
-    request.twoColumns = columns != Columns::One;
-    request.tight = columns == Columns::TwoAlways;
-    request.removeUnusedArea = m_programSettings.tightPageView;
-    request.margin = qBound(1, m_programSettings.pageMargin, 50) * 100;
-    request.viewSize = PrintPreview1->size();
-    request.viewDpi = PrintPreview1->logicalDpiY();
-    request.paper = RxRichEdit1->background();
-    request.chordLines = m_pageView->chordLines;
-    const PageViewLayout layout = layoutPageView(*document, request);
+    const PageViewLayout layout = layoutPageView(
+        *document,
+        songPageRequest(*m_pageView, m_programSettings, *PrintPreview1, *RxRichEdit1, columns));
 
     const StringTable& songs = m_songModel->table();
     const QString song = QString::number(m_currentSongRow) + u'/' +

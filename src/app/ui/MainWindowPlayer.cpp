@@ -4,6 +4,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/QuickPanel.h"
+#include "audio/EffectsPlayerHost.h"
 #include "audio/PlayerEngine.h"
 #include "audio/SystemSinks.h"
 #include "audio/ui/EffectsPlayerWindow.h"
@@ -43,6 +44,88 @@ QToolButton* playerButton(QWidget* parent, int number, const char* icon, int hin
 }
 
 } // namespace
+
+// The main window's player controls: what the engine shows on them, and what the effects
+// player asks of the main window.
+class MainWindowPlayerHost final : public QObject, public PlayerHost, public EffectsPlayerHost {
+public:
+    explicit MainWindowPlayerHost(TForm1& window) : QObject(&window), w(window) {}
+
+    PlayerState state() const { return m_state; }
+    int waveRemembered = 65535; // the wave volume that "mute" off puts back
+
+    void showPlayerButtons(const PlayerButtons& b) override {
+        struct Group {
+            int numbers[3];
+            bool on;
+        };
+        const Group groups[] = {
+            {{64, 85, 67}, b.play}, {{65, 84, 76}, b.pause}, {{66, 83, 77}, b.stop}};
+        for (const Group& group : groups)
+            for (int n : group.numbers)
+                if (QToolButton* button = w.speedButton(n))
+                    button->setEnabled(group.on);
+        w.speedButton(68)->setEnabled(b.effects);
+        w.speedButton(69)->setEnabled(b.openMp3);
+        // F10 and F11 do something only while their buttons do.
+        w.action("Ovladani_PauseMP3")->setEnabled(b.pause);
+        w.action("PauseMP3_KEY")->setEnabled(b.pause);
+        w.action("Ovladani_StopMP3")->setEnabled(b.stop);
+        w.action("StopMp3_KEY")->setEnabled(b.stop);
+    }
+
+    void showPlayerState(PlayerState state, bool recording) override {
+        QColor panel = w.m_programColour;
+        QColor label;
+        switch (state) {
+        case PlayerState::Playing:
+            panel = playingColour;
+            label = recording ? recordingColour : playingColour;
+            break;
+        case PlayerState::Paused:
+            panel = label = pausedColour;
+            break;
+        case PlayerState::Stopped: {
+            const QColor quick = w.Panel20->palette().color(QPalette::Window);
+            label = (quick.red() + quick.green() + quick.blue()) / 3 > 128 ? Qt::black : Qt::white;
+            break;
+        }
+        }
+        QPalette pal = w.Panel18->palette();
+        pal.setColor(QPalette::Window, panel);
+        w.Panel18->setPalette(pal);
+        w.Panel20->Label13->setStyleSheet(QStringLiteral("color: %1;").arg(label.name()));
+        m_state = state;
+    }
+
+    void showPlayerStatus(const QString& text) override {
+        w.showStatusText(text, TForm1::StatusColor::Black);
+    }
+
+    void showCountdown(const QString& text) override {
+        w.Label14->setText(text);
+        w.Panel20->setEnabled(text.isEmpty());
+    }
+
+    void showMediaHints(const QString& mp3Hint, const QString& fileHint,
+                        bool fileEnabled) override {
+        w.speedButton(69)->setToolTip(mp3Hint);
+        w.speedButton(70)->setToolTip(fileHint);
+        w.action("Ovladani_Otevrit_Soubor")->setEnabled(fileEnabled); // the button follows it
+    }
+
+    // EffectsPlayerHost: the main window's own commands, as its menu runs them.
+    int transpositionOffset() const override { return w.transposition().shownOffset(); }
+    void transposeDown() override { w.action("Transpozice_Dolu")->trigger(); }
+    void transposeUp() override { w.action("Transpozice_Nahoru")->trigger(); }
+    void transposeToOriginal() override { w.action("Transpozice_Original")->trigger(); }
+    void openFretboards() override { w.HmatnikyStupnice(); }
+
+private:
+    TForm1& w;
+    PlayerState m_state = PlayerState::Stopped;
+};
+
 
 QWidget* TForm1::buildPlayerSidePanel(QWidget* parent) {
     auto* side = new QWidget(parent);
@@ -113,7 +196,9 @@ void TForm1::wirePlayer() {
     Label14->resize(60, 20);
 
     m_form19 = new TForm19(*m_mp3Player, m_settingsPath, this);
-    m_mp3Player->setHost(this);
+    m_playerHost = new MainWindowPlayerHost(*this);
+    m_mp3Player->setHost(m_playerHost);
+    m_form19->setHost(m_playerHost);
     m_mp3Player->setDelay(ComboBox1->currentIndex());
     m_mp3Player->GetDevice();
 
@@ -152,16 +237,16 @@ void TForm1::wirePlayer() {
 
     // Wave volume: the program's own output gain. Releasing the slider remembers its value
     // and switches mute off; mute on sets it to 0, mute off restores the remembered value.
-    m_waveRemembered = m_mp3Player->waveVolume();
-    RxSlider3->setValue(m_waveRemembered);
+    m_playerHost->waveRemembered = m_mp3Player->waveVolume();
+    RxSlider3->setValue(m_playerHost->waveRemembered);
     connect(RxSlider3, &QSlider::valueChanged, this, [this](int v) { m_mp3Player->setWaveVolume(v); });
     connect(RxSlider3, &QSlider::sliderReleased, this, [this] {
-        m_waveRemembered = RxSlider3->value();
+        m_playerHost->waveRemembered = RxSlider3->value();
         const QSignalBlocker blocker(RxSwitch2);
         RxSwitch2->setChecked(false);
     });
     connect(RxSwitch2, &QCheckBox::toggled, this, [this](bool mute) {
-        RxSlider3->setValue(mute ? 0 : m_waveRemembered);
+        RxSlider3->setValue(mute ? 0 : m_playerHost->waveRemembered);
     });
     NactiPopiskyPlayer();
     // The first song after start-up was shown before the player existed.
@@ -204,6 +289,12 @@ void TForm1::songShown(int songRow, bool printing) {
         song.tonality = songs.cell(column(SongColumn::TonalityMP3), songRow);
     }
     m_mp3Player->songShown(song);
+    // The effects player's semitones follow the key the song is now shown in.
+    m_form19->transpositionChanged();
+}
+
+PlayerState TForm1::playerState() const {
+    return m_playerHost ? m_playerHost->state() : PlayerState::Stopped;
 }
 
 void TForm1::PlayPrehravaniMP3() {
@@ -222,7 +313,8 @@ void TForm1::StopPrehravaniMP3() {
 }
 
 void TForm1::VypniVsechnyTlacitkaMP3() {
-    showPlayerButtons(PlayerButtons());
+    if (m_playerHost)
+        m_playerHost->showPlayerButtons(PlayerButtons());
 }
 
 void TForm1::OpenEfektMP3() {
@@ -260,62 +352,3 @@ void TForm1::ExterniMP3() {
         openExternally(m_mp3Player->currentPath(), m_mp3Player->currentExists(), true);
 }
 
-// --- PlayerHost ---
-
-void TForm1::showPlayerButtons(const PlayerButtons& b) {
-    struct Group {
-        int numbers[3];
-        bool on;
-    };
-    const Group groups[] = {{{64, 85, 67}, b.play}, {{65, 84, 76}, b.pause}, {{66, 83, 77}, b.stop}};
-    for (const Group& group : groups)
-        for (int n : group.numbers)
-            if (QToolButton* button = speedButton(n))
-                button->setEnabled(group.on);
-    speedButton(68)->setEnabled(b.effects);
-    speedButton(69)->setEnabled(b.openMp3);
-    // F10 and F11 do something only while their buttons do.
-    action("Ovladani_PauseMP3")->setEnabled(b.pause);
-    action("PauseMP3_KEY")->setEnabled(b.pause);
-    action("Ovladani_StopMP3")->setEnabled(b.stop);
-    action("StopMp3_KEY")->setEnabled(b.stop);
-}
-
-void TForm1::showPlayerState(PlayerState state, bool recording) {
-    QColor panel = m_programColour;
-    QColor label;
-    switch (state) {
-    case PlayerState::Playing:
-        panel = playingColour;
-        label = recording ? recordingColour : playingColour;
-        break;
-    case PlayerState::Paused:
-        panel = label = pausedColour;
-        break;
-    case PlayerState::Stopped: {
-        const QColor quick = Panel20->palette().color(QPalette::Window);
-        label = (quick.red() + quick.green() + quick.blue()) / 3 > 128 ? Qt::black : Qt::white;
-        break;
-    }
-    }
-    QPalette pal = Panel18->palette();
-    pal.setColor(QPalette::Window, panel);
-    Panel18->setPalette(pal);
-    Panel20->Label13->setStyleSheet(QStringLiteral("color: %1;").arg(label.name()));
-    m_playerState = state;
-}
-
-void TForm1::showPlayerStatus(const QString& text) {
-    showStatusText(text, StatusColor::Black);
-}
-
-void TForm1::showCountdown(const QString& text) {
-    Label14->setText(text);
-    Panel20->setEnabled(text.isEmpty());
-}
-
-void TForm1::showMediaHints(const QString& mp3Hint, const QString& fileHint, bool fileEnabled) {
-    speedButton(69)->setToolTip(mp3Hint);
-    speedButton(70)->setToolTip(fileHint);
-    action("Ovladani_Otevrit_Soubor")->setEnabled(fileEnabled); // the button follows it
-}

@@ -94,13 +94,10 @@ void TForm1::wireStage() {
     if (metronome)
         connect(metronome, &QAction::changed, m_stage.get(),
                 &StageController::updateQuickPanelButtons);
-    // Karaoke plays on its own page; the buttons can do what the page's own buttons can.
+    // Karaoke plays on the song page the panel sits on, as the page strip's start button does;
+    // the buttons can do what the karaoke page's own buttons can.
     stage.setPanelCommand(
-        Command::KaraokeStart,
-        [this] {
-            TabSet_Karaoke();
-            StartKaraoke();
-        },
+        Command::KaraokeStart, [this] { StartKaraoke(); },
         [this] { return karaokeButton(true) && karaokeButton(true)->isEnabled(); }, 100040109);
     stage.setPanelCommand(
         Command::KaraokeStop, [this] { StopKaraoke(true); },

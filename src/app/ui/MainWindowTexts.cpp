@@ -2,7 +2,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/StageController.h"
-#include "karaoke/ui/KaraokeTab.h"
+#include "karaoke/ui/KaraokeController.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/ui/StringGrid.h"
@@ -93,8 +93,8 @@ void TForm1::NactiVsechnyPopisky() {
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
     NactiPopiskyMetronome();
-    if (m_karaoke)
-        m_karaoke->NactiPopisky();
+    if (m_karaokeController)
+        m_karaokeController->NactiPopisky();
     NactiPopiskyPageView();
     if (m_stage)
         m_stage->NactiPopisky();

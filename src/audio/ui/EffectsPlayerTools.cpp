@@ -3,6 +3,7 @@
 #include "audio/Mp3Stream.h"
 #include "audio/PlayerEngine.h"
 #include "audio/SpectrumBars.h"
+#include "audio/ui/EffectsPlayerParts.h"
 #include "audio/ui/EffectsPlayerWindow.h"
 #include "audio/ui/SpectrumPanel.h"
 #include "platform/Dialogs.h"
@@ -25,10 +26,7 @@ namespace {
 
 constexpr char S[] = "Nastaveni";
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using EffectsPlayerParts::named;
 
 // A vertical band slider with -10 at the top: moving it up raises the gain.
 QSlider* bandSlider(QWidget* parent, const char* name) {
@@ -52,7 +50,8 @@ int TForm19::buildTools(QGridLayout* grid, int row) {
     LabelFrekvence = named(new QLabel(this), "LabelFrekvence");
     grid->addWidget(m_toolCaptions[0], row, 0);
     grid->addWidget(RxSlider4, row, 1);
-    grid->addWidget(LabelFrekvence, row++, 2, 1, 2);
+    grid->addWidget(EffectsPlayerParts::stepButtons(this, RxSlider4, 44100, nullptr), row, 2);
+    grid->addWidget(LabelFrekvence, row++, 3);
 
     // Spectrum beside the equaliser.
     auto* tools = new QHBoxLayout;

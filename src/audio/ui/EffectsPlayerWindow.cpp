@@ -1,6 +1,7 @@
 #include "audio/ui/EffectsPlayerWindow.h"
 
 #include "audio/PlayerEngine.h"
+#include "audio/ui/EffectsPlayerParts.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 
@@ -20,38 +21,14 @@ namespace {
 
 constexpr char S[] = "Nastaveni";
 
-template <typename W> W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using EffectsPlayerParts::named;
+using EffectsPlayerParts::stepButtons;
 
 QSlider* percentSlider(QWidget* parent, const char* name, int low, int high, int value) {
     auto* slider = named(new QSlider(Qt::Horizontal, parent), name);
     slider->setRange(low, high);
     slider->setValue(value);
     return slider;
-}
-
-// The "-", "+" and "0" buttons of a slider; "0" puts it to `zero`.
-QWidget* stepButtons(QWidget* parent, QSlider* slider, int zero,
-                     const std::function<void()>& before) {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    const std::pair<const char*, int> steps[] = {{"-", -1}, {"+", 1}, {"0", 0}};
-    for (const auto& [text, step] : steps) {
-        auto* b = new QPushButton(QString::fromLatin1(text), box);
-        b->setObjectName(slider->objectName() + (step < 0 ? "Minus" : step > 0 ? "Plus" : "Zero"));
-        b->setFixedWidth(24);
-        QObject::connect(b, &QPushButton::clicked, slider, [slider, step, zero, before] {
-            if (before)
-                before();
-            slider->setValue(step == 0 ? zero : slider->value() + step);
-        });
-        row->addWidget(b);
-    }
-    return box;
 }
 
 // A path longer than 60 characters as its first 3, "..", and its last 56.
@@ -101,15 +78,16 @@ TForm19::TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* par
     grid->addWidget(RxSlider2, row, 1);
     grid->addWidget(stepButtons(this, RxSlider2, 100, stopFirst), row, 2);
     grid->addWidget(Label4, row++, 3);
-    RxSlider6 = percentSlider(this, "RxSlider6", 0, 100, 0);
     Label5 = label("Label5");
-    grid->addWidget(RxSlider6, row, 1, 1, 2);
+    grid->addWidget(buildPositionRow(), row, 1, 1, 2);
     grid->addWidget(Label5, row++, 3);
 
     RxSlider3 = percentSlider(this, "RxSlider3", -30, 30, 0);
     grid->addWidget(m_captions[2], row, 0);
     grid->addWidget(RxSlider3, row, 1);
-    grid->addWidget(stepButtons(this, RxSlider3, 0, nullptr), row++, 2);
+    grid->addWidget(stepButtons(this, RxSlider3, 0, nullptr), row, 2);
+    LabelTempo = label("LabelTempo");
+    grid->addWidget(LabelTempo, row++, 3);
 
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItems(PlayerEngine::keyNames());
@@ -121,6 +99,7 @@ TForm19::TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* par
     grid->addWidget(m_captions[4], row, 0);
     grid->addWidget(RxSpinEdit1, row, 1);
     grid->addWidget(Label11, row++, 2, 1, 2);
+    row = buildKeys(grid, row);
 
     auto* buttons = new QHBoxLayout;
     SpeedButton5 = named(new QPushButton(QStringLiteral("Play"), this), "SpeedButton5");
@@ -221,6 +200,7 @@ TForm19::TForm19(PlayerEngine& engine, const QString& settingsFile, QWidget* par
     connect(&m_engine, &PlayerEngine::devicesChanged, this, &TForm19::fillDevices);
     connect(&m_engine, &PlayerEngine::closeRequested, this, &QDialog::close);
     wireTools();
+    wireKeys();
     loadToolSettings();
     NactiPopisky();
     fillDevices();
@@ -239,6 +219,7 @@ void TForm19::NactiPopisky() {
     SpeedButton5->setText(NM(100000681));
     SpeedButton7->setText(NM(100000610));
     NactiPopiskyTools();
+    NactiPopiskyKeys();
     ComboBoxZmena();
     showInformation();
 }
@@ -247,6 +228,7 @@ void TForm19::saveSettings() {
     WriteIntegerC(m_settingsFile, S, "NastaveniHlasitostiMP3", TrackBar1->value());
     WriteIntegerC(m_settingsFile, S, "PamatujOdlozenyStart", ComboBox3->currentIndex());
     WriteBoolC(m_settingsFile, S, "AutoRepeatePlay", CheckBox2->isChecked());
+    WriteBoolC(m_settingsFile, S, "AutoZmenaToniny", CheckBox1->isChecked());
     WriteBoolC(m_settingsFile, S, "ZobrazovatSpekAnal", RxSwitch1->isChecked());
     WriteBoolC(m_settingsFile, S, "ZapnutyEQ", RxSwitch3->isChecked());
     WriteIntegerC(m_settingsFile, S, "EQKanal1", TrackBar2->value());
@@ -275,6 +257,7 @@ void TForm19::sectionStartChanged(int value) {
     m_updating = true;
     RxSlider6->setValue(value);
     m_updating = false;
+    NastavZarazky();
 }
 
 void TForm19::sectionEndChanged(int value) {
@@ -290,6 +273,7 @@ void TForm19::sectionEndChanged(int value) {
     m_updating = true;
     RxSlider6->setValue(RxSlider1->value());
     m_updating = false;
+    NastavZarazky();
 }
 
 void TForm19::ComboBoxZmena() {
@@ -335,6 +319,7 @@ void TForm19::refresh() {
         ComboBox1->setCurrentIndex(m_engine.originalKeyIndex());
         RxSpinEdit1->setValue(0);
         showInformation();
+        NastavZarazky();
     }
     ComboBoxZmena();
     m_updating = false;

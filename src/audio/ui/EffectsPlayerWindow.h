@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class EffectsPlayerHost;
 class PlayerEngine;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,13 @@ public:
     void saveSettings();
     // Shows the engine's state, times and information.
     void refresh();
+    // The main window's side: transposition and fretboards. Without it those buttons are off.
+    void setHost(EffectsPlayerHost* host);
+    // The shown song's transposition changed: with CheckBox1 on, the semitones follow it.
+    void transpositionChanged();
+    // The semitones that play a recording in the key its song is shown in: the offset taken
+    // the shorter way round (+7 plays as -5), which changes the sound least.
+    static int followingShift(int offset);
 
     QPushButton* SpeedButton5; // Play
     QPushButton* SpeedButton6; // Pause
@@ -64,6 +72,20 @@ public:
     QPushButton* ButtonEQ0;    // all bands to 0
     QPushButton* SpeedButton8; // Rec
     QComboBox* ComboBox4;      // MP3 bit rate of a recording
+    // Key and buttons (EffectsPlayerKeys.cpp).
+    QLabel* LabelTempo;               // "Tempo = x"
+    QCheckBox* CheckBox1;             // the semitones follow the song's transposition
+    QPushButton* ButtonTranspoziceDolu;
+    QPushButton* ButtonTranspoziceNahoru;
+    QPushButton* ButtonTranspoziceOriginal;
+    QPushButton* ButtonHmatniky;      // fretboards and scales
+    QPushButton* ButtonReset;         // tempo, rate and key back to the recording's own
+    QLabel* StartMarker;              // red "I" over the position slider at the section start
+    QLabel* EndMarker;                // ... and at its end
+    // Places the two markers over the position slider at the section's start and end.
+    void NastavZarazky();
+    // "Reset": tempo 0, rate 44,100 Hz, the recording's own key, semitones 0 (or following).
+    void Reset();
 
     // The spectrum: started with playback while its switch is on, ended by Stop.
     void VytvorSpekAnal();
@@ -84,6 +106,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillDevices();
@@ -95,8 +118,14 @@ private:
     void wireTools();
     void loadToolSettings();
     void NactiPopiskyTools();
+    int buildKeys(class QGridLayout* grid, int row);
+    QWidget* buildPositionRow();
+    void wireKeys();
+    void NactiPopiskyKeys();
+    void showButtonsOfHost();
 
     PlayerEngine& m_engine;
+    EffectsPlayerHost* m_host = nullptr;
     QString m_settingsFile;
     QLabel* m_captions[8];
     QLabel* m_toolCaptions[4];

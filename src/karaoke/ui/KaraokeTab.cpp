@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -129,8 +130,20 @@ KaraokeTab::KaraokeTab(KaraokeHost& host, QTextEdit* songCopy, QTableWidget* gri
 
 KaraokeTab::~KaraokeTab() = default;
 
-QColor KaraokeTab::litColour() {
-    return QColor(0xFF, 0xE0, 0x40);
+QColor KaraokeTab::litColour() const {
+    return m_host.colours().lit;
+}
+
+void KaraokeTab::applyColours() {
+    const KaraokeColours colours = m_host.colours();
+    QPalette copy = m_copy->palette();
+    copy.setColor(QPalette::Base, colours.background);
+    m_copy->setPalette(copy);
+    QPalette grid = m_grid->palette();
+    grid.setColor(QPalette::Base, colours.cells);
+    grid.setColor(QPalette::Highlight, colours.selectedRow);
+    grid.setColor(QPalette::HighlightedText, Qt::black);
+    m_grid->setPalette(grid);
 }
 
 void KaraokeTab::NactiPopisky() {
@@ -155,6 +168,7 @@ void KaraokeTab::setClock(std::unique_ptr<KaraokeClock> clock) {
 
 void KaraokeTab::UdelejKaraokeOkno(bool reset) {
     StopKaraoke(false);
+    applyColours();
     const QTextDocument* rendered = m_host.renderedSong();
     m_song.reset(rendered ? rendered->clone() : new QTextDocument);
     const int lines = rendered ? m_song->blockCount() : 0;
@@ -204,6 +218,7 @@ void KaraokeTab::showButtons() {
     SpeedButton119->setEnabled(state == KaraokeSession::State::Recording);
     SpeedButton104->setEnabled(state == KaraokeSession::State::Idle);
     SpeedButton112->setEnabled(state != KaraokeSession::State::Idle);
+    emit stateChanged();
 }
 
 void KaraokeTab::StartKaraoke() {
@@ -211,11 +226,13 @@ void KaraokeTab::StartKaraoke() {
     if (m_host.playerCountingDown())
         return;
     StopKaraoke(false);
+    m_host.prepareKaraokeStart();
     if (m_host.hasRecording())
         m_host.startPlayer(true);
     m_session.startPlayback(*m_clock);
     m_timer->start();
     showButtons();
+    emit started();
 }
 
 void KaraokeTab::StopKaraoke(bool stopPlayer) {
@@ -227,6 +244,8 @@ void KaraokeTab::StopKaraoke(bool stopPlayer) {
     if (stopPlayer)
         showLine(-1);
     showButtons();
+    if (wasRunning)
+        emit stopped(stopPlayer);
 }
 
 void KaraokeTab::Timer5Timer() {
@@ -240,14 +259,20 @@ void KaraokeTab::Timer5Timer() {
             showLine(m_session.litLine());
             m_grid->setCurrentCell(m_session.litLine(), 1);
         }
+        emit lineLit(m_session.litLine());
         if (step == KaraokeSession::Step::Finished) {
             m_timer->stop(); // the player keeps playing
             showButtons();
+            emit stopped(false);
         }
         return;
     case KaraokeSession::Step::MissingTime:
-        StopKaraoke(true);
+        // The session has ended itself: the player and the pages are stopped here.
+        m_timer->stop();
         m_host.stopPlayer();
+        showLine(-1);
+        showButtons();
+        emit stopped(true);
         SMS(NM(100001632));
         return;
     }

@@ -43,8 +43,12 @@ public:
     ManualKaraokeClock* testClock() const;
     // Replaces the clock (tests).
     void setClock(std::unique_ptr<KaraokeClock> clock);
-    // The highlight colour.
-    static QColor litColour();
+    // The colour of the lit line (the look's highlight colour).
+    QColor litColour() const;
+    // The rendered song as it was shown at the last rendering (karaoke never changes it).
+    const QTextDocument& song() const { return *m_song; }
+    // The page and grid colours of the look and the settings.
+    void applyColours();
 
     QPushButton* SpeedButton104; // start
     QPushButton* SpeedButton112; // stop
@@ -53,6 +57,14 @@ public:
     QPushButton* SpeedButton115; // insert a row
     QPushButton* SpeedButton114; // delete a row
     QPushButton* SpeedButton113; // reset the timings
+
+signals:
+    // Playback started; a line was lit; a run ended (`stopPlayer`: stopped by a command, not
+    // by its last line or a rendering); the buttons' state changed.
+    void started();
+    void lineLit(int line);
+    void stopped(bool stopPlayer);
+    void stateChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
