@@ -11,7 +11,9 @@ struct GridHeader;
 
 namespace GridWriter {
 
-// The text of the cell at (column, row); the view must stay valid until the next call.
+// The text of the cell at (column, row); the view must stay valid until the next call. A large
+// table is encoded by two threads, so the source may be called from both at once: it must only
+// read.
 using CellSource = std::function<QStringView(int column, int row)>;
 
 // Cells are addressed by unsigned 16-bit numbers: a larger table cannot be written. Fills
