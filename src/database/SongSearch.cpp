@@ -16,14 +16,17 @@ constexpr int SongTextColumn = column(SongColumn::DB);
 class CellMatcher {
 public:
     CellMatcher(const QString& needle, SongSearchTexts* texts)
-        : m_needle(needle), m_folded(searchNeedleOf(needle)), m_texts(texts) {}
+        : m_needle(needle), m_folded(searchNeedleOf(needle)), m_unitNeedle(needle),
+          m_qtOnly(hasSurrogates(needle)), m_texts(texts) {}
 
     bool matches(const StringTable& songs, int column, int gridRow) {
         const QString& text = songs.cell(column, gridRow);
         if (text.size() < m_needle.size())
             return false;
-        if (column != SongTextColumn)
-            return text.contains(m_needle, Qt::CaseInsensitive);
+        if (column != SongTextColumn) {
+            return m_qtOnly ? text.contains(m_needle, Qt::CaseInsensitive)
+                            : m_unitNeedle.foundIn(text);
+        }
         if (m_texts)
             return containsBytes(m_texts->of(text), m_folded);
         searchTextOf(text, m_buffer);
@@ -33,6 +36,8 @@ public:
 private:
     QString m_needle;
     QByteArray m_folded;
+    FoldedNeedle m_unitNeedle;
+    bool m_qtOnly; // a needle with surrogates: Qt folds pairs as one character
     SongSearchTexts* m_texts;
     QByteArray m_buffer;
 };

@@ -29,6 +29,23 @@ void searchTextOf(QStringView text, QByteArray& out);
 QByteArray searchNeedleOf(QStringView needle);
 // Whether `needle` occurs in `haystack` (a vectorised first-and-last byte scan).
 bool containsBytes(QByteArrayView haystack, QByteArrayView needle);
+// `text` with every unit folded.
+QString foldedUnits(QStringView text);
+bool hasSurrogates(QStringView text);
+// A search text for cells other than song texts, matched ignoring case as
+// QString::contains(needle, Qt::CaseInsensitive) does, for a needle without surrogates. Short
+// cells are most of a table, and Qt's search spends most of its time on them getting ready.
+class FoldedNeedle {
+public:
+    explicit FoldedNeedle(QStringView needle);
+    bool foundIn(QStringView text) const;
+
+private:
+    static constexpr int MaxFirsts = 4;
+    QString m_folded;
+    char16_t m_firsts[MaxFirsts] = {};
+    int m_firstCount = 0;
+};
 
 class SongSearchTexts {
 public:

@@ -148,6 +148,46 @@ TEST(SongSearchTextsTest, AnUnitNeverMatchesInsideAnother) {
     }
 }
 
+TEST(SongSearchTextsTest, OtherCellsAreMatchedAsQtsCaseInsensitiveSearchDoes) {
+    constexpr int Name = column(SongColumn::Name);
+    const QStringList names = {QStringLiteral("Příliš žluťoučký kůň"),
+                               QStringLiteral("ŘEKA"),
+                               QStringLiteral("ǅungla"),
+                               QStringLiteral("ΣΊΣΥΦΟΣ"),
+                               QStringLiteral("Straße"),
+                               QStringLiteral("x\U00010400y"),
+                               QStringLiteral("\U00010428"),
+                               QStringLiteral("a"),
+                               QString()};
+    StringTable t(SongColumnCount, int(names.size()) + 1);
+    for (int r = 0; r < names.size(); ++r)
+        t.setCell(Name, r + 1, names[r]);
+    const SongSearch::Field field{SongSearch::Field::Column, Name};
+    const QVector<int> shown = allRows(t);
+    for (const char* n : {"žluťoučký KŮŇ", "řeka", "Ř", "ǆ", "Ǆ", "σίσυφος", "ΣΊΣ", "STRASSE", "ß",
+                          "x", "\U00010428", "\U00010400", "Y", "A", "příliš žluťoučký kůň!"}) {
+        const QString needle = QString::fromUtf8(n);
+        QVector<int> expected;
+        for (int r = 1; r < t.rowCount(); ++r)
+            if (t.cell(Name, r).contains(needle, Qt::CaseInsensitive))
+                expected << r;
+        QVector<int> found;
+        SongSearch::Hit hit = SongSearch::find(t, shown, needle, field);
+        while (hit.isValid()) {
+            found << hit.gridRow;
+            hit = SongSearch::findNext(t, shown, needle, field, hit);
+        }
+        EXPECT_EQ(found, expected) << n;
+    }
+}
+
+// Why a needle without surrogates may be matched unit by unit: no character beyond U+FFFF
+// folds into one below it.
+TEST(SongSearchTextsTest, NoCharacterBeyondTheBasicPlaneFoldsIntoIt) {
+    for (char32_t c = 0x10000; c <= 0x10FFFF; ++c)
+        ASSERT_GE(QChar::toCaseFolded(c), 0x10000u) << std::hex << unsigned(c);
+}
+
 // Each way the song table changes, applied after the kept texts were made; the search must
 // see the new text.
 struct Change {
