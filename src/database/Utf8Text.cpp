@@ -237,18 +237,6 @@ char* appendUtf8(char* out, QStringView text) {
     return encoder.appendToBuffer(out, QStringView(in, end));
 }
 
-namespace {
-
-// Both decoders allocate a unit per byte; every accented letter leaves a unit unused. A table
-// of song texts holds millions of them, so the rest is handed back (shrinking in place).
-QString fitted(QString text) {
-    if (text.capacity() - text.size() > 8)
-        text.squeeze();
-    return text;
-}
-
-} // namespace
-
 QString utf8ToString(QByteArrayView bytes) {
 #if defined(LYRAVOX_UTF8_BLOCKS)
     // Qt drops a leading byte-order mark; leaving such text to Qt keeps the results equal.
@@ -261,9 +249,9 @@ QString utf8ToString(QByteArrayView bytes) {
             decodeBlocks(in, in + bytes.size(), reinterpret_cast<char16_t*>(text.data()));
         if (units >= 0) {
             text.truncate(units);
-            return fitted(std::move(text));
+            return text;
         }
     }
 #endif
-    return fitted(QString::fromUtf8(bytes));
+    return QString::fromUtf8(bytes);
 }
