@@ -5,8 +5,6 @@
 #include "database/RecordWriter.h"
 #include "platform/StringTable.h"
 
-#include <thread>
-
 namespace GridWriter {
 
 namespace {
@@ -15,16 +13,11 @@ namespace {
 // names and values, end markers; rounded up.
 constexpr qsizetype CellRecordOverhead = 64;
 
-// Tables whose cells take fewer bytes than this are written by one thread.
-constexpr qsizetype SplitWriteMinimum = qsizetype(1) << 20;
-
-// A first pass over the cells of rows [firstRow, endRow) sizes a buffer once, so the write never
-// copies it to grow.
-qsizetype expectedCellsSize(const GridHeader& header, const CellSource& cells, int firstRow,
-                            int endRow) {
-    qsizetype size = 0;
+// A first pass over the cells sizes the buffer once, so the write never copies it to grow.
+qsizetype expectedSize(const GridHeader& header, const CellSource& cells) {
+    qsizetype size = 256 + 3 * (header.colWidths.size() + header.rowHeights.size());
     qsizetype longest = 0;
-    for (int row = firstRow; row < endRow; ++row) {
+    for (int row = 0; row < header.rowCount; ++row) {
         for (int col = 0; col < header.colCount; ++col) {
             const qsizetype units = cells(col, row).size();
             // Most text is ASCII; the rest grows by about one byte per accented letter.
@@ -34,21 +27,6 @@ qsizetype expectedCellsSize(const GridHeader& header, const CellSource& cells, i
     }
     // The writer asks for the worst case of three bytes per unit before encoding a text.
     return size + 2 * longest;
-}
-
-void writeCells(RecordWriter& writer, const GridHeader& header, const CellSource& cells,
-                int firstRow, int endRow) {
-    using namespace GridRecords;
-    for (int row = firstRow; row < endRow; ++row) {
-        for (int col = 0; col < header.colCount; ++col) {
-            writer.beginRecord(CellClass);
-            writer.writeInteger(Col, col);
-            writer.writeInteger(Row, row);
-            writer.writeText(Cell, cells(col, row));
-            writer.writeBool(HasProp, false);
-            writer.endRecord();
-        }
-    }
 }
 
 } // namespace
@@ -76,8 +54,7 @@ bool checkSize(const GridHeader& header, QString* error) {
 QByteArray encode(const GridHeader& header, const CellSource& cells) {
     using namespace GridRecords;
     Q_ASSERT(checkSize(header, nullptr));
-    const qsizetype cellsSize = expectedCellsSize(header, cells, 0, header.rowCount);
-    RecordWriter writer(256 + 3 * (header.colWidths.size() + header.rowHeights.size()) + cellsSize);
+    RecordWriter writer(expectedSize(header, cells));
     writer.beginRecord(HeaderClass);
     writer.writeInteger(ColCount, header.colCount);
     writer.writeInteger(RowCount, header.rowCount);
@@ -86,25 +63,17 @@ QByteArray encode(const GridHeader& header, const CellSource& cells) {
     writer.writeBool(FullGrid, header.fullGrid);
     writer.writeInteger(Id, header.id);
     writer.endRecord();
-    // A large table is encoded by two threads, the second half of the rows into a buffer of
-    // its own that is appended (the bytes are the same as from one thread).
-    const bool split = cellsSize >= SplitWriteMinimum && std::thread::hardware_concurrency() > 1;
-    const int middle = split ? header.rowCount / 2 : header.rowCount;
-    QByteArray tail;
-    {
-        std::jthread helper;
-        if (split) {
-            helper = std::jthread([&] {
-                RecordWriter tailWriter(expectedCellsSize(header, cells, middle, header.rowCount));
-                writeCells(tailWriter, header, cells, middle, header.rowCount);
-                tail = tailWriter.take();
-            });
+    for (int row = 0; row < header.rowCount; ++row) {
+        for (int col = 0; col < header.colCount; ++col) {
+            writer.beginRecord(CellClass);
+            writer.writeInteger(Col, col);
+            writer.writeInteger(Row, row);
+            writer.writeText(Cell, cells(col, row));
+            writer.writeBool(HasProp, false);
+            writer.endRecord();
         }
-        writeCells(writer, header, cells, 0, middle);
     }
-    QByteArray bytes = writer.take();
-    bytes.append(tail);
-    return bytes;
+    return writer.take();
 }
 
 QByteArray encode(const StringTable& table) {

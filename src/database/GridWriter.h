@@ -11,9 +11,7 @@ struct GridHeader;
 
 namespace GridWriter {
 
-// The text of the cell at (column, row); the view must stay valid until the next call. A large
-// table is encoded by two threads, so the source may be called from both at once: it must only
-// read.
+// The text of the cell at (column, row); the view must stay valid until the next call.
 using CellSource = std::function<QStringView(int column, int row)>;
 
 // Cells are addressed by unsigned 16-bit numbers: a larger table cannot be written. Fills

@@ -268,7 +268,7 @@ TEST(GridReader, LargeFilesReadTheSameWhateverTheirTextsHold) {
         const QString expected = QString::fromUtf8(c.text);
         for (int r = 0; r < Rows; ++r)
             ASSERT_EQ(table.cell(0, r), expected) << "row " << r;
-        // The writer (also two threads for a large table) gives bytes that read back the same.
+        // The writer gives bytes that read back the same.
         const QByteArray written = GridWriter::encode(table);
         StringTable again;
         ASSERT_TRUE(readGrid(written, &again, &error)) << qPrintable(error);
