@@ -120,12 +120,13 @@ void Encode(benchmark::State& state) {
 
 } // namespace
 
-// Wall-clock time: reading and writing wait for the disk, not only for the processor.
-BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Parse)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FreeTable)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock time: reading and writing wait for the disk, not only for the processor. The
+// processor time is the whole process's, since large files are read and written by two threads.
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Parse)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(FreeTable)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -70,7 +70,47 @@ void MemchrYardstick(benchmark::State& state) {
 }
 BENCHMARK(MemchrYardstick)->Unit(benchmark::kMillisecond);
 
+// The kept search texts, as the song list keeps them: made by the first search (below) and
+// only read afterwards.
+SongSearch::SongSearchTexts& keptTexts() {
+    static SongSearch::SongSearchTexts texts;
+    return texts;
+}
+
 void FindSongText(benchmark::State& state) {
+    const Fixture& f = fixture();
+    const SongSearch::Field field{SongSearch::Field::SongText, TextColumn};
+    SongSearch::find(f.table, shownRows(), Needle, field, 0, 0, &keptTexts());
+    for (auto _ : state) {
+        const SongSearch::Hit hit =
+            SongSearch::find(f.table, shownRows(), Needle, field, 0, 0, &keptTexts());
+        if (hit.gridRow != SongCount)
+            state.SkipWithError("wrong hit");
+    }
+    state.SetBytesProcessed(state.iterations() * f.textBytes);
+}
+BENCHMARK(FindSongText)->Unit(benchmark::kMillisecond);
+
+// The first search after a load: every song text is folded (and kept).
+void FindSongTextFirst(benchmark::State& state) {
+    const Fixture& f = fixture();
+    const SongSearch::Field field{SongSearch::Field::SongText, TextColumn};
+    for (auto _ : state) {
+        SongSearch::SongSearchTexts texts;
+        const SongSearch::Hit hit =
+            SongSearch::find(f.table, shownRows(), Needle, field, 0, 0, &texts);
+        if (hit.gridRow != SongCount)
+            state.SkipWithError("wrong hit");
+        state.PauseTiming(); // freeing the texts is not part of the search
+        texts.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * f.textBytes);
+}
+BENCHMARK(FindSongTextFirst)->Unit(benchmark::kMillisecond);
+
+// Without kept texts (the command line's search): each song text is folded into one buffer.
+void FindSongTextUnkept(benchmark::State& state) {
     const Fixture& f = fixture();
     const SongSearch::Field field{SongSearch::Field::SongText, TextColumn};
     for (auto _ : state) {
@@ -80,13 +120,15 @@ void FindSongText(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * f.textBytes);
 }
-BENCHMARK(FindSongText)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindSongTextUnkept)->Unit(benchmark::kMillisecond);
 
 void FindAllColumns(benchmark::State& state) {
     const Fixture& f = fixture();
     const SongSearch::Field field{SongSearch::Field::AllColumns, -1};
+    SongSearch::find(f.table, shownRows(), Needle, field, 0, 0, &keptTexts());
     for (auto _ : state) {
-        const SongSearch::Hit hit = SongSearch::find(f.table, shownRows(), Needle, field);
+        const SongSearch::Hit hit =
+            SongSearch::find(f.table, shownRows(), Needle, field, 0, 0, &keptTexts());
         if (hit.gridRow != SongCount)
             state.SkipWithError("wrong hit");
     }
@@ -100,8 +142,8 @@ void NextToTheFollowingSong(benchmark::State& state) {
     const SongSearch::Field field{SongSearch::Field::SongText, TextColumn};
     const SongSearch::Hit first{4999, 5000, TextColumn};
     for (auto _ : state) {
-        const SongSearch::Hit hit =
-            SongSearch::findNext(f.table, shownRows(), QStringLiteral("kolovrátek"), field, first);
+        const SongSearch::Hit hit = SongSearch::findNext(
+            f.table, shownRows(), QStringLiteral("kolovrátek"), field, first, &keptTexts());
         if (hit.gridRow != 5001)
             state.SkipWithError("wrong hit");
     }

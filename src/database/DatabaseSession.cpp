@@ -3,6 +3,7 @@
 #include "database/DatabaseOperations.h"
 #include "database/DatabaseUpgrade.h"
 #include "database/GridFile.h"
+#include "database/GridReader.h"
 #include "database/SongDatabase.h"
 #include "database/SongListColumns.h"
 #include "platform/Dialogs.h"
@@ -13,6 +14,9 @@
 #include "settings/ProtectedIni.h"
 
 #include <QFileInfo>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -78,18 +82,37 @@ void DatabaseSession::makeCurrent(const QString& fileName) {
         m_view.currentFileChanged();
 }
 
+namespace {
+
+// A load leaves tens of megabytes freed (the file's bytes, the second reading thread's list of
+// cells, texts decoded into room for one unit per byte) that the C library would otherwise
+// keep for later allocations; they go back to the system.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 bool DatabaseSession::loadFile(const QString& fileName) {
     const QString path = pathOf(fileName);
-    LoadDatabaseCheck(path); // only reports; the reader decides
     StringTable table;
     QString error;
     QVector<GridReader::InvalidText> invalidTexts;
+    // The file is read once for the quick test and the reader.
+    QByteArray bytes;
+    const bool read = GridFile::readWholeFile(path, &bytes, &error);
+    if (QFileInfo::exists(path))
+        LoadDatabaseCheck(path, bytes); // only reports; the reader decides
     // A damaged file never reaches the grid, and it never becomes the current file: a later
     // save would otherwise write the songs still in the grid over it.
-    if (!GridFile::load(path, &table, &error, nullptr, &invalidTexts)) {
+    if (!read || !GridReader::read(bytes, path, &table, &error, nullptr, &invalidTexts)) {
         SMS(error);
         return false;
     }
+    bytes = QByteArray();
+    releaseFreedMemory();
     m_view.prepareSongGridForLoad();
     const DatabaseUpgradeResult upgrade = OpravVerziDatabaze(
         table.columnCount() > 0 && table.rowCount() > 0 ? table.cell(0, 0) : QString(), table);

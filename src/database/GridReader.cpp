@@ -7,9 +7,11 @@
 #include "platform/StringTable.h"
 
 #include <QBitArray>
+#include <QByteArrayMatcher>
 #include <QSet>
 #include <QVector>
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -21,13 +23,37 @@ struct CellRecord {
     int row = 0;
     QString text;
     qsizetype invalidTextAt = -1; // offset of a text that was not UTF-8
+    qsizetype at = 0;             // offset of the record
 };
+
+// The cells of the second half of a full grid, read by a second thread.
+struct CellBatch {
+    QVector<CellRecord> cells;
+    bool ok = false;
+};
+
+// Files below this size are read by one thread: starting another would cost more than it saves.
+constexpr qsizetype SplitReadMinimum = qsizetype(1) << 20;
+
+// The first place at or after `from` where a cell record seems to start: its signature, class
+// name and empty object name. Such bytes may also stand inside a text; the reader of the first
+// half accepts the place only if a record of its own ends exactly there.
+qsizetype likelyCellRecord(QByteArrayView data, qsizetype from) {
+    static const QByteArrayMatcher matcher = [] {
+        QByteArray pattern = RecordStream::Signature.toByteArray();
+        pattern += char(GridRecords::CellClass.size());
+        pattern += GridRecords::CellClass.toByteArray();
+        pattern += '\0';
+        return QByteArrayMatcher(pattern);
+    }();
+    return matcher.indexIn(data, from);
+}
 
 // Reads records one by one, turning any fault into the reader's error.
 class GridParser {
 public:
     GridParser(QByteArrayView data, const QString& sourceName)
-        : m_reader(data, sourceName), m_dataSize(data.size()) {}
+        : m_reader(data, sourceName), m_data(data), m_dataSize(data.size()) {}
 
     bool parse(StringTable& table, GridHeader& header);
     QString errorText() const { return m_reader.errorText(); }
@@ -46,9 +72,13 @@ private:
     bool unknownProperty(QByteArrayView className, QByteArrayView name);
     bool checkCellCount(qint64 columns, qint64 rows);
     bool readFullGrid(StringTable& table, const GridHeader& header);
+    bool placeCell(StringTable& table, QBitArray& written, CellRecord& cell);
+    static void readCellsFrom(std::stop_token stop, QByteArrayView data, qsizetype at,
+                              qsizetype expectedCells, CellBatch* batch);
     bool readRelativeCells(StringTable& table);
 
     RecordReader m_reader;
+    QByteArrayView m_data;
     qsizetype m_dataSize;
     QVector<GridReader::InvalidText> m_invalid;
 };
@@ -226,6 +256,44 @@ bool GridParser::checkCellCount(qint64 columns, qint64 rows) {
     return true;
 }
 
+bool GridParser::placeCell(StringTable& table, QBitArray& written, CellRecord& cell) {
+    if (!table.contains(cell.col, cell.row)) {
+        return m_reader.fail(cell.at, QStringLiteral("cell (%1, %2) lies outside the table of %3 "
+                                                     "columns and %4 rows")
+                                          .arg(cell.col)
+                                          .arg(cell.row)
+                                          .arg(table.columnCount())
+                                          .arg(table.rowCount()));
+    }
+    const qsizetype index = qsizetype(cell.row) * table.columnCount() + cell.col;
+    if (written.testBit(index))
+        return m_reader.fail(
+            cell.at, QStringLiteral("cell (%1, %2) is written twice").arg(cell.col).arg(cell.row));
+    written.setBit(index);
+    noteInvalidText(cell, cell.col, cell.row);
+    table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    return true;
+}
+
+// Reads cell records from `at` to the end of `data` into `batch`, which is ok only if all of
+// them read without a fault.
+void GridParser::readCellsFrom(std::stop_token stop, QByteArrayView data, qsizetype at,
+                               qsizetype expectedCells, CellBatch* batch) {
+    GridParser parser(data, QString());
+    parser.m_reader.seek(at);
+    batch->cells.reserve(expectedCells);
+    while (parser.m_reader.remaining() > 0) {
+        if (stop.stop_requested())
+            return;
+        CellRecord cell;
+        cell.at = parser.m_reader.offset();
+        if (!parser.readCell(cell))
+            return;
+        batch->cells.append(std::move(cell));
+    }
+    batch->ok = true;
+}
+
 bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
     if (!checkCellCount(header.colCount, header.rowCount))
         return false;
@@ -233,30 +301,41 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
     header.applySizesTo(table);
     const qsizetype cellCount = qsizetype(header.colCount) * header.rowCount;
     QBitArray written(cellCount);
+    // A large file is read by two threads: a second one reads the cells from a record near the
+    // middle while this one reads up to it. Its cells are taken only if this reader's own
+    // records end exactly where it started (so the place was a record boundary, not bytes
+    // inside a text) and all of them read; otherwise this reader goes on alone, and reports
+    // any fault as a reading by one thread would. Either way the cells are placed in file
+    // order, so faults and invalid texts come in the same order.
+    CellBatch tail;
+    qsizetype split = -1;
+    std::jthread helper;
+    if (m_dataSize >= SplitReadMinimum && std::thread::hardware_concurrency() > 1) {
+        split = likelyCellRecord(m_data, m_reader.offset() + m_reader.remaining() / 2);
+        if (split > 0)
+            helper =
+                std::jthread(&GridParser::readCellsFrom, m_data, split, cellCount / 2 + 1, &tail);
+    }
     qsizetype cellsRead = 0;
-    CellRecord cell;
     // Every byte left belongs to a record: a stream cut inside one fails in it.
     while (m_reader.remaining() > 0) {
-        const qsizetype at = m_reader.offset();
-        cell = CellRecord();
-        if (!readCell(cell))
-            return false;
-        if (!table.contains(cell.col, cell.row)) {
-            return m_reader.fail(at, QStringLiteral("cell (%1, %2) lies outside the table of %3 "
-                                                    "columns and %4 rows")
-                                         .arg(cell.col)
-                                         .arg(cell.row)
-                                         .arg(table.columnCount())
-                                         .arg(table.rowCount()));
+        if (m_reader.offset() == split) {
+            helper.join();
+            if (tail.ok) {
+                for (CellRecord& cell : tail.cells) {
+                    if (!placeCell(table, written, cell))
+                        return false;
+                }
+                cellsRead += tail.cells.size();
+                m_reader.seek(m_dataSize);
+                break;
+            }
         }
-        const qsizetype index = qsizetype(cell.row) * header.colCount + cell.col;
-        if (written.testBit(index))
-            return m_reader.fail(
-                at, QStringLiteral("cell (%1, %2) is written twice").arg(cell.col).arg(cell.row));
-        written.setBit(index);
+        CellRecord cell;
+        cell.at = m_reader.offset();
+        if (!readCell(cell) || !placeCell(table, written, cell))
+            return false;
         ++cellsRead;
-        noteInvalidText(cell, cell.col, cell.row);
-        table.cellRef(cell.col, cell.row) = std::move(cell.text);
     }
     // A full grid has a record for every cell, empty ones included: a stream that ends before
     // the last of them was cut off (at a record boundary), and its missing songs would read as

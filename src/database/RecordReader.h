@@ -12,6 +12,8 @@ public:
     RecordReader(QByteArrayView data, QString sourceName);
 
     qsizetype offset() const { return m_pos; }
+    // Goes on reading at `offset` (within the data), as if the bytes before it had been read.
+    void seek(qsizetype offset) { m_pos = qBound<qsizetype>(0, offset, m_data.size()); }
     qsizetype remaining() const { return m_data.size() - m_pos; }
     bool failed() const { return !m_error.isEmpty(); }
     // "Error reading file <source> at offset <n>: <reason>", or empty while nothing failed.

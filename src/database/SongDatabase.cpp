@@ -91,7 +91,10 @@ bool LoadDatabaseCheck(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return false;
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return LoadDatabaseCheck(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+}
+
+bool LoadDatabaseCheck(const QString& path, QByteArrayView bytes) {
     static constexpr QByteArrayView required[] = {"TPF0", "TGridPropIO", "ColCount", "RowCount",
                                                   "ColWidths"};
     for (QByteArrayView text : required) {

@@ -59,3 +59,6 @@ bool save(const QString& path, const StringTable& songs, QString* error);
 // A missing file gives false silently; a file lacking one of them shows "Corrupted database
 // file " + its full path.
 bool LoadDatabaseCheck(const QString& path);
+// The same test on the file's bytes already read (an unreadable file as no bytes), so that a
+// load reads the file once.
+bool LoadDatabaseCheck(const QString& path, QByteArrayView bytes);

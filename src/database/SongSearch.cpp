@@ -4,84 +4,42 @@
 #include "platform/StringTable.h"
 #include "songtext/SongMarkup.h"
 
-#include <string_view>
-
 namespace SongSearch {
 
 namespace {
 
 constexpr int SongTextColumn = column(SongColumn::DB);
 
-// Case folding of one character; the Latin letters (all of Czech among them) from a table.
-class Folding {
-public:
-    Folding() {
-        for (char16_t c = 0; c < TableSize; ++c)
-            m_table[c] = QChar(c).toCaseFolded().unicode();
-    }
-    char16_t operator()(char16_t c) const {
-        return c < TableSize ? m_table[c] : QChar(c).toCaseFolded().unicode();
-    }
-    QString operator()(QStringView text) const {
-        QString out(text.size(), Qt::Uninitialized);
-        char16_t* dst = reinterpret_cast<char16_t*>(out.data());
-        for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size())))
-            *dst++ = (*this)(c);
-        return out;
-    }
-
-private:
-    static constexpr char16_t TableSize = 0x180;
-    char16_t m_table[TableSize];
-};
-
-const Folding& folding() {
-    static const Folding instance;
-    return instance;
-}
-
-// The song text without chord marks (as OdeberAkordyZTextu gives it: every "]" goes too) and
-// case-folded, written into `out`, which is reused between songs so a search of ten thousand
-// songs allocates once. Branch-free on the marks: every character is written and kept only
-// outside a mark.
-void foldedWithoutChords(QStringView text, QString& out) {
-    const Folding& fold = folding();
-    out.resize(text.size());
-    char16_t* const start = reinterpret_cast<char16_t*>(out.data());
-    char16_t* dst = start;
-    const char16_t open = SongMarkup::ChordOpening.unicode();
-    const char16_t close = SongMarkup::ChordClosing.unicode();
-    bool inMark = false;
-    for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size()))) {
-        const bool isOpen = c == open;
-        const bool isClose = c == close;
-        *dst = fold(c);
-        dst += !(inMark | isOpen | isClose);
-        inMark = (inMark | isOpen) & !isClose;
-    }
-    out.truncate(dst - start);
-}
-
-// Matches cells against the search text ignoring case: song texts by folding both sides,
-// other cells with Qt's case-insensitive search (the same folding).
+// Matches cells against the search text ignoring case: song texts through their search texts
+// (folded, without chord marks), other cells with Qt's case-insensitive search (the same
+// folding).
 class CellMatcher {
 public:
-    explicit CellMatcher(const QString& needle) : m_needle(needle), m_folded(folding()(needle)) {}
+    CellMatcher(const QString& needle, SongSearchTexts* texts)
+        : m_needle(needle), m_folded(searchNeedleOf(needle)), m_unitNeedle(needle),
+          m_qtOnly(hasSurrogates(needle)), m_texts(texts) {}
 
     bool matches(const StringTable& songs, int column, int gridRow) {
         const QString& text = songs.cell(column, gridRow);
         if (text.size() < m_needle.size())
             return false;
-        if (column != SongTextColumn)
-            return text.contains(m_needle, Qt::CaseInsensitive);
-        foldedWithoutChords(text, m_buffer);
-        return m_buffer.contains(m_folded, Qt::CaseSensitive);
+        if (column != SongTextColumn) {
+            return m_qtOnly ? text.contains(m_needle, Qt::CaseInsensitive)
+                            : m_unitNeedle.foundIn(text);
+        }
+        if (m_texts)
+            return containsBytes(m_texts->of(text), m_folded);
+        searchTextOf(text, m_buffer);
+        return containsBytes(m_buffer, m_folded);
     }
 
 private:
     QString m_needle;
-    QString m_folded;
-    QString m_buffer;
+    QByteArray m_folded;
+    FoldedNeedle m_unitNeedle;
+    bool m_qtOnly; // a needle with surrogates: Qt folds pairs as one character
+    SongSearchTexts* m_texts;
+    QByteArray m_buffer;
 };
 
 } // namespace
@@ -129,10 +87,12 @@ TextHit findInSongText(const QString& songText, const QString& needle, qsizetype
 }
 
 Hit find(const StringTable& songs, const QVector<int>& shownRows, const QString& needle,
-         const Field& field, int position, int column) {
+         const Field& field, int position, int column, SongSearchTexts* texts) {
     if (needle.isEmpty() || field.kind == Field::Notebook || position < 0)
         return {};
-    CellMatcher matcher(needle);
+    if (texts && SongTextColumn < songs.columnCount())
+        texts->dropStale(songs, SongTextColumn);
+    CellMatcher matcher(needle, texts);
     const int columns = songs.columnCount();
     if (field.kind == Field::AllColumns) {
         for (int p = position; p < shownRows.size(); ++p) {
@@ -153,12 +113,12 @@ Hit find(const StringTable& songs, const QVector<int>& shownRows, const QString&
 }
 
 Hit findNext(const StringTable& songs, const QVector<int>& shownRows, const QString& needle,
-             const Field& field, const Hit& last) {
+             const Field& field, const Hit& last, SongSearchTexts* texts) {
     if (!last.isValid())
         return {};
     if (field.kind == Field::AllColumns)
-        return find(songs, shownRows, needle, field, last.position, last.column + 1);
-    return find(songs, shownRows, needle, field, last.position + 1);
+        return find(songs, shownRows, needle, field, last.position, last.column + 1, texts);
+    return find(songs, shownRows, needle, field, last.position + 1, 0, texts);
 }
 
 QStringList matchingIds(const StringTable& songs, const QString& needle, const Field& field) {

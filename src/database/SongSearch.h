@@ -3,6 +3,8 @@
 // songs in the order the list shows them. Song texts are searched without their chord marks,
 // ignoring case, with their line breaks; the editor shows a hit by the same definition.
 
+#include "database/SongSearchTexts.h"
+
 #include <QString>
 #include <QVector>
 
@@ -50,12 +52,14 @@ struct Hit {
 // Looks for `needle` (ignoring case) in the rows `shownRows` (grid rows in the order shown),
 // starting at `position` and, for all columns, at `column` within that first row. All columns
 // go row by row, left to right; the song text column is searched without chord marks. The
-// notebook field finds nothing here.
+// notebook field finds nothing here. `texts`, when given, keeps the song texts' search texts
+// between searches (a search then reads only folded bytes); without it each song text is
+// folded anew.
 Hit find(const StringTable& songs, const QVector<int>& shownRows, const QString& needle,
-         const Field& field, int position = 0, int column = 0);
+         const Field& field, int position = 0, int column = 0, SongSearchTexts* texts = nullptr);
 // The hit after `last` with the same needle and field.
 Hit findNext(const StringTable& songs, const QVector<int>& shownRows, const QString& needle,
-             const Field& field, const Hit& last);
+             const Field& field, const Hit& last, SongSearchTexts* texts = nullptr);
 
 // The IDs (column 0) of every song with a hit, in table order.
 QStringList matchingIds(const StringTable& songs, const QString& needle, const Field& field);

@@ -4,6 +4,7 @@
 #include "database/GridWriter.h"
 #include "database/SampleTables.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,4 +215,121 @@ TEST(GridReader, NamesCellsWhoseTextIsNotUtf8) {
     EXPECT_EQ(table.cell(1, 1), QStringLiteral("ab\uFFFD"));
     EXPECT_EQ(table.cell(0, 1), QStringLiteral("a\uFFFD(b"));
     EXPECT_EQ(table.cell(1, 0), QStringLiteral("\uFFFD"));
+}
+
+namespace {
+
+// A one-column grid of `rows` cells of `text`, over a megabyte for texts of 12 KB, so that two
+// threads read it. `rowOf` gives the row each record names; `at` receives each record's offset.
+QByteArray largeGrid(QByteArrayView text, int rows, const std::function<int(int)>& rowOf,
+                     QVector<qsizetype>* at = nullptr) {
+    StreamBytes b = gridHeader(1, rows);
+    for (int r = 0; r < rows; ++r) {
+        if (at)
+            at->append(b.bytes().size());
+        b.record("TGridCellIO").int8("Col", 0).int8("Row", qint8(rowOf(r))).name("Cell");
+        b.byte(20).le<qint32>(qint32(text.size())).raw(text).boolean("HasProp", false).end();
+    }
+    return b.bytes();
+}
+
+QByteArray repeated(QByteArrayView piece, qsizetype size) {
+    QByteArray out;
+    while (out.size() < size)
+        out += piece;
+    return out;
+}
+
+} // namespace
+
+// A large file is read by two threads, the second from a place near the middle where a cell
+// record seems to start; the result is what one reader gives, even when that place lies inside
+// a text made of record-like bytes.
+TEST(GridReader, LargeFilesReadTheSameWhateverTheirTextsHold) {
+    StreamBytes recordLike;
+    gridCell(recordLike, 0, 5, "x");
+    const struct {
+        const char* label;
+        QByteArray text;
+    } cases[] = {
+        {"song text", repeated("Žluťoučký [C]kůň úpěl\r\n", 12'000)},
+        {"texts of whole cell records", repeated(recordLike.bytes(), 12'000)},
+        {"record-like bytes behind other bytes", repeated("ab" + recordLike.bytes(), 12'000)},
+    };
+    constexpr int Rows = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray bytes = largeGrid(c.text, Rows, [](int r) { return r; });
+        ASSERT_GT(bytes.size(), 1 << 20);
+        StringTable table;
+        QString error;
+        ASSERT_TRUE(readGrid(bytes, &table, &error)) << qPrintable(error);
+        ASSERT_EQ(table.rowCount(), Rows);
+        const QString expected = QString::fromUtf8(c.text);
+        for (int r = 0; r < Rows; ++r)
+            ASSERT_EQ(table.cell(0, r), expected) << "row " << r;
+        // The writer gives bytes that read back the same.
+        const QByteArray written = GridWriter::encode(table);
+        StringTable again;
+        ASSERT_TRUE(readGrid(written, &again, &error)) << qPrintable(error);
+        EXPECT_EQ(again, table);
+        EXPECT_EQ(GridWriter::encode(again), written);
+    }
+}
+
+// Faults and invalid texts in either half of a large file are reported as one reader reports
+// them: the first fault of the file, the invalid texts in file order.
+TEST(GridReader, LargeFilesReportTheFirstFaultAndInvalidTextsInOrder) {
+    constexpr int Rows = 100;
+    const QByteArray text = repeated("píseň ", 12'000);
+    const struct {
+        const char* label;
+        std::function<int(int)> rowOf;
+        int faultyRecord;
+    } cases[] = {
+        {"a cell written twice in the second half", [](int r) { return r == 90 ? 89 : r; }, 90},
+        {"in both halves", [](int r) { return r == 10 || r == 90 ? r - 1 : r; }, 10},
+        {"in the first half", [](int r) { return r == 10 ? 9 : r; }, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QVector<qsizetype> at;
+        const QByteArray bytes = largeGrid(text, Rows, c.rowOf, &at);
+        StringTable table;
+        QString error;
+        ASSERT_FALSE(readGrid(bytes, &table, &error));
+        EXPECT_EQ(error, QStringLiteral("Error reading file fixture.db2 at offset %1: cell (0, %2) "
+                                        "is written twice")
+                             .arg(at[c.faultyRecord])
+                             .arg(c.faultyRecord - 1));
+    }
+    // Cut inside the last record.
+    const QByteArray whole = largeGrid(text, Rows, [](int r) { return r; });
+    StringTable table;
+    QString error;
+    ASSERT_FALSE(readGrid(whole.left(whole.size() - 1), &table, &error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral("unexpected end of data"))) << qPrintable(error);
+
+    // Bytes that are not UTF-8 in a text of each half.
+    QVector<qsizetype> textAt;
+    QByteArray bytes = largeGrid(
+        text, Rows, [](int r) { return r; }, &textAt);
+    // The type byte of a record's text follows the property name (length byte and "Cell").
+    const auto textOf = [&bytes](qsizetype record) {
+        return bytes.indexOf("\x04"
+                             "Cell",
+                             record) +
+               5;
+    };
+    textAt = {textOf(textAt[5]), textOf(textAt[95])};
+    for (const qsizetype at : textAt) {
+        bytes[at + 5] = '\xC3'; // the text's first bytes (after type and length)
+        bytes[at + 6] = '(';
+    }
+    QVector<GridReader::InvalidText> invalid;
+    ASSERT_TRUE(GridReader::read(bytes, "fixture.db2", &table, &error, nullptr, &invalid))
+        << qPrintable(error);
+    ASSERT_EQ(invalid.size(), 2);
+    EXPECT_EQ(std::make_pair(invalid[0].row, invalid[0].offset), std::make_pair(5, textAt[0]));
+    EXPECT_EQ(std::make_pair(invalid[1].row, invalid[1].offset), std::make_pair(95, textAt[1]));
 }

@@ -36,6 +36,9 @@ SongListController::SongListController(const SongListWidgets& widgets, SongListH
     // A reload or a removed hit row ends the search; sorting and inserting keep it, since the
     // last hit is held by identity.
     connect(m_w.songModel, &QAbstractItemModel::modelReset, this, &SongListController::disableNext);
+    // A new table: the kept search texts would only hold the old texts' memory.
+    connect(m_w.songModel, &QAbstractItemModel::modelReset, this,
+            [this] { m_searchTexts.clear(); });
     connect(m_w.songModel, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (!m_lastHitRow.isValid())
             disableNext();
@@ -307,8 +310,8 @@ void SongListController::BitBtn1Click() {
         notebookFind(false);
         return;
     }
-    const SongSearch::Hit hit =
-        SongSearch::find(m_w.songModel->table(), shownRows(), needle, m_searchedField);
+    const SongSearch::Hit hit = SongSearch::find(m_w.songModel->table(), shownRows(), needle,
+                                                 m_searchedField, 0, 0, &m_searchTexts);
     if (!hit.isValid()) {
         Odbarvit();
         SMS(NM(100001321));
@@ -340,7 +343,7 @@ void SongListController::BitBtn2Click() {
     }
     const SongSearch::Hit hit =
         SongSearch::findNext(m_w.songModel->table(), shownRows(), m_searchedText, m_searchedField,
-                             {position, row, m_lastHitColumn});
+                             {position, row, m_lastHitColumn}, &m_searchTexts);
     if (!hit.isValid()) {
         Odbarvit();
         SMS(NM(100001325));

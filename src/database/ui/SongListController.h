@@ -151,5 +151,7 @@ private:
     qsizetype m_textHitIndex = -1;
     QString m_searchedText;
     SongSearch::Field m_searchedField;
+    // The song texts' search texts, kept between searches; a changed text is folded again.
+    SongSearch::SongSearchTexts m_searchTexts;
     QPersistentModelIndex m_markedCell;
 };
