@@ -2,6 +2,7 @@
 // import (through the import window), the text exports, the export-import-sort window and a
 // chord sheet pasted into the editor.
 #include "MainWindowFixture.h"
+#include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
 #include "exchange/ui/ExportImportWindow.h"
 #include "exchange/ui/XmlImportWindow.h"
@@ -166,18 +167,18 @@ TEST_F(XmlMenuTest, ExportsAndTheImportStopAutomaticScrolling) {
         window->AdvStringGrid1->selectGridRow(1, true);
         window->showPage(TForm1::Editace);
         QTest::mouseClick(window->speedButton(43), Qt::LeftButton); // "Scroll"
-        ASSERT_TRUE(window->autoScroll().running());
+        ASSERT_TRUE(window->stage().autoScroll().running());
         if (command.answer)
             dialogs.answers.enqueue(*command.answer);
         bool stoppedBeforeTheWindow = false;
         if (QString(command.action) == "Pisne_ImportXML")
             whenOpen<TForm35>([&](TForm35& import) {
-                stoppedBeforeTheWindow = !window->autoScroll().running();
+                stoppedBeforeTheWindow = !window->stage().autoScroll().running();
                 import.Button1->click();
             });
         window->action(command.action)->trigger(); // every file chooser cancelled
-        EXPECT_FALSE(window->autoScroll().running());
-        EXPECT_FALSE(window->autoScroll().wanted());
+        EXPECT_FALSE(window->stage().autoScroll().running());
+        EXPECT_FALSE(window->stage().autoScroll().wanted());
         if (QString(command.action) == "Pisne_ImportXML") {
             EXPECT_TRUE(stoppedBeforeTheWindow);
         }

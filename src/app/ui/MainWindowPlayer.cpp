@@ -119,7 +119,7 @@ public:
     void transposeDown() override { w.action("Transpozice_Dolu")->trigger(); }
     void transposeUp() override { w.action("Transpozice_Nahoru")->trigger(); }
     void transposeToOriginal() override { w.action("Transpozice_Original")->trigger(); }
-    void openFretboards() override { w.HmatnikyStupnice(); }
+    void openFretboards() override { w.action("Transpozice_Hmatniky_Stupnice")->trigger(); }
 
 private:
     TForm1& w;
