@@ -147,16 +147,7 @@ int importSheets(const QStringList& args, const QCommandLineParser& parser) {
         const QByteArray bytes = file.readAll();
         const ChordSheet::Song song =
             ChordSheet::readSong(TextExport::decodeText(bytes), info.completeBaseName());
-        QStringList row(SongColumnCount);
-        row[column(SongColumn::Name)] = song.name;
-        row[column(SongColumn::Artist)] = song.artist;
-        row[column(SongColumn::List)] = "1";
-        row[column(SongColumn::Tempo)] = "100";
-        row[column(SongColumn::DB)] = song.text;
-        row[column(SongColumn::Capo)] = "0";
-        row[column(SongColumn::Evaluation)] = "0";
-        row[column(SongColumn::Sloupce)] = "0";
-        rows.append(row);
+        rows.append(ChordSheet::songRecord(song));
         printOut(path + ": " + song.name + "\n");
     }
     XmlSongDatabase::appendRows(songs, rows);

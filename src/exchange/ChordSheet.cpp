@@ -1,5 +1,7 @@
 #include "exchange/ChordSheet.h"
 
+#include "database/SongDatabase.h"
+
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -230,6 +232,19 @@ Song readSong(const QString& sheet, const QString& fallbackName) {
     }
     song.text = toSongText(lines.join(u'\n'));
     return song;
+}
+
+QStringList songRecord(const Song& song) {
+    QStringList row(SongColumnCount);
+    row[column(SongColumn::Name)] = song.name;
+    row[column(SongColumn::Artist)] = song.artist;
+    row[column(SongColumn::List)] = "1";
+    row[column(SongColumn::Tempo)] = "100";
+    row[column(SongColumn::DB)] = song.text;
+    row[column(SongColumn::Capo)] = "0";
+    row[column(SongColumn::Evaluation)] = "0";
+    row[column(SongColumn::Sloupce)] = "0";
+    return row;
 }
 
 } // namespace ChordSheet

@@ -5,6 +5,7 @@
 // are those the sheet shows.
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace ChordSheet {
@@ -31,5 +32,8 @@ struct Song {
 // A sheet file's text as one song: the first line is its title when a blank line follows it and
 // it is neither chords nor a heading ("Title - Artist" gives both), otherwise `fallbackName`.
 Song readSong(const QString& sheet, const QString& fallbackName);
+
+// The song as a new database record (every column, with a new song's defaults), to append.
+QStringList songRecord(const Song& song);
 
 } // namespace ChordSheet

@@ -344,16 +344,7 @@ void XmlExchangeWindows::importChordSheets() {
         }
         const ChordSheet::Song song = ChordSheet::readSong(TextExport::decodeText(file.readAll()),
                                                            QFileInfo(path).completeBaseName());
-        QStringList row(SongColumnCount);
-        row[column(SongColumn::Name)] = song.name;
-        row[column(SongColumn::Artist)] = song.artist;
-        row[column(SongColumn::List)] = "1";
-        row[column(SongColumn::Tempo)] = "100";
-        row[column(SongColumn::DB)] = song.text;
-        row[column(SongColumn::Capo)] = "0";
-        row[column(SongColumn::Evaluation)] = "0";
-        row[column(SongColumn::Sloupce)] = "0";
-        rows.append(row);
+        rows.append(ChordSheet::songRecord(song));
     }
     appendExchangedSongs(rows);
     if (!failures.isEmpty())
