@@ -57,17 +57,19 @@ std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& pars
     return table;
 }
 
-std::optional<int> songRowOfId(const StringTable& songs, const QCommandLineParser& parser,
-                               const QString& database, QString* error) {
+std::optional<QStringList> loadCliSong(const QString& path, const QCommandLineParser& parser) {
     if (!parser.isSet("id")) {
-        *error = "--id is required: the song's Id (column 0).";
+        printError("--id is required: the song's Id (column 0).");
         return std::nullopt;
     }
+    StringTable songs;
+    if (!loadCliDatabase(path, &songs))
+        return std::nullopt;
     const QString id = parser.value("id").trimmed();
     for (int r = 1; r < songs.rowCount(); ++r)
         if (songs.cell(column(SongColumn::Id), r).trimmed() == id)
-            return r;
-    *error = QString("No song with Id %1 in %2.").arg(id, database);
+            return songs.row(r);
+    printError(QString("No song with Id %1 in %2.").arg(id, path));
     return std::nullopt;
 }
 

@@ -80,10 +80,10 @@ bool loadCliDatabaseForWriting(const QString& path, StringTable* songs);
 std::optional<QList<int>> chosenSongRows(const StringTable& songs, const QCommandLineParser& parser,
                                          QString* error);
 
-// The row of the song chosen by --id (the first row with that Id); nothing with the reason in
-// `error` when the option is missing or no song has that Id.
-std::optional<int> songRowOfId(const StringTable& songs, const QCommandLineParser& parser,
-                               const QString& database, QString* error);
+// The record of the song chosen by --id (the first with that Id) in the database at `path`;
+// nothing after printing what went wrong (no option, a database that cannot be read, no such
+// song).
+std::optional<QStringList> loadCliSong(const QString& path, const QCommandLineParser& parser);
 
 // Counts the message boxes that operations show while the tool runs (printed to stderr).
 int shownMessageCount();

@@ -19,18 +19,15 @@ int runKaraoke(const QStringList& arguments, const QCommandLineParser& parser) {
     if (!table)
         return 1;
     const QString database = arguments[0];
-    StringTable songs;
-    if (!loadCliDatabase(database, &songs))
+    const std::optional<QStringList> record = loadCliSong(database, parser);
+    if (!record)
         return 1;
     QString error;
-    const std::optional<int> row = songRowOfId(songs, parser, database, &error);
-    if (!row)
-        return printError(error);
     const std::optional<CliRenderSetup> setup = cliRenderSetup(parser, database, &error);
     if (!setup)
         return printError(error);
     RenderInput input;
-    input.record = songs.row(*row);
+    input.record = *record;
     input.look = setup->look;
     input.programFolder = setup->programFolder;
     const ImageFolderPictures pictures(setup->programFolder);
@@ -38,7 +35,7 @@ int runKaraoke(const QStringList& arguments, const QCommandLineParser& parser) {
     const RenderResult result = renderSong(input);
     const QTextDocument& document = *result.document;
 
-    const QString stored = songs.cell(column(SongColumn::Karaoke), *row);
+    const QString stored = record->value(column(SongColumn::Karaoke));
     const QStringList times = stored.isEmpty() ? KaraokeTimings::defaults(document.blockCount())
                                                : KaraokeTimings::parse(stored);
     // Line 0 lights 100 ms after the start; each line stays lit for its own time.

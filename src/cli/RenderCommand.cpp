@@ -66,13 +66,10 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
     if (!table)
         return 1;
     const QString database = arguments[0];
-    StringTable songs;
-    if (!loadCliDatabase(database, &songs))
+    const std::optional<QStringList> record = loadCliSong(database, parser);
+    if (!record)
         return 1;
     QString error;
-    const std::optional<int> row = songRowOfId(songs, parser, database, &error);
-    if (!row)
-        return printError(error);
     int steps = 0;
     if (parser.isSet("steps")) {
         bool ok = false;
@@ -88,7 +85,7 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         return printError("--out FILE is required (.pdf, .png, .html or .rtf).");
 
     RenderInput input;
-    input.record = songs.row(*row);
+    input.record = *record;
     input.look = setup->look;
     input.batch = parser.isSet("batch");
     input.capoSwitch = !parser.isSet("no-capo");
