@@ -49,6 +49,7 @@ protected:
 
 TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
     startIn("Czech");
+    window->resize(1200, 1000); // tall enough for the song, so the page is the view's height
     window->AdvStringGrid1->selectGridRow(2, true);
     QApplication::processEvents();
     // The page view stands in front of the song document, which still holds the song.
@@ -156,3 +157,33 @@ TEST_F(PageViewWindow, ZoomModesAndTheKeyboard) {
 }
 
 } // namespace
+
+TEST_F(PageViewWindow, TheStripUnderThePageShowsEveryControlWholeAtAnyWidth) {
+    for (const char* language : {"Czech", "English"}) {
+        startIn(language);
+        for (const QSize size : {window->size(), QSize(1066, 700), QSize(820, 600)}) {
+            window->resize(size);
+            window->show();
+            QApplication::processEvents();
+            const QRect visible = window->rect();
+            QList<QRect> placed;
+            for (QWidget* control : window->Panel4->findChildren<QWidget*>(
+                     Qt::FindDirectChildrenOnly)) {
+                if (!control->isVisibleTo(window.get()))
+                    continue;
+                const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+                EXPECT_TRUE(visible.contains(inWindow))
+                    << language << " " << size.width() << ": "
+                    << control->objectName().toStdString() << " is cut by the window's edge";
+                EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                    << control->objectName().toStdString() << " is squeezed";
+                for (const QRect& other : placed)
+                    EXPECT_FALSE(other.intersects(inWindow))
+                        << control->objectName().toStdString() << " overlaps a neighbour";
+                placed.append(inWindow);
+            }
+            EXPECT_GT(placed.size(), 10);
+        }
+        window.reset();
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
+#include "platform/ui/WrappingStripLayout.h"
 #include "settings/WindowGeometry.h"
 #include "view/ui/SongView.h"
 
@@ -309,7 +310,8 @@ QWidget* TForm1::buildRightPanel() {
     viewRow->addWidget(buildPlayerSidePanel(view));
     viewLayout->addLayout(viewRow, 1);
     Panel4 = panel(view, "Panel4");
-    auto* strip = tight(new QHBoxLayout(Panel4));
+    // The strip wraps onto a second row when the page is too narrow for all its controls.
+    auto* strip = tight(new WrappingStripLayout(Panel4));
     strip->addWidget(named(new QLabel(QStringLiteral("Metronom:"), Panel4), "Label8"));
     metronomeSlider = named(new QSlider(Qt::Horizontal, Panel4), "TrackBar4");
     metronomeSlider->setRange(20, 300);
