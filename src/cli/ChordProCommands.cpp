@@ -12,9 +12,6 @@
 
 namespace {
 
-QCommandLineOption languageOption() {
-    return {"language", "Language of the report: czech or english.", "NAME", "english"};
-}
 int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     const auto table = installCliLanguage(parser);
     if (!table)
@@ -104,7 +101,7 @@ QList<CliCommand> chordProCommands() {
          {systemOption(),
           namesOption(),
           {"german", "The files spell B natural \"H\" and B flat \"B\"."},
-          languageOption()},
+          cliLanguageOption()},
          2,
          1000000,
          importFiles},
@@ -119,7 +116,7 @@ QList<CliCommand> chordProCommands() {
           {"out", "The folder (or with --one-file the file) to write.", "PATH"},
           systemOption(),
           namesOption(),
-          languageOption()},
+          cliLanguageOption()},
          1,
          1,
          exportSongs},

@@ -49,6 +49,10 @@ void installCliDialogs() {
     Dialogs::install(&dialogs);
 }
 
+QCommandLineOption cliLanguageOption() {
+    return {"language", "Language of the messages and texts: czech or english.", "NAME", "english"};
+}
+
 std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser) {
     const QString language = parser.value("language").toUpper();
     std::unique_ptr<LanguageTable> table = installBuiltInLanguage(language);

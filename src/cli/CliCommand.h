@@ -64,6 +64,9 @@ void printOut(const QString& text);
 void printText(QString text);
 int printError(const QString& text);
 
+// --language NAME (czech or english, english by default): the language of the messages and of
+// the program's texts in the output.
+QCommandLineOption cliLanguageOption();
 // Installs the language table chosen by --language; null after printing the error when the
 // language is unknown.
 std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser);

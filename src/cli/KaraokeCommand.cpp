@@ -70,7 +70,7 @@ QList<CliCommand> karaokeCommands() {
         {"look", "A built-in look ZP1 to ZP6 (default ZP1), a look file, or a look in LYRAVOX.",
          "NAME|FILE"},
         {"program-folder", ProgramFolderHelp, "DIR"},
-        {"language", "Language of the texts: czech or english.", "NAME", "english"},
+        cliLanguageOption(),
     };
     karaoke.minArguments = 1;
     karaoke.maxArguments = 1;

@@ -17,9 +17,6 @@
 
 namespace {
 
-QCommandLineOption languageOption() {
-    return {"language", "Language of the messages: czech or english.", "NAME", "english"};
-}
 int importFiles(const QStringList& args, const QCommandLineParser& parser) {
     const auto language = installCliLanguage(parser);
     if (!language)
@@ -108,7 +105,7 @@ QList<CliCommand> openLyricsCommands() {
          "database: title, authors, tempo, key, comments, verses with their names as labels, "
          "chords in the naming system of --system/--names.",
          {"DATABASE: the .db2 file", "FILE: OpenLyrics .xml files"},
-         {systemOption(), namesOption(), languageOption()},
+         {systemOption(), namesOption(), cliLanguageOption()},
          2,
          1000000,
          importFiles},
@@ -125,7 +122,7 @@ QList<CliCommand> openLyricsCommands() {
           {"out", "The folder to write.", "FOLDER"},
           systemOption(),
           namesOption(),
-          languageOption()},
+          cliLanguageOption()},
          1,
          1,
          exportSongs},

@@ -15,10 +15,6 @@
 
 namespace {
 
-QCommandLineOption languageOption() {
-    return {"language", "Language of the messages: czech or english.", "NAME", "english"};
-}
-
 // The playlist folder and name of FILE.xml.
 std::optional<std::pair<QString, QString>> playlistOf(const QString& file) {
     const QFileInfo info(file);
@@ -141,7 +137,7 @@ QList<CliCommand> playlistCommands() {
          "the playlist panel reads them: entries without a database or ID are left out; "
          "entries beyond the 500 shown ones follow them.",
          {"FILE: the playlist file (.xml)"},
-         {languageOption()},
+         {cliLanguageOption()},
          1,
          1,
          dumpPlaylist},
@@ -153,7 +149,7 @@ QList<CliCommand> playlistCommands() {
          {"FILE: the playlist file (.xml)", "DATABASE: the .db2 file the songs come from"},
          {{"ids", "The songs' Ids (column 0) in playlist order, separated by commas.", "1,5,7"},
           {"all", "Every song of the database, in database order."},
-          languageOption()},
+          cliLanguageOption()},
          2,
          2,
          addToPlaylist},
@@ -161,7 +157,7 @@ QList<CliCommand> playlistCommands() {
          "remove",
          "Removes rows (counted from 1 as the panel shows them) from a playlist file.",
          {"FILE: the playlist file (.xml)"},
-         {{"rows", "The rows to remove, separated by commas.", "2,5"}, languageOption()},
+         {{"rows", "The rows to remove, separated by commas.", "2,5"}, cliLanguageOption()},
          1,
          1,
          removeFromPlaylist},

@@ -140,7 +140,7 @@ QList<CliCommand> renderCommands() {
           {"no-capo", "Show the chords as written, without the capo."},
           {"batch", "Render as for printing: heading always shown, page breaks kept."},
           {"program-folder", ProgramFolderHelp, "DIR"},
-          {"language", "Language of the texts: czech or english.", "NAME", "english"},
+          cliLanguageOption(),
           {"out", "The output file.", "FILE"}},
          1,
          1,

@@ -145,7 +145,7 @@ QList<CliCommand> songTextCommands() {
          "",
          "Prints the notices of the checks made on a shown song (the last stays).",
          {file},
-         {{"language", "Language of the notices: czech or english.", "NAME", "english"}},
+         {cliLanguageOption()},
          1,
          1,
          check},

@@ -20,10 +20,6 @@
 
 namespace {
 
-QCommandLineOption languageOption() {
-    return {"language", "Language of the messages: czech or english.", "NAME", "english"};
-}
-
 int exportXml(const QStringList& args, const QCommandLineParser& parser) {
     const auto language = installCliLanguage(parser);
     if (!language)
@@ -181,7 +177,7 @@ QList<CliCommand> xmlCommands() {
           {"no-tags", "Song texts without markup tags."},
           {"label-char", "Written after a label's text with --no-tags (default \".\").", "C"},
           {"out", "The file to write.", "FILE"},
-          languageOption()},
+          cliLanguageOption()},
          1,
          1,
          exportXml},
@@ -196,7 +192,7 @@ QList<CliCommand> xmlCommands() {
           {"text", "Element name of the song text (default songtext).", "NAME"},
           {"title", "Element name of the song's name (default title).", "NAME"},
           {"artist", "Element name of the artist (default groupname).", "NAME"},
-          languageOption()},
+          cliLanguageOption()},
          2,
          2,
          importXml},
@@ -213,7 +209,7 @@ QList<CliCommand> xmlCommands() {
           {"no-numbers", "The list without positions."},
           {"columns", "The song list as aligned columns."},
           {"out", "The folder (or with --list/--columns the file) to write.", "PATH"},
-          languageOption()},
+          cliLanguageOption()},
          1,
          1,
          exportText},
@@ -224,7 +220,7 @@ QList<CliCommand> xmlCommands() {
          "\"R:\", \"1.\") labels; the title is the first line when a blank line follows it "
          "(\"Title - Artist\" gives both), otherwise the file name.",
          {"DATABASE: the .db2 file", "FILE: text files"},
-         {languageOption()},
+         {cliLanguageOption()},
          2,
          1000000,
          importSheets},
