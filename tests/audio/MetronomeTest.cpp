@@ -8,10 +8,10 @@
 #include "audio/SinkProvider.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
+#include "support/ProgramRun.h"
 #include "support/SoundMeasure.h"
 #include "support/TempProgramFolder.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -193,11 +193,9 @@ TEST(MetronomeController, TheFlashFollowsTheBeatsTheOutputHasPlayed) {
 TEST(MetronomeCli, FiveMinutesAt120BpmStayOnTheGridWithinOneSample) {
     QTemporaryDir dir;
     const QString out = dir.filePath("click.wav");
-    QProcess cli;
-    cli.start(QStringLiteral(LYRAVOX_CLI), {"metronome", "--bpm", "120", "--beats", "3",
-                                            "--measure", "4", "--seconds", "300", "--out", out});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const ProgramRun run = cli({"metronome", "--bpm", "120", "--beats", "3", "--measure", "4",
+                                "--seconds", "300", "--out", out});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const MeasuredWav wav = readWavFile(out);
     ASSERT_EQ(wav.sampleRate, 44100);
     ASSERT_EQ(wav.bits, 16);
@@ -213,10 +211,8 @@ TEST(MetronomeCli, FiveMinutesAt120BpmStayOnTheGridWithinOneSample) {
             << "beat " << k;
     }
     // Bad values are refused with a message and no file.
-    QProcess bad;
-    bad.start(QStringLiteral(LYRAVOX_CLI), {"metronome", "--bpm", "0", "--out", out + "x"});
-    ASSERT_TRUE(bad.waitForFinished(30000));
-    EXPECT_EQ(bad.exitCode(), 1);
-    EXPECT_TRUE(bad.readAllStandardError().contains("--bpm"));
+    const ProgramRun bad = cli({"metronome", "--bpm", "0", "--out", out + "x"});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.err.contains("--bpm"));
     EXPECT_FALSE(QFile::exists(out + "x"));
 }

@@ -3,12 +3,12 @@
 #include "karaoke/KaraokeDocument.h"
 #include "karaoke/KaraokeSession.h"
 #include "karaoke/KaraokeTimings.h"
+#include "support/ProgramRun.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -150,14 +150,6 @@ TEST(KaraokeDocument, ACopyIsLitAndCutWhileTheSongStaysWhole) {
 
 namespace {
 
-QString cliOutput(const QStringList& args, int* exitCode) {
-    QProcess process;
-    process.start(QStringLiteral(LYRAVOX_CLI), args);
-    process.waitForFinished(60000);
-    *exitCode = process.exitCode();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A database of one song: 19 columns, the song text and its timing list.
 QString songDatabase(QTemporaryDir& dir, const QString& text, const QString& karaoke) {
     QJsonArray header, song;
@@ -172,9 +164,7 @@ QString songDatabase(QTemporaryDir& dir, const QString& text, const QString& kar
     EXPECT_TRUE(json.open(QIODevice::WriteOnly));
     json.write(QJsonDocument(QJsonObject{{"rows", QJsonArray{header, song}}}).toJson());
     json.close();
-    int code = -1;
-    cliOutput({"db", "build", dir.filePath("in.json"), dir.filePath("k.db2")}, &code);
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(cli({"db", "build", dir.filePath("in.json"), dir.filePath("k.db2")}).code, 0);
     return dir.filePath("k.db2");
 }
 
@@ -184,9 +174,9 @@ TEST(KaraokeCli, PrintsEachRenderedLineWithTheTimeItLights) {
     QTemporaryDir dir;
     const QString db =
         songDatabase(dir, "[C]first line\r\nsecond line\r\nthird line", "2345\n1200\n50\n");
-    int code = -1;
-    const QString out = cliOutput({"karaoke", db, "--id", "1"}, &code);
-    ASSERT_EQ(code, 0);
+    const ProgramRun run = cli({"karaoke", db, "--id", "1"});
+    ASSERT_EQ(run.code, 0);
+    const QString& out = run.out;
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     // Three stored times: three lines, lit at 0.1 s, 0.1 + 2.345 s and 0.1 + 3.545 s.
     ASSERT_EQ(lines.size(), 3) << out.toStdString();
@@ -198,12 +188,9 @@ TEST(KaraokeCli, PrintsEachRenderedLineWithTheTimeItLights) {
     EXPECT_EQ(lines[2].section('\t', 1).trimmed(), "C");
 
     // Without stored times every line gets 3 s; a bad time stops the listing with a message.
-    const QString plain =
-        cliOutput({"karaoke", songDatabase(dir, "a\r\nb", ""), "--id", "1"}, &code);
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(plain.contains("00:03.10\t")) << plain.toStdString();
-    cliOutput({"karaoke", songDatabase(dir, "a\r\nb", "100\r\nx\r\n"), "--id", "1"}, &code);
-    EXPECT_EQ(code, 1);
-    cliOutput({"karaoke", db, "--id", "99"}, &code);
-    EXPECT_EQ(code, 1);
+    const ProgramRun plain = cli({"karaoke", songDatabase(dir, "a\r\nb", ""), "--id", "1"});
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_TRUE(plain.out.contains("00:03.10\t")) << plain.out.toStdString();
+    EXPECT_EQ(cli({"karaoke", songDatabase(dir, "a\r\nb", "100\r\nx\r\n"), "--id", "1"}).code, 1);
+    EXPECT_EQ(cli({"karaoke", db, "--id", "99"}).code, 1);
 }
