@@ -29,9 +29,15 @@ bool printableAscii(quint64 eight) {
     return (eight & high) == 0 && ((eight + toSpace) & high) == high; // from 0x20 on
 }
 
-// Whether `piece` is valid UTF-8 of characters XML 1.0 allows (tab, LF, CR, U+0020..U+D7FF,
-// U+E000..U+FFFD, U+10000..U+10FFFF); `carriageReturn` is set when it holds a CR.
-bool allowedUtf8(QByteArrayView piece, bool* carriageReturn) {
+// Appends the UTF-8 `piece` to `text` as UTF-16 with XML's line-end handling (CR LF and a lone CR
+// become LF); false when it is no valid UTF-8 or holds a character XML 1.0 does not allow (only
+// tab, LF, CR, U+0020..U+D7FF, U+E000..U+FFFD and U+10000..U+10FFFF are allowed). Checking,
+// decoding and the line ends take one pass.
+bool appendText(QByteArrayView piece, QString* text) {
+    const qsizetype old = text->size();
+    text->resize(old + piece.size()); // never more UTF-16 units than UTF-8 bytes
+    char16_t* const begin = reinterpret_cast<char16_t*>(text->data());
+    char16_t* out = begin + old;
     const auto* s = reinterpret_cast<const uchar*>(piece.data());
     const uchar* const end = s + piece.size();
     while (s < end) {
@@ -39,20 +45,30 @@ bool allowedUtf8(QByteArrayView piece, bool* carriageReturn) {
             quint64 eight;
             std::memcpy(&eight, s, 8);
             if (printableAscii(eight)) {
+                for (int i = 0; i < 8; ++i)
+                    out[i] = s[i];
                 s += 8;
+                out += 8;
                 continue;
             }
         }
         const uchar c = *s;
         if (c >= 0x20 && c < 0x80) {
+            *out++ = c;
             ++s;
             continue;
         }
         if (c < 0x20) {
-            if (c == '\r')
-                *carriageReturn = true;
-            else if (c != '\t' && c != '\n')
+            if (c == '\r') {
+                *out++ = u'\n';
+                ++s;
+                if (s < end && *s == '\n')
+                    ++s;
+                continue;
+            }
+            if (c != '\t' && c != '\n')
                 return false;
+            *out++ = c;
             ++s;
             continue;
         }
@@ -62,6 +78,7 @@ bool allowedUtf8(QByteArrayView piece, bool* carriageReturn) {
         if (c < 0xE0) {
             if (end - s < 2 || !continuation(1))
                 return false;
+            *out++ = char16_t((c & 0x1F) << 6 | (s[1] & 0x3F));
             s += 2;
             continue;
         }
@@ -72,6 +89,7 @@ bool allowedUtf8(QByteArrayView piece, bool* carriageReturn) {
                                   char32_t(s[2] & 0x3F);
             if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF) || code >= 0xFFFE)
                 return false;
+            *out++ = char16_t(code);
             s += 3;
             continue;
         }
@@ -82,31 +100,15 @@ bool allowedUtf8(QByteArrayView piece, bool* carriageReturn) {
                                   char32_t(s[2] & 0x3F) << 6 | char32_t(s[3] & 0x3F);
             if (code < 0x10000 || code > 0x10FFFF)
                 return false;
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
             s += 4;
             continue;
         }
         return false;
     }
+    text->truncate(out - begin);
     return true;
-}
-
-// The piece with XML's line-end handling: CR LF and a lone CR become LF.
-QByteArray lineFeeds(QByteArrayView piece) {
-    QByteArray result(piece.size(), Qt::Uninitialized);
-    char* out = result.data();
-    const qsizetype n = piece.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = piece[i];
-        if (c != '\r') {
-            *out++ = c;
-            continue;
-        }
-        *out++ = '\n';
-        if (i + 1 < n && piece[i + 1] == '\n')
-            ++i;
-    }
-    result.truncate(out - result.data());
-    return result;
 }
 
 // Plain text with its five predefined entities replaced; nothing for any other "&".
@@ -136,43 +138,6 @@ std::optional<QByteArray> predefinedEntities(QByteArrayView text) {
     result += text.sliced(from);
     return result;
 }
-
-// The value of one element, gathered from its CDATA sections and text pieces; a value of one
-// piece is converted from the file's bytes without a copy.
-class Value {
-public:
-    void add(QByteArrayView piece) {
-        if (m_pieces++ == 0) {
-            m_single = piece;
-            return;
-        }
-        buffer() += piece;
-    }
-    void add(QByteArray&& piece) {
-        if (m_pieces++ == 0) {
-            m_joined = std::move(piece);
-            m_buffered = true;
-            return;
-        }
-        buffer() += piece;
-    }
-    QString text() const {
-        return m_buffered ? QString::fromUtf8(m_joined) : QString::fromUtf8(m_single);
-    }
-
-private:
-    QByteArray& buffer() {
-        if (!m_buffered) {
-            m_joined = m_single.toByteArray();
-            m_buffered = true;
-        }
-        return m_joined;
-    }
-    QByteArrayView m_single;
-    QByteArray m_joined;
-    bool m_buffered = false;
-    int m_pieces = 0;
-};
 
 class Reader {
 public:
@@ -243,8 +208,8 @@ private:
             // "--" may only close the comment, and the comment may not end in "-".
             if (dashes < 0 || dashes + 2 >= rest.size() || rest[dashes + 2] != '>')
                 return false;
-            bool carriageReturn = false;
-            if (!allowedUtf8(rest.first(dashes), &carriageReturn))
+            QString text; // checked, not kept
+            if (!appendText(rest.first(dashes), &text))
                 return false;
             m_at += dashes + 3;
             skipSpace();
@@ -312,24 +277,20 @@ private:
             }
         }
     }
-    // An element's content up to and with its end tag: CDATA sections and text only.
+    // An element's content up to and with its end tag, appended to `text`: CDATA sections and
+    // text only.
     bool value(QByteArrayView name, QString* text) {
-        Value collected;
         while (m_at < m_end) {
             if (skip("<![CDATA[")) {
                 const QByteArrayView rest(m_at, m_end - m_at);
                 const qsizetype close = rest.indexOf("]]>");
-                if (close < 0 || !piece(rest.first(close), &collected))
+                if (close < 0 || !appendText(rest.first(close), text))
                     return false;
                 m_at += close + 3;
                 continue;
             }
-            if (looksAt("</")) {
-                if (!endTag(name))
-                    return false;
-                *text = collected.text();
-                return true;
-            }
+            if (looksAt("</"))
+                return endTag(name);
             if (*m_at == '<') // an element, comment or instruction inside the value
                 return false;
             const auto* less = static_cast<const char*>(std::memchr(m_at, '<', m_end - m_at));
@@ -339,31 +300,16 @@ private:
             if (plain.contains("]]>"))
                 return false;
             if (plain.contains('&')) {
-                std::optional<QByteArray> replaced = predefinedEntities(plain);
-                if (!replaced || !piece(*replaced, &collected, true))
+                const std::optional<QByteArray> replaced = predefinedEntities(plain);
+                if (!replaced || !appendText(*replaced, text))
                     return false;
-            } else if (!piece(plain, &collected)) {
+            } else if (!appendText(plain, text)) {
                 return false;
             }
             m_at = less;
         }
         return false;
     }
-    // Adds a piece of a value with its line ends handled; `owned`: `bytes` is a temporary
-    // that must be copied.
-    static bool piece(QByteArrayView bytes, Value* value, bool owned = false) {
-        bool carriageReturn = false;
-        if (!allowedUtf8(bytes, &carriageReturn))
-            return false;
-        if (carriageReturn)
-            value->add(lineFeeds(bytes));
-        else if (owned)
-            value->add(bytes.toByteArray());
-        else
-            value->add(bytes);
-        return true;
-    }
-
     const char* const m_begin;
     const char* m_at;
     const char* const m_end;
