@@ -60,8 +60,8 @@ void BM_XmlImportStreamReader(benchmark::State& state) {
     Fixture& f = fixture();
     qsizetype songs = 0;
     for (auto _ : state) {
-        const XmlImportResult result = XmlSongImport::readFile(
-            f.path, {}, false, nullptr, {}, XmlSongImport::Parser::StreamReader);
+        const XmlImportResult result = XmlSongImport::readFile(f.path, {}, false, nullptr, {},
+                                                               XmlSongImport::Parser::StreamReader);
         songs = result.rows.size();
         benchmark::DoNotOptimize(songs);
     }

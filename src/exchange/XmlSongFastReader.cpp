@@ -85,8 +85,8 @@ bool appendText(QByteArrayView piece, QString* text) {
         if (c < 0xF0) {
             if (end - s < 3 || !continuation(1) || !continuation(2))
                 return false;
-            const char32_t code = char32_t(c & 0x0F) << 12 | char32_t(s[1] & 0x3F) << 6 |
-                                  char32_t(s[2] & 0x3F);
+            const char32_t code =
+                char32_t(c & 0x0F) << 12 | char32_t(s[1] & 0x3F) << 6 | char32_t(s[2] & 0x3F);
             if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF) || code >= 0xFFFE)
                 return false;
             *out++ = char16_t(code);
@@ -116,7 +116,8 @@ std::optional<QByteArray> predefinedEntities(QByteArrayView text) {
     static const struct {
         QByteArrayView reference;
         char character;
-    } entities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    } entities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
     QByteArray result;
     result.reserve(text.size());
     qsizetype from = 0;
@@ -208,8 +209,8 @@ private:
             // "--" may only close the comment, and the comment may not end in "-".
             if (dashes < 0 || dashes + 2 >= rest.size() || rest[dashes + 2] != '>')
                 return false;
-            QString text; // checked, not kept
-            if (!appendText(rest.first(dashes), &text))
+            m_checked.resize(0); // (keeps its memory for the next comment)
+            if (!appendText(rest.first(dashes), &m_checked))
                 return false;
             m_at += dashes + 3;
             skipSpace();
@@ -315,6 +316,7 @@ private:
     const char* const m_end;
     const QString m_songName;
     XmlSongFields::FieldNames m_fields;
+    QString m_checked; // the text of a comment, checked and not kept
 };
 
 } // namespace

@@ -44,8 +44,7 @@ public:
     explicit FieldNames(const XmlElementNames& names);
     // The fields an element fills (none for an element that is not read); names compare as
     // written, case included.
-    template <typename Name>
-    const QList<int>* find(Name name) {
+    template <typename Name> const QList<int>* find(Name name) {
         const qsizetype count = m_names.size();
         for (qsizetype i = 0; i < count; ++i) {
             const qsizetype at = (m_next + i) % count;

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ protected:
     void SetUp() override {
         language = installBuiltInLanguage("English");
         // A song without an identity gets a new one: the same in both runs.
-        setPlaylistIdSource({[] { return 4711; }, [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4)); }});
+        setPlaylistIdSource(
+            {[] { return 4711; }, [] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4)); }});
     }
     void TearDown() override { setPlaylistIdSource({}); }
 
@@ -85,10 +87,10 @@ StringTable templateDatabase() {
 // characters XML does not allow (the writer drops those).
 StringTable generatedDatabase(int songs, quint32 seed) {
     static const QStringList pieces{
-        "Černá",  "píseň",   " ",     "\r\n",  "\n",    "\r",         "]]>",    "]]",
-        "]",      ">",       "<",     "&amp;", "&",     "&lt;",       "&#13;",  "\"",
-        "'",      "\t",      ".",     ". ",    "<Label:1>", "[Am]", "ŽLUŤOUČKÝ", "🎸",
-        "\x07",   "\u0085",  "\u2028", "\uFFFE", "\uFEFF", "x",        "--",     "<!--"};
+        "Černá", "píseň",  " ",      "\r\n",   "\n",        "\r",   "]]>",       "]]",
+        "]",     ">",      "<",      "&amp;",  "&",         "&lt;", "&#13;",     "\"",
+        "'",     "\t",     ".",      ". ",     "<Label:1>", "[Am]", "ŽLUŤOUČKÝ", "🎸",
+        "\x07",  "\u0085", "\u2028", "\uFFFE", "\uFEFF",    "x",    "--",        "<!--"};
     QRandomGenerator random(seed);
     QList<QStringList> rows;
     for (int s = 0; s < songs; ++s) {
@@ -139,6 +141,9 @@ TEST_F(XmlFastReader, EveryFixtureAndGeneratedExportGivesTheSameRowsThroughBothP
     const XmlImportResult utf16 =
         expectSameImport(QByteArray("\xFF\xFE", 2) + exports[0].second, "UTF-16 byte-order mark");
     EXPECT_EQ(utf16.error, NM(100001559));
+    const XmlImportResult utf32 = expectSameImport(
+        QByteArray("\x00\x00\xFE\xFF", 4) + exports[0].second, "UTF-32 byte-order mark");
+    EXPECT_EQ(utf32.error, NM(100001559));
 }
 
 TEST_F(XmlFastReader, TheRowsAreTheDatabasesSongs) {
@@ -148,7 +153,8 @@ TEST_F(XmlFastReader, TheRowsAreTheDatabasesSongs) {
     song[column(SongColumn::Name)] = "A]]>B\r\nC\rD &amp; 🎸";
     song[column(SongColumn::DB)] = "x\r\n.\r\n";
     song[column(SongColumn::Note)] = QString("bell\x07") + "\uFFFE!";
-    const XmlImportResult result = expectSameImport(exported(XmlSongDatabase::tableOf({song})), "one");
+    const XmlImportResult result =
+        expectSameImport(exported(XmlSongDatabase::tableOf({song})), "one");
     ASSERT_EQ(result.rows.size(), 1);
     EXPECT_EQ(result.rows[0][column(SongColumn::Name)], "A]]>B\r\nC\r\nD & 🎸");
     EXPECT_EQ(result.rows[0][column(SongColumn::DB)], "x\r\n\r\n");
@@ -182,16 +188,21 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
         {"declaration in capitals without standalone",
          R"(<?xml version="1.0" encoding="UTF-8"?>)" + document(second).mid(declaration.size()),
          true},
+        {"standalone=\"no\"",
+         R"(<?xml version="1.0" encoding="utf-8" standalone="no"?>)" +
+             document(second).mid(declaration.size()),
+         true},
         {"empty elements", inFirst("<KOBEZ_CAPO/><KOBEZ_SEZNAM></KOBEZ_SEZNAM>"), true},
         {"empty songs", document(first + "<song/><song></song>" + second), true},
-        {"CR at a section's end", inFirst("<KOBEZ_POZNAMKA><![CDATA[a\r]]><![CDATA[\nb\r\r\n]]>"
-                                           "</KOBEZ_POZNAMKA>"),
+        {"CR at a section's end",
+         inFirst("<KOBEZ_POZNAMKA><![CDATA[a\r]]><![CDATA[\nb\r\r\n]]>"
+                 "</KOBEZ_POZNAMKA>"),
          true},
         {"line breaks in text", inFirst("<KOBEZ_POZNAMKA>a\r\nb\rc\nd\r</KOBEZ_POZNAMKA>"), true},
         {"text and sections mixed",
          inFirst("<KOBEZ_POZNAMKA> x <![CDATA[<y>]]> &lt;z&gt; </KOBEZ_POZNAMKA>"), true},
-        {"predefined entities", inFirst("<KOBEZ_FILE>&amp;&lt;&gt;&quot;&apos;&amp;amp;</KOBEZ_FILE>"),
-         true},
+        {"predefined entities",
+         inFirst("<KOBEZ_FILE>&amp;&lt;&gt;&quot;&apos;&amp;amp;</KOBEZ_FILE>"), true},
         {"character references", inFirst("<KOBEZ_FILE>&#233;&#x10D;&#13;x</KOBEZ_FILE>"), false},
         {"forbidden character reference", inFirst("<KOBEZ_FILE>&#1;</KOBEZ_FILE>"), false},
         {"undefined entity", inFirst("<KOBEZ_FILE>&nbsp;</KOBEZ_FILE>"), false},
@@ -203,8 +214,8 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
          false},
         {"comments between songs",
          document("<!-- a -->" + first + "\r\n<!-- b\r\n -->\r\n" + second + "<!---->"), true},
-        {"comment before the root", declaration + "\r\n<!-- c -->" + document(second).mid(declaration.size()),
-         true},
+        {"comment before the root",
+         declaration + "\r\n<!-- c -->" + document(second).mid(declaration.size()), true},
         {"comment inside a song", inFirst("<!-- c -->"), false},
         {"comment inside a value", inFirst("<KOBEZ_FILE>a<!-- c -->b</KOBEZ_FILE>"), false},
         {"comment with a double hyphen", document(first + "<!-- a -- b -->" + second), false},
@@ -213,8 +224,8 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
         {"instruction between songs", document(first + "<?pi x?>" + second), false},
         {"text between songs", document(first + "stray" + second), false},
         {"text inside a song", inFirst("stray"), false},
-        {"attribute on the root",
-         declaration + "<RozaRaziVu a=\"1\">" + first + "</RozaRaziVu>", false},
+        {"attribute on the root", declaration + "<RozaRaziVu a=\"1\">" + first + "</RozaRaziVu>",
+         false},
         {"attribute on a song", document(QByteArray(first).replace("<song>", "<song a='1'>")),
          false},
         {"attribute on a value", inFirst("<KOBEZ_FILE x=\"y\">f</KOBEZ_FILE>"), false},
@@ -242,7 +253,8 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
          "<?xml version='1.0' encoding='utf-8'?>" + document(second).mid(declaration.size()),
          false},
         {"another encoding",
-         R"(<?xml version="1.0" encoding="ISO-8859-2"?>)" + document(second).mid(declaration.size()),
+         R"(<?xml version="1.0" encoding="ISO-8859-2"?>)" +
+             document(second).mid(declaration.size()),
          false},
         {"whitespace before the declaration", " " + document(second), false},
         {"text after the root", document(second) + "trailing <junk", true},
@@ -250,7 +262,8 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
         {"invalid UTF-8", inFirst("<KOBEZ_FILE>a\xC3(b</KOBEZ_FILE>"), false},
         {"overlong UTF-8", inFirst("<KOBEZ_FILE>\xC0\xAF</KOBEZ_FILE>"), false},
         {"surrogate in UTF-8", inFirst("<KOBEZ_FILE><![CDATA[\xED\xA0\x80]]></KOBEZ_FILE>"), false},
-        {"noncharacter U+FFFF", inFirst("<KOBEZ_FILE><![CDATA[\xEF\xBF\xBF]]></KOBEZ_FILE>"), false},
+        {"noncharacter U+FFFF", inFirst("<KOBEZ_FILE><![CDATA[\xEF\xBF\xBF]]></KOBEZ_FILE>"),
+         false},
         {"control character", inFirst("<KOBEZ_FILE><![CDATA[a\x01]]></KOBEZ_FILE>"), false},
         {"NUL byte", inFirst(QByteArray("<KOBEZ_FILE>a\0b</KOBEZ_FILE>", 27)), false},
         {"characters beyond the BMP and U+0085",
@@ -266,8 +279,9 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
     }
 
     // Element names the user gave, the same for both.
-    const QByteArray foreign = declaration + "<lieder><lied><name>N</name><text><![CDATA[T]]></text>"
-                                             "<interpret>I</interpret></lied></lieder>";
+    const QByteArray foreign = declaration +
+                               "<lieder><lied><name>N</name><text><![CDATA[T]]></text>"
+                               "<interpret>I</interpret></lied></lieder>";
     const XmlElementNames names{"lied", "text", "name", "interpret"};
     EXPECT_TRUE(handledByFastReader(foreign, names));
     const XmlImportResult named = expectSameImport(foreign, "element names given", names);
@@ -288,8 +302,9 @@ TEST_F(XmlFastReader, EveryCutOfAFileGivesTheSameOutcome) {
 
 TEST_F(XmlFastReader, MutatedFilesGiveTheSameOutcome) {
     const QByteArray bytes = exported(generatedDatabase(4, 5));
-    const QList<QByteArray> tokens{"<song>", "</song>", "<![CDATA[", "]]>", "&amp;", "&", "&#10;",
-                                   "<!-- c -->", "\r", "<x/>", " ", "\xC3", "<!DOCTYPE r>"};
+    const QList<QByteArray> tokens{"<song>", "</song>", "<![CDATA[",   "]]>", "&amp;",
+                                   "&",      "&#10;",   "<!-- c -->",  "\r",  "<x/>",
+                                   " ",      "\xC3",    "<!DOCTYPE r>"};
     QRandomGenerator random(31);
     for (int i = 0; i < 300; ++i)
         expectSameImport(mutated(random, bytes, 0, tokens), "mutation " + std::to_string(i));
@@ -339,15 +354,19 @@ TEST_F(XmlFastReader, HostileShapesTakeTimeLinearInTheirSize) {
         {"an unclosed section", head + "<![CDATA[", "a]]", "</title></song></r>", false},
     };
     for (const Shape& shape : shapes) {
-        const auto document = [&](int n) { return shape.start + shape.unit.repeated(n) + shape.end; };
+        const auto document = [&](int n) {
+            return shape.start + shape.unit.repeated(n) + shape.end;
+        };
         EXPECT_EQ(handledByFastReader(document(3)), shape.handled) << shape.what;
-        const double ratio = doublingRatio(
-            [&](int n) {
-                const QByteArray bytes = document(n);
-                const auto songs = XmlSongFastReader::read(bytes, {});
-                EXPECT_EQ(songs.has_value(), shape.handled) << shape.what;
-            },
-            20000);
+        // The documents are made beforehand, so that only reading them is timed.
+        const int n = 50000;
+        const QHash<int, QByteArray> made{{n, document(n)}, {2 * n, document(2 * n)}};
+        const auto read = [&](int size) {
+            const auto songs = XmlSongFastReader::read(made.value(size), {});
+            EXPECT_EQ(songs.has_value(), shape.handled) << shape.what;
+        };
+        read(n); // warm the caches
+        const double ratio = double(fastestRun(read, 2 * n, 7)) / double(fastestRun(read, n, 7));
         EXPECT_LT(ratio, LinearGrowthLimit) << shape.what;
     }
 }
