@@ -111,6 +111,25 @@ bool appendText(QByteArrayView piece, QString* text) {
     return true;
 }
 
+// Where the first "]]>" of `text` starts, or -1. Looks for the ">", which song texts hold far more
+// rarely than "]" (chords are in square brackets).
+qsizetype sectionEnd(QByteArrayView text) {
+    if (text.size() < 3)
+        return -1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin + 2;
+    while (at < end) {
+        const auto* close = static_cast<const char*>(std::memchr(at, '>', end - at));
+        if (!close)
+            return -1;
+        if (close[-1] == ']' && close[-2] == ']')
+            return close - 2 - begin;
+        at = close + 1;
+    }
+    return -1;
+}
+
 // Plain text with its five predefined entities replaced; nothing for any other "&".
 std::optional<QByteArray> predefinedEntities(QByteArrayView text) {
     static const struct {
@@ -284,7 +303,7 @@ private:
         while (m_at < m_end) {
             if (skip("<![CDATA[")) {
                 const QByteArrayView rest(m_at, m_end - m_at);
-                const qsizetype close = rest.indexOf("]]>");
+                const qsizetype close = sectionEnd(rest);
                 if (close < 0 || !appendText(rest.first(close), text))
                     return false;
                 m_at += close + 3;
@@ -298,7 +317,7 @@ private:
             if (!less)
                 return false;
             const QByteArrayView plain(m_at, less - m_at);
-            if (plain.contains("]]>"))
+            if (sectionEnd(plain) >= 0)
                 return false;
             if (plain.contains('&')) {
                 const std::optional<QByteArray> replaced = predefinedEntities(plain);

@@ -207,6 +207,8 @@ TEST_F(XmlFastReader, LayoutVariationsGiveTheSameRowsOrTheSameMessage) {
         {"forbidden character reference", inFirst("<KOBEZ_FILE>&#1;</KOBEZ_FILE>"), false},
         {"undefined entity", inFirst("<KOBEZ_FILE>&nbsp;</KOBEZ_FILE>"), false},
         {"bare ampersand", inFirst("<KOBEZ_FILE>a & b</KOBEZ_FILE>"), false},
+        {"brackets and \">\" near a section's end",
+         inFirst("<KOBEZ_FILE><![CDATA[a]>b]]]><![CDATA[]]]]> ]> ]]&gt;</KOBEZ_FILE>"), true},
         {"CDATA end in text", inFirst("<KOBEZ_FILE>a ]]> b</KOBEZ_FILE>"), false},
         {"entity from a DOCTYPE",
          declaration + "<!DOCTYPE r [<!ENTITY e \"EXP\">]><RozaRaziVu><song><title>&e;</title>"
