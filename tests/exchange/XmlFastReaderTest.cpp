@@ -113,13 +113,19 @@ QByteArray exported(const StringTable& songs, const XmlSongExport::Options& opti
 }
 
 TEST_F(XmlFastReader, EveryFixtureAndGeneratedExportGivesTheSameRowsThroughBothParsers) {
-    const QDir fixtures(sourceDir() + "/tests/exchange/fixtures");
-    const QStringList files = fixtures.entryList({"*.xml"}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& name : files) {
-        QFile file(fixtures.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        expectSameImport(file.readAll(), name.toStdString());
+    // The exchange fixtures and the XML seeds of the fuzz corpus.
+    for (const char* folderName : {"/tests/exchange/fixtures", "/tests/data/fuzz/xml"}) {
+        const QDir fixtures(sourceDir() + folderName);
+        const QStringList files = fixtures.entryList({"*.xml"}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << folderName;
+        for (const QString& name : files) {
+            QFile file(fixtures.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            expectSameImport(bytes, name.toStdString());
+            expectSameImport(bytes, name.toStdString() + ", foreign names",
+                             {"lied", "text", "name", "interpret"});
+        }
     }
 
     const StringTable original = templateDatabase();
