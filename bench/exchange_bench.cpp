@@ -1,5 +1,6 @@
 // The XML song file of a 10,000-song database of realistic Czech song texts: the export (the
-// document built and written) and the import (read, parsed and turned into import rows).
+// document built and written) and the import (read, parsed and turned into import rows), by the
+// reader of the program's own layout and by QXmlStreamReader alone.
 #include "SongDatabaseGenerator.h"
 #include "exchange/XmlSongExport.h"
 #include "exchange/XmlSongImport.h"
@@ -53,6 +54,20 @@ void BM_XmlImport(benchmark::State& state) {
     state.counters["songs"] = double(songs);
 }
 BENCHMARK(BM_XmlImport)->Unit(benchmark::kMillisecond);
+
+// The same file read by QXmlStreamReader alone, as every file not in the program's own layout is.
+void BM_XmlImportStreamReader(benchmark::State& state) {
+    Fixture& f = fixture();
+    qsizetype songs = 0;
+    for (auto _ : state) {
+        const XmlImportResult result = XmlSongImport::readFile(f.path, {}, false, nullptr, {},
+                                                               XmlSongImport::Parser::StreamReader);
+        songs = result.rows.size();
+        benchmark::DoNotOptimize(songs);
+    }
+    state.counters["songs"] = double(songs);
+}
+BENCHMARK(BM_XmlImportStreamReader)->Unit(benchmark::kMillisecond);
 
 // The import of a foreign file with "Opravit tagy." on: the tag repair and label conversion.
 void BM_XmlImportRepair(benchmark::State& state) {

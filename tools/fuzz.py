@@ -30,6 +30,9 @@ TOKENS = {
     "chordpro": [b"<$", b"$>", b"~~", b"~.", b".~", b"<Hide:", b"<Tab:", b">", b"<", b"[C]",
                  b"{new_song}", b"{end_of_tab}", b"{start_of_tab}", b"{title: {x}}", b"\xc3",
                  b"\xff", b"\x0c", b"{start_of_verse: }", b"---NewPage---", b"$VAR01"],
+    "xml": [b"<![CDATA[", b"]]>", b"]]]]><![CDATA[>", b"<song>", b"</song>", b"<song/>", b"&amp;",
+            b"&", b"&#13;", b"&#x0;", b"<!-- c -->", b"<!DOCTYPE r [<!ENTITY e \"x\">]>", b"&e;",
+            b"\r\n", b"\r", b" a=\"1\"", b"<?pi?>", b"\xc3", b"\xef\xbf\xbf", b"\x00"],
     "mp3": [b"Xing", b"Info", b"\xff\xff\xff\xff", b"\xff\xfb", b"ID3\x04\x00\x00\x7f\x7f\x7f\x7f",
             b"TLEN"],
 }
@@ -73,6 +76,15 @@ def commands(kind, path, work):
         return [["chordpro", "import", database, path]]
     if kind == "mp3":
         return [["audio", path, "--out", out + ".wav"]]
+    if kind == "xml":
+        lines = []
+        for n, options in enumerate([[], ["--repair"],
+                                     ["--song", "lied", "--text", "text", "--title", "name",
+                                      "--artist", "interpret"]]):
+            database = str(work / ("import%d.db2" % n))
+            shutil.copy(CORPUS / "db" / "template.db2", database)
+            lines.append(["xml", "import", database, path] + options)
+        return lines
     raise ValueError(kind)
 
 
@@ -95,7 +107,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cli", default=str(ROOT / "build" / "bin" / "lyravox-cli"),
                         help="the lyravox-cli to run (default: build/bin/lyravox-cli)")
-    parser.add_argument("--kinds", default="db,ini,chordpro,mp3",
+    parser.add_argument("--kinds", default="db,ini,chordpro,mp3,xml",
                         help="comma-separated kinds of the corpus to fuzz")
     parser.add_argument("--runs", type=int, default=200, help="mutated inputs per kind")
     parser.add_argument("--seed", type=int, default=1, help="random seed (runs repeat exactly)")

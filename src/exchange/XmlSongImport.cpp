@@ -3,6 +3,8 @@
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
 #include "exchange/LabelNotation.h"
+#include "exchange/XmlSongFastReader.h"
+#include "exchange/XmlSongFields.h"
 #include "exchange/XmlSongTexts.h"
 #include "settings/LanguageTable.h"
 
@@ -20,81 +22,11 @@ namespace XmlSongImport {
 
 namespace {
 
+using namespace XmlSongFields;
+
 bool aborting(const std::atomic_bool* abort) {
     return abort && abort->load();
 }
-
-// The fields read from a song element, in this order.
-enum Field {
-    Text,
-    Artist,
-    Title,
-    Seznam,
-    PlayList,
-    Poznamka,
-    Mp3File,
-    File,
-    Tempo,
-    Capo,
-    Tonina,
-    Hodnoceni,
-    MyCol1,
-    MyCol2,
-    MyCol3,
-    MyCol4,
-    MyCol5,
-    Karaoke,
-    Id,
-    FieldCount
-};
-
-// The element names a song's fields are read from. Looked up from the entry after the last one
-// found, in the order the program writes them, so that a file of this program finds each name
-// at the first comparison.
-class FieldNames {
-public:
-    explicit FieldNames(const XmlElementNames& names) {
-        static const char* const fixed[] = {
-            "KOBEZ_SEZNAM",    "KOBEZ_PLAY_LIST", "KOBEZ_POZNAMKA", "KOBEZ_MP3_FILE",
-            "KOBEZ_FILE",      "KOBEZ_TEMPO",     "KOBEZ_CAPO",     "KOBEZ_TONINA",
-            "KOBEZ_HODNOCENI", "KOBEZ_MYCOL1",    "KOBEZ_MYCOL2",   "KOBEZ_MYCOL3",
-            "KOBEZ_MYCOL4",    "KOBEZ_MYCOL5",    "KOBEZ_KARAOKE",  "KOBEZ_ID"};
-        add(QStringLiteral("KOBEZ_ID"), Id);
-        int field = Seznam;
-        for (const char* name : fixed)
-            add(QString::fromLatin1(name), field++);
-        add(names.songText, Text);
-        add(names.artist, Artist);
-        add(names.title, Title);
-    }
-    // The fields an element fills (none for an element that is not read).
-    const QList<int>* find(QStringView name) {
-        const qsizetype count = m_names.size();
-        for (qsizetype i = 0; i < count; ++i) {
-            const qsizetype at = (m_next + i) % count;
-            if (m_names[at] == name) {
-                m_next = (at + 1) % count;
-                return &m_fields[at];
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    void add(const QString& name, int field) {
-        const qsizetype at = m_names.indexOf(name);
-        if (at >= 0) {
-            if (!m_fields[at].contains(field))
-                m_fields[at].append(field);
-            return;
-        }
-        m_names.append(name);
-        m_fields.append(QList<int>{field});
-    }
-    QList<QString> m_names;
-    QList<QList<int>> m_fields;
-    qsizetype m_next = 0;
-};
 
 QString elementError(const XmlElementNames& names) {
     return NM(XmlSongTexts::ElementError) + " \"" + names.song + "\".";
@@ -107,7 +39,7 @@ QString recordValue(QString value) {
     return value;
 }
 
-QStringList rowOf(int number, QList<QString> v) {
+QStringList rowOf(int number, SongValues v) {
     for (QString& value : v)
         if (value.contains(u'&'))
             value.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
@@ -140,8 +72,8 @@ QStringList rowOf(int number, QList<QString> v) {
 }
 
 // Reads one song element's children; the reader stands on its start tag.
-QList<QString> readSong(QXmlStreamReader& reader, FieldNames& fields) {
-    QList<QString> values(FieldCount);
+SongValues readSong(QXmlStreamReader& reader, FieldNames& fields) {
+    SongValues values(FieldCount);
     QList<bool> seen(FieldCount, false);
     while (reader.readNextStartElement()) {
         const QList<int>* filled = fields.find(reader.name());
@@ -175,6 +107,32 @@ bool declaresUtf8(QStringView head) {
     return declaration.match(head).captured(1).compare(u"UTF-8", Qt::CaseInsensitive) == 0;
 }
 
+// The import rows of the songs read (all of them, or those up to an abort).
+XmlImportResult rowsOf(const QList<SongValues>& songs, bool abortedReading, bool repair,
+                       const std::atomic_bool* abort, const Progress& progress) {
+    XmlImportResult result;
+    result.aborted = abortedReading;
+    const int total = int(songs.size());
+    result.rows.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        QStringList row = rowOf(i + 1, songs[i]);
+        QString& songText = row[column(SongColumn::DB)];
+        if (repair)
+            songText = LabelNotation::convert(songText);
+        songText = rebuildLines(songText);
+        result.rows.append(row);
+        if (progress && ((i + 1) % 64 == 0 || i + 1 == total))
+            progress(QStringLiteral("Import XML - Song: %1/%2").arg(i + 1).arg(total),
+                     (i + 1) * 100 / total);
+        if (aborting(abort) && i + 1 < total) {
+            result.aborted = true;
+            break;
+        }
+    }
+    result.parsed = true;
+    return result;
+}
+
 // Reads the songs of a document. `declared`: the declaration names UTF-8; `size` the document's
 // length, for the progress.
 XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 size,
@@ -186,7 +144,7 @@ XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 siz
     reader.setNamespaceProcessing(false);
     // The document is read whole first, as a DOM load would: a file that is no XML gives no song.
     FieldNames fields(names);
-    QList<QList<QString>> songs;
+    QList<SongValues> songs;
     bool rootSeen = false;
     bool songFound = false;
     while (!reader.atEnd()) {
@@ -228,25 +186,7 @@ XmlImportResult readDocument(QXmlStreamReader& reader, bool declared, qint64 siz
         result.error = elementError(names);
         return result;
     }
-    const int total = int(songs.size());
-    result.rows.reserve(total);
-    for (int i = 0; i < total; ++i) {
-        QStringList row = rowOf(i + 1, songs[i]);
-        QString& songText = row[column(SongColumn::DB)];
-        if (repair)
-            songText = LabelNotation::convert(songText);
-        songText = rebuildLines(songText);
-        result.rows.append(row);
-        if (progress && ((i + 1) % 64 == 0 || i + 1 == total))
-            progress(QStringLiteral("Import XML - Song: %1/%2").arg(i + 1).arg(total),
-                     (i + 1) * 100 / total);
-        if (aborting(abort) && i + 1 < total) {
-            result.aborted = true;
-            break;
-        }
-    }
-    result.parsed = true;
-    return result;
+    return rowsOf(songs, result.aborted, repair, abort, progress);
 }
 
 } // namespace
@@ -349,7 +289,7 @@ XmlImportResult readText(const QString& input, const XmlElementNames& names, boo
 }
 
 XmlImportResult readFile(const QString& path, const XmlElementNames& names, bool repair,
-                         const std::atomic_bool* abort, const Progress& progress) {
+                         const std::atomic_bool* abort, const Progress& progress, Parser parser) {
     XmlImportResult result;
     QFile file(path);
     if (!file.exists()) {
@@ -383,6 +323,13 @@ XmlImportResult readFile(const QString& path, const XmlElementNames& names, bool
         return result;
     }
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+    if (parser == Parser::Automatic) {
+        // A file in the program's own layout is read without QXmlStreamReader's cost.
+        const auto percent = [&progress](int value) { progress(QString(), value); };
+        if (const std::optional<XmlSongFastReader::Songs> songs = XmlSongFastReader::read(
+                body, names, abort, progress ? std::function<void(int)>(percent) : nullptr))
+            return rowsOf(songs->values, songs->aborted, repair, abort, progress);
+    }
     QXmlStreamReader reader(body);
     return readDocument(reader, declaresUtf8(QString::fromLatin1(body.left(400))), body.size(),
                         names, repair, abort, progress);

@@ -2,8 +2,8 @@
 // Reading the program's XML song files (and foreign XML song files whose element names the user
 // gives) into import rows of the 19 song-record columns. Runs on a worker thread: it touches no
 // window, reports progress through a callback and stops at its check points when the abort flag
-// is set. Read with QXmlStreamReader: entity expansion is limited and external entities are never
-// fetched.
+// is set. A file in the layout the program writes is read by XmlSongFastReader, every other one
+// with QXmlStreamReader: entity expansion is limited and external entities are never fetched.
 
 #include <QByteArray>
 #include <QList>
@@ -53,9 +53,15 @@ QString rebuildLines(const QString& text);
 // Reads the document text into rows.
 XmlImportResult readText(const QString& text, const XmlElementNames& names, bool repair,
                          const std::atomic_bool* abort = nullptr, const Progress& progress = {});
+// The parser of a file read without the repair: the reader of the program's own layout, which
+// hands every other file to QXmlStreamReader (Automatic), or QXmlStreamReader alone. Both give
+// the same result for every file.
+enum class Parser { Automatic, StreamReader };
+
 // Reads a file: refused when larger than MaxBytes, unreadable or not UTF-8.
 XmlImportResult readFile(const QString& path, const XmlElementNames& names, bool repair,
-                         const std::atomic_bool* abort = nullptr, const Progress& progress = {});
+                         const std::atomic_bool* abort = nullptr, const Progress& progress = {},
+                         Parser parser = Parser::Automatic);
 
 // The closing message of a finished import: the number of rows read and what can be done now,
 // or that the import was aborted.
