@@ -61,9 +61,6 @@ private:
 // The position of the next occurrence at or after `from`, or -1.
 qsizetype find(const QTextDocument& document, const QString& text, qsizetype from,
                Qt::CaseSensitivity cs);
-// Whether `QTextDocument::toPlainText` finds `text` exactly where `find` does (the positions
-// of that text are document positions): true unless `text` holds a line break of any kind.
-bool searchableInPlainText(const QString& text);
 // A cursor selecting [start, end).
 QTextCursor select(QTextDocument& document, qsizetype start, qsizetype end);
 // Replaces every occurrence; the search continues after each inserted replacement, so a

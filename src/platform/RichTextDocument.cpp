@@ -1,5 +1,6 @@
 // The document operations of the rich-text layer (see RichText.h).
 #include "platform/RichText.h"
+#include "platform/PlainTextSearch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
@@ -103,22 +104,6 @@ QTextCursor select(QTextDocument& document, qsizetype start, qsizetype end) {
     cursor.setPosition(int(start));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     return cursor;
-}
-
-bool searchableInPlainText(const QString& text) {
-    // What toPlainText turns into a line break, or puts between blocks and frames.
-    for (const QChar ch : text)
-        switch (ch.unicode()) {
-        case u'\n':
-        case QChar::LineSeparator:
-        case QChar::ParagraphSeparator:
-        case 0xfdd0:
-        case 0xfdd1:
-            return false;
-        default:
-            break;
-        }
-    return true;
 }
 
 namespace {

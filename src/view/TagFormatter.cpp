@@ -1,5 +1,6 @@
 #include "view/TagFormatter.h"
 
+#include "platform/PlainTextSearch.h"
 #include "platform/RichText.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
