@@ -71,11 +71,11 @@ void BM_BookPdf(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         SilentHost host;
-        const BookCollection book = NacteniRXdoPrint(songs, input, host);
+        BookCollection book = NacteniRXdoPrint(songs, input, host);
         collect += clock.nsecsElapsed() / 1e9;
         clock.restart();
         CountingPdf pdf;
-        paintBook(*book.document, layout, true, pdf);
+        paintBook(std::move(book.document), layout, true, pdf);
         const QByteArray written = pdf.finish();
         paint += clock.nsecsElapsed() / 1e9;
         pages = pdf.pages;

@@ -80,7 +80,7 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     const ImageFolderPictures pictures(programFolder);
     input.songPictures = &pictures;
     TerminalProgress progress;
-    const BookCollection collection = NacteniRXdoPrint(records, input, progress);
+    BookCollection collection = NacteniRXdoPrint(records, input, progress);
 
     BookLayout layout = BookLayout::fromLook(look);
     layout.options.twoColumns = parser.isSet("two-columns");
@@ -95,7 +95,8 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
     QByteArray bytes;
     if (suffix == u"pdf") {
         PageExport::PdfPages pdf(QFileInfo(out).completeBaseName());
-        if (!paintBook(*collection.document, layout, withContents, pdf))
+        // The book document is not needed afterwards: it is paginated itself, not a copy.
+        if (!paintBook(std::move(collection.document), layout, withContents, pdf))
             return printError(noRoomText);
         bytes = pdf.finish();
     } else {

@@ -1,5 +1,6 @@
 // The document operations of the rich-text layer (see RichText.h).
 #include "platform/RichText.h"
+#include "platform/PlainTextSearch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
@@ -105,9 +106,11 @@ QTextCursor select(QTextDocument& document, qsizetype start, qsizetype end) {
     return cursor;
 }
 
-int replaceAll(QTextDocument& document, const QString& searched, const QString& replacement,
-               Qt::CaseSensitivity cs) {
-    // One layout update for all replacements.
+namespace {
+
+// Replaces hit by hit, searching on after each replacement.
+int replaceEach(QTextDocument& document, const QString& searched, const QString& replacement,
+                Qt::CaseSensitivity cs) {
     EditBlock batch(document);
     int count = 0;
     qsizetype from = 0;
@@ -121,6 +124,35 @@ int replaceAll(QTextDocument& document, const QString& searched, const QString& 
         ++count;
     }
     return count;
+}
+
+} // namespace
+
+int replaceAll(QTextDocument& document, const QString& searched, const QString& replacement,
+               Qt::CaseSensitivity cs) {
+    if (searched.isEmpty())
+        return 0;
+    // The search goes on after each inserted replacement, so it never reads a replacement and
+    // its hits are the non-overlapping ones of the text before replacing, from the left. They
+    // are found in one plain copy of the text (a non-breaking space read as a space and a line
+    // break between blocks, as the search reads them) and replaced from the last back, so the
+    // earlier positions stay. A searched text holding a line break is left to the search.
+    if (!searchableInPlainText(searched))
+        return replaceEach(document, searched, replacement, cs);
+    const QString text = document.toPlainText();
+    QList<qsizetype> hits;
+    for (qsizetype at = text.indexOf(searched, 0, cs); at >= 0;
+         at = text.indexOf(searched, at + searched.size(), cs))
+        hits.append(at);
+    if (hits.isEmpty())
+        return 0;
+    // One layout update for all replacements.
+    EditBlock batch(document);
+    for (qsizetype k = hits.size() - 1; k >= 0; --k) {
+        QTextCursor cursor = select(document, hits[k], hits[k] + searched.size());
+        cursor.insertText(replacement);
+    }
+    return int(hits.size());
 }
 
 void applyFont(QTextCursor& selection, const QFont& font, const QColor& color) {

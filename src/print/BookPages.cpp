@@ -33,6 +33,17 @@ PagePlan planBook(const QTextDocument& document, const BookLayout& layout) {
                      layout.paper, options);
 }
 
+// The book document itself laid out: its markers and, with "Ignoruj nové stránky", its page
+// breaks are changed in place.
+PagePlan planBook(std::unique_ptr<QTextDocument> document, const BookLayout& layout) {
+    PaginationOptions options = layout.options;
+    options.collectContents = true;
+    if (layout.ignoreNewPages)
+        BookDocument::ignorePageBreaks(*document, layout.paper);
+    return planPages(std::move(document), layout.setup, headerHeight(layout.headerFooter),
+                     footerHeight(layout.headerFooter), layout.paper, options);
+}
+
 PagePlan planContents(const QList<ContentsRow>& rows, const BookLayout& layout) {
     // The rows are put in order by GenerujObjah.
     const auto text = GenerujObjah(rows, layout.contents, layout.setup);
@@ -50,9 +61,10 @@ BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
     return book;
 }
 
-bool paintBook(const QTextDocument& document, const BookLayout& layout, bool withContents,
-               PageSink& sink) {
-    const PagePlan book = planBook(document, layout);
+namespace {
+
+bool paintPlanned(const PagePlan& book, const BookLayout& layout, bool withContents,
+                  PageSink& sink) {
     if (book.noRoom)
         return false;
     PagePlan contents;
@@ -69,6 +81,18 @@ bool paintBook(const QTextDocument& document, const BookLayout& layout, bool wit
     if (withContents)
         contents.paint(sink, decorate(book.pageCount));
     return true;
+}
+
+} // namespace
+
+bool paintBook(const QTextDocument& document, const BookLayout& layout, bool withContents,
+               PageSink& sink) {
+    return paintPlanned(planBook(document, layout), layout, withContents, sink);
+}
+
+bool paintBook(std::unique_ptr<QTextDocument> document, const BookLayout& layout,
+               bool withContents, PageSink& sink) {
+    return paintPlanned(planBook(std::move(document), layout), layout, withContents, sink);
 }
 
 QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,

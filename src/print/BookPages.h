@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <functional>
+#include <memory>
 
 class Look;
 class QTextDocument;
@@ -53,3 +54,7 @@ QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layou
 // recording and replaying pictures). False when there is no room for text (nothing painted).
 bool paintBook(const QTextDocument& document, const BookLayout& layout, bool withContents,
                PageSink& sink);
+// The same, painting the document itself: its markers are removed in place instead of in a
+// copy, which saves copying a whole book once more.
+bool paintBook(std::unique_ptr<QTextDocument> document, const BookLayout& layout,
+               bool withContents, PageSink& sink);

@@ -207,28 +207,68 @@ QList<Band> cutBands(const QTextDocument& document, qreal height, const QList<Ma
 
 } // namespace
 
-PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal headerHeight,
-                   qreal footerHeight, const QColor& paper, const PaginationOptions& options) {
-    PagePlan plan;
+void removeMarkers(QTextDocument& document) {
+    document.setUndoRedoEnabled(false);
+    // Edits to a laid-out document would lay it out again when they end.
+    document.setDocumentLayout(nullptr);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    const QTextBlock first = document.begin();
+    if (first.length() <= 1 && first.next().isValid()) {
+        // As the copy (and a clone) gives it: an empty first line followed by others has the
+        // default formats.
+        cursor.setBlockFormat(QTextBlockFormat());
+        cursor.setBlockCharFormat(QTextCharFormat());
+    }
+    // From the end, so the positions still to visit stay valid.
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous()) {
+        const QList<bool> omit = markerCharacters(block.text());
+        for (qsizetype end = omit.size(); end > 0;) {
+            if (!omit[end - 1]) {
+                --end;
+                continue;
+            }
+            qsizetype start = end;
+            while (start > 0 && omit[start - 1])
+                --start;
+            cursor.setPosition(block.position() + int(start));
+            cursor.setPosition(block.position() + int(end), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            end = start;
+        }
+    }
+    cursor.endEditBlock();
+}
+
+namespace {
+
+// The page rectangle of `setup` in layout pixels; false (with `plan.noRoom`) when the margins,
+// header and footer leave no room.
+bool placeRect(PagePlan& plan, const PageSetup& setup, qreal headerHeight, qreal footerHeight,
+               const QColor& paper) {
     const QRectF rectHmm = setup.textRect(headerHeight, footerHeight);
     if (rectHmm.isEmpty()) {
         plan.noRoom = true;
-        return plan;
+        return false;
     }
     const qreal dpi = PrintUnits::layoutDpi();
     const auto px = [dpi](qreal hmm) { return PrintUnits::hmmToPixels(hmm, dpi); };
-    const QRectF rect(px(rectHmm.x()), px(rectHmm.y()), px(rectHmm.width()), px(rectHmm.height()));
-    const QSizeF pagePx(px(setup.width), px(setup.height));
-    plan.rect = rect;
-    plan.pagePx = pagePx;
+    plan.rect = QRectF(px(rectHmm.x()), px(rectHmm.y()), px(rectHmm.width()), px(rectHmm.height()));
+    plan.pagePx = QSizeF(px(setup.width), px(setup.height));
     plan.pageSize = QSize(setup.width, setup.height);
     plan.paper = paper;
+    return true;
+}
 
+// Lays the marker-free `document` out into the plan's rectangle and places its bands.
+void layOut(PagePlan& plan, std::unique_ptr<QTextDocument> markerFree, const QList<Marked>& marked,
+            const PaginationOptions& options) {
     // The copy wraps at the rectangle's width and is laid out in one piece, then cut into
     // bands of the rectangle's height (see cutBands). The pages carry no marker text (a PDF
     // reader would still find text in the paper colour).
-    const QList<Marked> marked = options.collectContents ? contentsMarks(source) : QList<Marked>();
-    plan.document = markerFreeCopy(source);
+    const QRectF rect = plan.rect;
+    const QSizeF pagePx = plan.pagePx;
+    plan.document = std::move(markerFree);
     QTextDocument* document = plan.document.get();
     document->setDocumentMargin(0);
     QTextOption option = document->defaultTextOption();
@@ -259,6 +299,30 @@ PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal he
         for (const QString& title : band.titles)
             plan.contents.append({plan.pageCount, title});
     }
+}
+
+} // namespace
+
+PagePlan planPages(const QTextDocument& source, const PageSetup& setup, qreal headerHeight,
+                   qreal footerHeight, const QColor& paper, const PaginationOptions& options) {
+    PagePlan plan;
+    if (!placeRect(plan, setup, headerHeight, footerHeight, paper))
+        return plan;
+    const QList<Marked> marked = options.collectContents ? contentsMarks(source) : QList<Marked>();
+    layOut(plan, markerFreeCopy(source), marked, options);
+    return plan;
+}
+
+PagePlan planPages(std::unique_ptr<QTextDocument> document, const PageSetup& setup,
+                   qreal headerHeight, qreal footerHeight, const QColor& paper,
+                   const PaginationOptions& options) {
+    PagePlan plan;
+    if (!placeRect(plan, setup, headerHeight, footerHeight, paper))
+        return plan;
+    const QList<Marked> marked =
+        options.collectContents ? contentsMarks(*document) : QList<Marked>();
+    removeMarkers(*document);
+    layOut(plan, std::move(document), marked, options);
     return plan;
 }
 

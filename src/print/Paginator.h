@@ -100,11 +100,19 @@ struct PagePlan {
 };
 PagePlan planPages(const QTextDocument& document, const PageSetup& setup, qreal headerHeight,
                    qreal footerHeight, const QColor& paper, const PaginationOptions& options);
+// The same plan made of `document` itself (its markers removed in place instead of copying it
+// without them): for a document nobody needs afterwards, such as a whole book.
+PagePlan planPages(std::unique_ptr<QTextDocument> document, const PageSetup& setup,
+                   qreal headerHeight, qreal footerHeight, const QColor& paper,
+                   const PaginationOptions& options);
 
 // The copy that `paginate` lays out: the document without its "~~" and "~**~" markers (first
 // every "~~", then every "~**~" of the rest), with the same formats, pictures and document
 // settings, and no undo.
 std::unique_ptr<QTextDocument> markerFreeCopy(const QTextDocument& document);
+// The document made what `markerFreeCopy` gives of it, in place (its layout and undo history
+// dropped).
+void removeMarkers(QTextDocument& document);
 
 // The marker that ends a song's title line in the book document and gives a contents entry.
 inline const QString ContentsMarker = QStringLiteral("~~");

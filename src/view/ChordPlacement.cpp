@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -91,7 +92,17 @@ QList<Mark> marksOfLine(const RenderContext& c, qsizetype from, bool* joinsLines
 // being walked from its start for every chord.
 class MarkWidths {
 public:
-    explicit MarkWidths(const QTextDocument& document) : m_document(document) {}
+    explicit MarkWidths(const QTextDocument& document)
+        : m_document(document), m_option(document.defaultTextOption()) {
+        m_option.setWrapMode(QTextOption::NoWrap);
+        // What of the option a run's width may depend on, as part of the remembered widths' key.
+        m_optionKey = QStringLiteral("%1,%2,%3,%4,%5")
+                          .arg(int(m_option.alignment()))
+                          .arg(int(m_option.flags()))
+                          .arg(int(m_option.textDirection()))
+                          .arg(m_option.useDesignMetrics())
+                          .arg(m_option.tabStopDistance());
+    }
 
     qreal width(qsizetype start, qsizetype end) {
         qreal width = 0;
@@ -118,27 +129,37 @@ public:
 private:
     qreal runWidth(const QString& text, const QTextCharFormat& format) {
         const QFont font = format.font().resolve(m_document.defaultFont());
-        const QString key = font.key() + QChar(0) + text;
-        const auto known = m_widths.constFind(key);
-        if (known != m_widths.cend())
-            return *known;
+        if (!m_keyedFont || !(font == *m_keyedFont)) {
+            m_keyedFont = font;
+            m_fontKey = font.key() + QChar(0) + m_optionKey + QChar(0);
+        }
+        // The same chords come back in song after song: their widths are kept (per thread,
+        // a bounded number) by font, layout option and text.
+        thread_local QHash<QString, qreal> known;
+        const QString key = m_fontKey + text;
+        const auto found = known.constFind(key);
+        if (found != known.cend())
+            return *found;
         QTextLayout layout(text, font);
-        QTextOption option = m_document.defaultTextOption();
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
+        layout.setTextOption(m_option);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(1e9);
         layout.endLayout();
         const qreal width = line.cursorToX(int(text.size()));
-        m_widths.insert(key, width);
+        if (known.size() >= 4096)
+            known.clear();
+        known.insert(key, width);
         return width;
     }
 
     const QTextDocument& m_document;
+    QTextOption m_option;
+    QString m_optionKey;
+    std::optional<QFont> m_keyedFont;
+    QString m_fontKey;
     int m_blockNumber = -1;
     QTextBlock::iterator m_fragment;
-    QHash<QString, qreal> m_widths;
 };
 
 // Whether a line's positions can be measured run by run: tabs, objects (pictures) and
@@ -391,9 +412,17 @@ void writeChordLines(RenderContext& c, const QList<ChordPosition>& chords,
         };
         if (stops.size() <= ChordPlacement::MaxTabStops) {
             RichText::setTabStops(cursor, stops);
-            for (qsizetype k = first; k <= last; ++k) {
-                cursor.insertText(QStringLiteral("\t"), chordFormat);
-                cursor.insertText(shownName(k), nameFormat);
+            if (nameFormat == chordFormat) {
+                // One format: the whole line in one insertion.
+                QString line;
+                for (qsizetype k = first; k <= last; ++k)
+                    line += u'\t' + shownName(k);
+                cursor.insertText(line, chordFormat);
+            } else {
+                for (qsizetype k = first; k <= last; ++k) {
+                    cursor.insertText(QStringLiteral("\t"), chordFormat);
+                    cursor.insertText(shownName(k), nameFormat);
+                }
             }
         } else {
             // The layout walks every later part of a line for each tab, so a line of thousands

@@ -1,5 +1,6 @@
 #include "view/TagFormatter.h"
 
+#include "platform/PlainTextSearch.h"
 #include "platform/RichText.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
@@ -15,6 +16,22 @@
 
 namespace {
 constexpr auto CS = Qt::CaseSensitive;
+
+// Styles whose formatting leaves the text as it is (fonts, backgrounds, alignment, raise).
+bool keepsText(int style) {
+    switch (style) {
+    case TagStyle::Chord:
+    case TagStyle::SongName:
+    case TagStyle::Artist:
+    case TagStyle::Note1:
+    case TagStyle::Tab:
+    case TagStyle::HighLight:
+    case TagStyle::Note2:
+        return true;
+    default:
+        return style >= TagStyle::Colour1 && style < TagStyle::Colour1 + 4;
+    }
+}
 } // namespace
 
 TagFormatter::TagFormatter(RenderContext& context, QString capoText, QString mp3KeyName)
@@ -41,14 +58,22 @@ void TagFormatter::Zvirazni(const QString& opening, const QString& closing, int 
     if (!mayContain(opening, CS))
         return;
     QTextDocument& document = m_context.document;
+    // A pass that only formats finds every span in the text as it was before the pass.
+    const bool sameText = !hide && keepsText(style) && RichText::searchableInPlainText(opening) &&
+                          RichText::searchableInPlainText(closing);
+    const QString text = sameText ? *m_text : QString();
+    const auto find = [&](const QString& searched, qsizetype from) {
+        return sameText ? text.indexOf(searched, from, CS)
+                        : RichText::find(document, searched, from, CS);
+    };
     RichText::EditBlock batch(document);
     qsizetype from = 0;
     while (true) {
-        const qsizetype start = RichText::find(document, opening, from, CS);
+        const qsizetype start = find(opening, from);
         if (start < 0)
             break;
         const qsizetype contentStart = start + opening.size();
-        const qsizetype close = RichText::find(document, closing, contentStart, CS);
+        const qsizetype close = find(closing, contentStart);
         if (close < 0)
             break; // an opening without its closing string stays plain text
         const qsizetype closingEnd = close + closing.size();

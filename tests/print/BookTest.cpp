@@ -266,13 +266,35 @@ TEST_F(Book, BookPaintedStraightIntoAPdfReadsAsItsPageList) {
     ASSERT_TRUE(paintBook(*book.document, layout, true, pdf));
     ASSERT_TRUE(PageExport::writeFile(painted, pdf.finish(), &error));
 
+    // The book document painted itself (its markers removed in place, not in a copy).
+    const QString owned = folder.filePath("owned.pdf");
+    PageExport::PdfPages ownedPdf;
+    ASSERT_TRUE(paintBook(collect().document, layout, true, ownedPdf));
+    ASSERT_TRUE(PageExport::writeFile(owned, ownedPdf.finish(), &error));
+
     ASSERT_EQ(pdfPageCount(painted), pages.size());
+    ASSERT_EQ(pdfPageCount(owned), pages.size());
     EXPECT_TRUE(runTool("pdfinfo", {painted}).contains("(A4)"));
     for (int page = 1; page <= pages.size(); ++page) {
         const QString text = pdfPageText(painted, page);
         EXPECT_TRUE(text.contains("My Songbook")) << page;
         EXPECT_EQ(text, pdfPageText(fromPages, page)) << "page " << page;
+        EXPECT_EQ(pdfPageText(owned, page), text) << "page " << page;
     }
+    // With "Ignoruj nové stránky" the page breaks of the book itself give way as well.
+    layout.ignoreNewPages = true;
+    PageExport::PdfPages together, ownedTogether;
+    ASSERT_TRUE(paintBook(*book.document, layout, true, together));
+    ASSERT_TRUE(paintBook(collect().document, layout, true, ownedTogether));
+    const QString joined = folder.filePath("joined.pdf");
+    const QString ownedJoined = folder.filePath("owned-joined.pdf");
+    ASSERT_TRUE(PageExport::writeFile(joined, together.finish(), &error));
+    ASSERT_TRUE(PageExport::writeFile(ownedJoined, ownedTogether.finish(), &error));
+    ASSERT_LT(pdfPageCount(joined), pages.size());
+    ASSERT_EQ(pdfPageCount(ownedJoined), pdfPageCount(joined));
+    for (int page = 1; page <= pdfPageCount(joined); ++page)
+        EXPECT_EQ(pdfPageText(ownedJoined, page), pdfPageText(joined, page)) << "page " << page;
+    layout.ignoreNewPages = false;
     // No room for text: nothing painted.
     layout.setup.top = layout.setup.height;
     PageExport::PdfPages none;

@@ -12,6 +12,7 @@
 #include "view/SongRenderer.h"
 
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -22,7 +23,9 @@
 namespace {
 
 // Every character with its format, block by block, and the data of every picture.
-void expectSameDocument(const QTextDocument& actual, const QTextDocument& expected) {
+// `copied`: the actual document is a copy, whose block formats with tab stops carry their hash.
+void expectSameDocument(const QTextDocument& actual, const QTextDocument& expected,
+                        bool copied = true) {
     ASSERT_EQ(actual.blockCount(), expected.blockCount());
     ASSERT_EQ(actual.toPlainText(), expected.toPlainText());
     QTextBlock a = actual.begin();
@@ -31,7 +34,7 @@ void expectSameDocument(const QTextDocument& actual, const QTextDocument& expect
         // The tab stops' hash is the only property the copies add.
         QTextBlockFormat withoutHash = a.blockFormat();
         EXPECT_EQ(withoutHash.hasProperty(DocumentCopy::TabStopsHash),
-                  withoutHash.hasProperty(QTextFormat::TabPositions));
+                  copied && withoutHash.hasProperty(QTextFormat::TabPositions));
         withoutHash.clearProperty(DocumentCopy::TabStopsHash);
         EXPECT_TRUE(withoutHash == e.blockFormat());
         EXPECT_TRUE(a.charFormat() == e.charFormat());
@@ -174,5 +177,10 @@ TEST(DocumentCopy, MarkerFreeCopyIsACloneWithoutTheMarkers) {
         EXPECT_EQ(copy->defaultFont(), source->defaultFont());
         EXPECT_EQ(copy->defaultTextOption().wrapMode(), source->defaultTextOption().wrapMode());
         EXPECT_EQ(copy->documentMargin(), source->documentMargin());
+        // Removed in place (a laid-out document, to drop its layout too): the same document.
+        const auto inPlace = syntheticSong(emptyFirstLine, Qt::red);
+        inPlace->documentLayout()->documentSize();
+        removeMarkers(*inPlace);
+        expectSameDocument(*inPlace, *expected, false);
     }
 }
