@@ -22,6 +22,7 @@ struct CellRecord {
     int col = 0;
     int row = 0;
     QString text;
+    QByteArrayView utf8;          // the text's bytes when it is kept undecoded (then text is empty)
     qsizetype invalidTextAt = -1; // offset of a text that was not UTF-8
     qsizetype at = 0;             // offset of the record
 };
@@ -34,6 +35,10 @@ struct CellBatch {
 
 // Files below this size are read by one thread: starting another would cost more than it saves.
 constexpr qsizetype SplitReadMinimum = qsizetype(1) << 20;
+
+// Texts of at least this many bytes that are plain UTF-8 stay undecoded in the table (pending
+// cells, decoded on first read); shorter ones are decoded at once.
+constexpr qsizetype PendingMinimumBytes = 1;
 
 // The first place at or after `from` where a cell record seems to start: its signature, class
 // name and empty object name. Such bytes may also stand inside a text; the reader of the first
@@ -52,8 +57,11 @@ qsizetype likelyCellRecord(QByteArrayView data, qsizetype from) {
 // Reads records one by one, turning any fault into the reader's error.
 class GridParser {
 public:
-    GridParser(QByteArrayView data, const QString& sourceName)
-        : m_reader(data, sourceName), m_data(data), m_dataSize(data.size()) {}
+    // With `buffer` (holding `data`), long UTF-8 texts are kept in the table as pending cells
+    // over it instead of being decoded.
+    GridParser(QByteArrayView data, const QString& sourceName, const QByteArray* buffer)
+        : m_reader(data, sourceName), m_data(data), m_dataSize(data.size()),
+          m_buffer(buffer && buffer->size() <= qsizetype(0xFFFFFFFFu) ? buffer : nullptr) {}
 
     bool parse(StringTable& table, GridHeader& header);
     QString errorText() const { return m_reader.errorText(); }
@@ -73,13 +81,17 @@ private:
     bool checkCellCount(qint64 columns, qint64 rows);
     bool readFullGrid(StringTable& table, const GridHeader& header);
     bool placeCell(StringTable& table, QBitArray& written, CellRecord& cell);
-    static void readCellsFrom(std::stop_token stop, QByteArrayView data, qsizetype at,
-                              qsizetype expectedCells, CellBatch* batch);
+    static void readCellsFrom(std::stop_token stop, QByteArrayView data, bool keepUtf8,
+                              qsizetype at, qsizetype expectedCells, CellBatch* batch);
+    void keepUtf8In(StringTable& table) const;
+    void putText(StringTable& table, CellRecord& cell) const;
     bool readRelativeCells(StringTable& table);
 
     RecordReader m_reader;
     QByteArrayView m_data;
     qsizetype m_dataSize;
+    const QByteArray* m_buffer;
+    bool m_keepUtf8 = false; // the helper thread's parser keeps texts without the buffer
     QVector<GridReader::InvalidText> m_invalid;
 };
 
@@ -174,7 +186,9 @@ bool GridParser::readCell(CellRecord& cell) {
             ok = readNumber(name, 0, maxIndex, &cell.row, true);
         } else if (sameBytes(name, Cell)) {
             const qsizetype at = m_reader.offset();
-            ok = m_reader.readText(&cell.text);
+            ok = m_buffer || m_keepUtf8
+                     ? m_reader.readTextOrUtf8(&cell.text, &cell.utf8, PendingMinimumBytes)
+                     : m_reader.readText(&cell.text);
             if (ok && m_reader.lastTextInvalid())
                 cell.invalidTextAt = at;
         } else if (sameBytes(name, HasProp))
@@ -271,15 +285,28 @@ bool GridParser::placeCell(StringTable& table, QBitArray& written, CellRecord& c
             cell.at, QStringLiteral("cell (%1, %2) is written twice").arg(cell.col).arg(cell.row));
     written.setBit(index);
     noteInvalidText(cell, cell.col, cell.row);
-    table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    putText(table, cell);
     return true;
+}
+
+void GridParser::keepUtf8In(StringTable& table) const {
+    if (m_buffer)
+        table.setPendingBuffer(*m_buffer);
+}
+
+void GridParser::putText(StringTable& table, CellRecord& cell) const {
+    if (!cell.utf8.isEmpty())
+        table.setPendingCell(cell.col, cell.row, cell.utf8.data() - m_data.data(), cell.utf8.size());
+    else
+        table.cellRef(cell.col, cell.row) = std::move(cell.text);
 }
 
 // Reads cell records from `at` to the end of `data` into `batch`, which is ok only if all of
 // them read without a fault.
-void GridParser::readCellsFrom(std::stop_token stop, QByteArrayView data, qsizetype at,
-                               qsizetype expectedCells, CellBatch* batch) {
-    GridParser parser(data, QString());
+void GridParser::readCellsFrom(std::stop_token stop, QByteArrayView data, bool keepUtf8,
+                               qsizetype at, qsizetype expectedCells, CellBatch* batch) {
+    GridParser parser(data, QString(), nullptr);
+    parser.m_keepUtf8 = keepUtf8;
     parser.m_reader.seek(at);
     batch->cells.reserve(expectedCells);
     while (parser.m_reader.remaining() > 0) {
@@ -299,6 +326,7 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
         return false;
     table.resize(header.colCount, header.rowCount);
     header.applySizesTo(table);
+    keepUtf8In(table);
     const qsizetype cellCount = qsizetype(header.colCount) * header.rowCount;
     QBitArray written(cellCount);
     // A large file is read by two threads: a second one reads the cells from a record near the
@@ -313,8 +341,8 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
     if (m_dataSize >= SplitReadMinimum && std::thread::hardware_concurrency() > 1) {
         split = likelyCellRecord(m_data, m_reader.offset() + m_reader.remaining() / 2);
         if (split > 0)
-            helper =
-                std::jthread(&GridParser::readCellsFrom, m_data, split, cellCount / 2 + 1, &tail);
+            helper = std::jthread(&GridParser::readCellsFrom, m_data, m_buffer != nullptr, split,
+                                  cellCount / 2 + 1, &tail);
     }
     qsizetype cellsRead = 0;
     // Every byte left belongs to a record: a stream cut inside one fails in it.
@@ -394,9 +422,10 @@ bool GridParser::readRelativeCells(StringTable& table) {
         cells.append(std::move(cell));
     }
     table.resize(columns, rows);
+    keepUtf8In(table);
     for (CellRecord& cell : cells) {
         noteInvalidText(cell, cell.col, cell.row);
-        table.cellRef(cell.col, cell.row) = std::move(cell.text);
+        putText(table, cell);
     }
     return true;
 }
@@ -411,9 +440,12 @@ bool GridParser::parse(StringTable& table, GridHeader& header) {
 
 namespace GridReader {
 
-bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
-          GridHeader* header, QVector<InvalidText>* invalidTexts) {
-    GridParser parser(data, sourceName);
+namespace {
+
+bool readFrom(QByteArrayView data, const QByteArray* buffer, const QString& sourceName,
+              StringTable* table, QString* error, GridHeader* header,
+              QVector<InvalidText>* invalidTexts) {
+    GridParser parser(data, sourceName, buffer);
     StringTable result;
     GridHeader readHeader;
     if (!parser.parse(result, readHeader)) {
@@ -427,6 +459,18 @@ bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QS
     if (invalidTexts)
         *invalidTexts = parser.invalidTexts();
     return true;
+}
+
+} // namespace
+
+bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
+          GridHeader* header, QVector<InvalidText>* invalidTexts) {
+    return readFrom(data, nullptr, sourceName, table, error, header, invalidTexts);
+}
+
+bool read(const QByteArray& data, const QString& sourceName, StringTable* table, QString* error,
+          GridHeader* header, QVector<InvalidText>* invalidTexts) {
+    return readFrom(data, &data, sourceName, table, error, header, invalidTexts);
 }
 
 } // namespace GridReader
