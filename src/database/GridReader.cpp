@@ -10,7 +10,9 @@
 #include <QByteArrayMatcher>
 #include <QSet>
 #include <QVector>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -71,6 +73,9 @@ private:
     bool readHeader(GridHeader& header);
     bool readId(qint32* id);
     bool readCell(CellRecord& cell);
+    bool readAnyCell(CellRecord& cell);
+    bool readCellText(CellRecord& cell);
+    int readPlainIndex(qsizetype* at) const;
     bool readCellProperties(bool* hasGraphic);
     bool skipProperties();
     bool readGraphic();
@@ -171,7 +176,106 @@ bool GridParser::readId(qint32* id) {
     return ok;
 }
 
+namespace {
+
+// The bytes of a cell record as this program writes it, around its values.
+constexpr char PlainCellStart[] = "TPF0\x0B"
+                                  "TGridCellIO\x00\x03"
+                                  "Col";
+constexpr char PlainRow[] = "\x03Row";
+constexpr char PlainText[] = "\x04"
+                             "Cell";
+constexpr char PlainEnd[] = "\x07HasProp\x08\x00\x00";
+
+bool bytesAt(QByteArrayView data, qsizetype at, QByteArrayView bytes) {
+    return at + bytes.size() <= data.size() &&
+           std::memcmp(data.data() + at, bytes.data(), size_t(bytes.size())) == 0;
+}
+
+} // namespace
+
+// A cell index stored as 8, 16 or 32 bits within 0..65535 at `*at`, which is advanced past it;
+// -1 for anything else.
+int GridParser::readPlainIndex(qsizetype* at) const {
+    if (*at >= m_dataSize)
+        return -1;
+    const char* p = m_data.data() + *at;
+    const qsizetype left = m_dataSize - *at - 1;
+    qint64 value = -1;
+    switch (RecordStream::ValueType(quint8(p[0]))) {
+    case RecordStream::ValueType::Int8:
+        if (left < 1)
+            return -1;
+        value = qint8(p[1]);
+        *at += 2;
+        break;
+    case RecordStream::ValueType::Int16:
+        if (left < 2)
+            return -1;
+        value = qFromLittleEndian<qint16>(p + 1);
+        *at += 3;
+        break;
+    case RecordStream::ValueType::Int32:
+        if (left < 4)
+            return -1;
+        value = qFromLittleEndian<qint32>(p + 1);
+        *at += 5;
+        break;
+    default:
+        return -1;
+    }
+    return value >= 0 && value <= 65535 ? int(value) : -1;
+}
+
+// Most records are exactly what this program writes: Col, Row, maybe Cell, HasProp false, in
+// this order. Those are read here without the general property loop; any other record (another
+// order or value type, formatting, a value out of range, a fault) is read by the general reader
+// from its start, which gives the same result or reports the fault as always.
 bool GridParser::readCell(CellRecord& cell) {
+    constexpr QByteArrayView start(PlainCellStart, sizeof(PlainCellStart) - 1);
+    constexpr QByteArrayView row(PlainRow, sizeof(PlainRow) - 1);
+    constexpr QByteArrayView text(PlainText, sizeof(PlainText) - 1);
+    constexpr QByteArrayView end(PlainEnd, sizeof(PlainEnd) - 1);
+    const qsizetype begin = m_reader.offset();
+    qsizetype at = begin + start.size();
+    const int col = bytesAt(m_data, begin, start) ? readPlainIndex(&at) : -1;
+    int rowIndex = -1;
+    if (col >= 0 && bytesAt(m_data, at, row)) {
+        at += row.size();
+        rowIndex = readPlainIndex(&at);
+    }
+    if (rowIndex >= 0) {
+        if (bytesAt(m_data, at, text)) {
+            m_reader.seek(at + text.size());
+            if (!readCellText(cell))
+                return false; // the fault the general reader reports too, at the same place
+            at = m_reader.offset();
+        }
+        if (bytesAt(m_data, at, end)) {
+            cell.col = col;
+            cell.row = rowIndex;
+            m_reader.seek(at + end.size());
+            return true;
+        }
+    }
+    const qsizetype recordAt = cell.at;
+    cell = CellRecord();
+    cell.at = recordAt;
+    m_reader.seek(begin);
+    return readAnyCell(cell);
+}
+
+bool GridParser::readCellText(CellRecord& cell) {
+    const qsizetype at = m_reader.offset();
+    const bool ok = m_buffer || m_keepUtf8
+                        ? m_reader.readTextOrUtf8(&cell.text, &cell.utf8, PendingMinimumBytes)
+                        : m_reader.readText(&cell.text);
+    if (ok && m_reader.lastTextInvalid())
+        cell.invalidTextAt = at;
+    return ok;
+}
+
+bool GridParser::readAnyCell(CellRecord& cell) {
     using namespace GridRecords;
     if (!beginRecordOf(CellClass))
         return false;
@@ -185,12 +289,7 @@ bool GridParser::readCell(CellRecord& cell) {
         } else if (sameBytes(name, Row)) {
             ok = readNumber(name, 0, maxIndex, &cell.row, true);
         } else if (sameBytes(name, Cell)) {
-            const qsizetype at = m_reader.offset();
-            ok = m_buffer || m_keepUtf8
-                     ? m_reader.readTextOrUtf8(&cell.text, &cell.utf8, PendingMinimumBytes)
-                     : m_reader.readText(&cell.text);
-            if (ok && m_reader.lastTextInvalid())
-                cell.invalidTextAt = at;
+            ok = readCellText(cell);
         } else if (sameBytes(name, HasProp))
             ok = m_reader.readBool(&hasProp);
         else

@@ -134,7 +134,8 @@ void searchTextOfUtf8(QByteArrayView utf8, QByteArray& out) {
             const unsigned two = b0 >> 7;
             const unsigned second = p[two];
             const unsigned joined = ((b0 & 0x1F) << 6) | (second & 0x3F);
-            put(char16_t(two ? joined : b0));
+            const unsigned mask = 0u - two;
+            put(char16_t((joined & mask) | (b0 & ~mask)));
             p += 1 + two;
         } else if (b0 < 0xF0) {
             put(char16_t(((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)));

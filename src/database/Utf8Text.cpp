@@ -386,14 +386,28 @@ qsizetype utf16Length(QByteArrayView bytes) {
     const uchar* const end = p + bytes.size();
     qsizetype units = 0;
 #if defined(__SSE2__)
-    for (; end - p >= 16; p += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned continuations = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(
-            _mm_and_si128(block, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)))));
-        const unsigned fourByteLeads = unsigned(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(char(0xF8))),
-                           _mm_set1_epi8(char(0xF0)))));
-        units += 16 - __builtin_popcount(continuations) + __builtin_popcount(fourByteLeads);
+    // Continuations and four-byte leads are counted per byte lane (a compare gives -1 where it
+    // holds), the lanes summed every 255 blocks at most, before a lane could overflow.
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const qsizetype blocks = qMin<qsizetype>((end - p) / 16, 255);
+        __m128i continuations = zero;
+        __m128i fourByteLeads = zero;
+        for (qsizetype i = 0; i < blocks; ++i, p += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            continuations = _mm_sub_epi8(
+                continuations, _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(char(0xC0))),
+                                              _mm_set1_epi8(char(0x80))));
+            fourByteLeads = _mm_sub_epi8(
+                fourByteLeads, _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(char(0xF8))),
+                                              _mm_set1_epi8(char(0xF0))));
+        }
+        const auto laneSum = [&zero](__m128i counts) {
+            const __m128i sums = _mm_sad_epu8(counts, zero);
+            return qsizetype(_mm_cvtsi128_si32(sums)) +
+                   qsizetype(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+        };
+        units += 16 * blocks - laneSum(continuations) + laneSum(fourByteLeads);
     }
 #endif
     for (; p < end; ++p)
