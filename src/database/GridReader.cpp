@@ -395,7 +395,8 @@ void GridParser::keepUtf8In(StringTable& table) const {
 
 void GridParser::putText(StringTable& table, CellRecord& cell) const {
     if (!cell.utf8.isEmpty())
-        table.setPendingCell(cell.col, cell.row, cell.utf8.data() - m_data.data(), cell.utf8.size());
+        table.setPendingCell(cell.col, cell.row, cell.utf8.data() - m_data.data(),
+                             cell.utf8.size());
     else
         table.cellRef(cell.col, cell.row) = std::move(cell.text);
 }

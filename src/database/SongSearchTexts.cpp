@@ -142,8 +142,8 @@ void searchTextOfUtf8(QByteArrayView utf8, QByteArray& out) {
             p += 3;
         } else {
             // A code point beyond U+FFFF is two units in UTF-16, each folded on its own there.
-            const char32_t cp = ((b0 & 0x07) << 18) | ((p[1] & 0x3F) << 12) |
-                                ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            const char32_t cp =
+                ((b0 & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
             put(QChar::highSurrogate(cp));
             put(QChar::lowSurrogate(cp));
             p += 4;

@@ -275,7 +275,7 @@ qsizetype plainSequence(const uchar* p, const uchar* end) {
         if (left < 3)
             return 0;
         const unsigned b1 = p[1];
-        const unsigned low = b0 == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+        const unsigned low = b0 == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
         const unsigned high = b0 == 0xED ? 0x9F : 0xBF; // no surrogates
         if (b1 < low || b1 > high || !continuation(p[2]))
             return 0;

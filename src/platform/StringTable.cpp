@@ -2,7 +2,9 @@
 
 #include <utility>
 
-StringTable::StringTable(int columns, int rows) { resize(columns, rows); }
+StringTable::StringTable(int columns, int rows) {
+    resize(columns, rows);
+}
 
 StringTable::StringTable(const StringTable& other)
     : m_columns(other.m_columns), m_rows(other.m_rows), m_cells(other.m_cells),
@@ -25,8 +27,8 @@ StringTable::StringTable(StringTable&& other) noexcept
     : m_columns(std::exchange(other.m_columns, 0)), m_rows(std::exchange(other.m_rows, 0)),
       m_cells(std::move(other.m_cells)), m_pending(std::move(other.m_pending)),
       m_pendingCount(std::exchange(other.m_pendingCount, 0)), m_utf8(std::move(other.m_utf8)),
-      m_columnWidths(std::move(other.m_columnWidths)),
-      m_rowHeights(std::move(other.m_rowHeights)) {}
+      m_columnWidths(std::move(other.m_columnWidths)), m_rowHeights(std::move(other.m_rowHeights)) {
+}
 
 StringTable& StringTable::operator=(StringTable&& other) noexcept {
     if (this != &other) {

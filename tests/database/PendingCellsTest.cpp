@@ -85,8 +85,15 @@ TEST(PendingCells, ChangesGiveWhatTheSameChangesOfADecodedTableGive) {
         {"replace with setCell", [](StringTable& t) { t.setCell(0, 4, QStringLiteral("nový")); }},
         {"empty a cell", [](StringTable& t) { t.setCell(1, 1, QString()); }},
         {"read a cell", [](StringTable& t) { (void)t.cell(1, 3); }},
-        {"sort", [](StringTable& t) { t.permuteRows({5, 3, 1, 0, 2, 4}); }},
-        {"insert rows", [](StringTable& t) { t.insertRows(2, 3); t.setCell(1, 3, "n"); }},
+        {"sort",
+         [](StringTable& t) {
+             t.permuteRows({5, 3, 1, 0, 2, 4});
+         }},
+        {"insert rows",
+         [](StringTable& t) {
+             t.insertRows(2, 3);
+             t.setCell(1, 3, "n");
+         }},
         {"remove rows", [](StringTable& t) { t.removeRows(1, 2); }},
         {"insert a column", [](StringTable& t) { t.insertColumn(1); }},
         {"grow", [](StringTable& t) { t.resize(6, 9); }},
@@ -143,12 +150,12 @@ TEST(PendingCells, OtherTextsReadAndSaveAsBefore) {
         b.record("TGridCellIO").int8("Col", qint8(col)).int8("Row", qint8(row)).name("Cell");
         b.byte(20).le<qint32>(qint32(text.size())).raw(text).boolean("HasProp", false).end();
     };
-    utf8Cell(0, 0, "a\xC3(b invalid");                     // not UTF-8
-    utf8Cell(1, 0, "\xE6\xBC\xA2\xE5\xAD\x97 CJK");        // UTF-16 is shorter
-    utf8Cell(2, 0, "plain ASCII stored as UTF-8");         // 8-bit text is shorter
-    utf8Cell(0, 1, "\xEF\xBB\xBFwith a byte-order mark");  // Qt drops the mark
-    utf8Cell(1, 1, "U+FFFE \xEF\xBF\xBE noncharacter");    // left to Qt
-    gridCell(b, 2, 1, "");                                 // empty
+    utf8Cell(0, 0, "a\xC3(b invalid");                    // not UTF-8
+    utf8Cell(1, 0, "\xE6\xBC\xA2\xE5\xAD\x97 CJK");       // UTF-16 is shorter
+    utf8Cell(2, 0, "plain ASCII stored as UTF-8");        // 8-bit text is shorter
+    utf8Cell(0, 1, "\xEF\xBB\xBFwith a byte-order mark"); // Qt drops the mark
+    utf8Cell(1, 1, "U+FFFE \xEF\xBF\xBE noncharacter");   // left to Qt
+    gridCell(b, 2, 1, "");                                // empty
     ReadTwice read = readTwice(b.bytes());
     ASSERT_EQ(read.lazyInvalid.size(), 1);
     EXPECT_EQ(read.lazyInvalid[0].offset, read.decodedInvalid[0].offset);
@@ -175,8 +182,10 @@ TEST(PendingCells, SearchingLeavesCellsPending) {
             SCOPED_TRACE(needle.toStdString());
             const SongSearch::Hit expected =
                 SongSearch::find(read.decoded, rows, needle, field, 0, 0);
-            for (SongSearch::SongSearchTexts* texts : {&kept, (SongSearch::SongSearchTexts*)nullptr}) {
-                const SongSearch::Hit hit = SongSearch::find(read.lazy, rows, needle, field, 0, 0, texts);
+            for (SongSearch::SongSearchTexts* texts :
+                 {&kept, (SongSearch::SongSearchTexts*)nullptr}) {
+                const SongSearch::Hit hit =
+                    SongSearch::find(read.lazy, rows, needle, field, 0, 0, texts);
                 EXPECT_EQ(hit.gridRow, expected.gridRow);
                 EXPECT_EQ(hit.column, expected.column);
             }

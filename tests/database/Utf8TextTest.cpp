@@ -30,9 +30,9 @@ void expectSameAsQt(const QByteArray& bytes) {
     if (plain) {
         ASSERT_EQ(utf16Length(bytes), expected.size()) << "input " << bytes.toHex(' ').constData();
     }
-    ASSERT_EQ(isAscii(bytes), std::all_of(bytes.begin(), bytes.end(), [](char c) {
-                  return uchar(c) < 0x80;
-              })) << "input " << bytes.toHex(' ').constData();
+    ASSERT_EQ(isAscii(bytes),
+              std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        << "input " << bytes.toHex(' ').constData();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TEST(Utf8Text, MatchesQtOnTypicalAndMalformedText) {
         "\xF5\x80\x80\x80 \xFF \xFE", // bytes that never start a sequence
         "\x80 lone continuation",
         "\xC3\x28 bad continuation",
-        "\xEF\xB7\x90 \xF4\x8F\xBF\xBF", // noncharacters U+FDD0, U+10FFFF
+        "\xEF\xB7\x90 \xF4\x8F\xBF\xBF",              // noncharacters U+FDD0, U+10FFFF
         "\xED\x9F\xBF \xEE\x80\x80 \xF4\x8F\xBF\xBD", // the last before and first after
         "a long run of ASCII before \xC5\x99\xC3\xA1 letters that cross a block \xC5",
     };

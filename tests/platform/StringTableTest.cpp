@@ -91,7 +91,11 @@ TEST(StringTable, PendingCellsMoveWithTheirRows) {
         void (*change)(StringTable&);
         QStringList column1;
     } cases[] = {
-        {"sort", [](StringTable& t) { t.permuteRows({2, 0, 1}); }, {"ř2", "ř0", "ř1"}},
+        {"sort",
+         [](StringTable& t) {
+             t.permuteRows({2, 0, 1});
+         },
+         {"ř2", "ř0", "ř1"}},
         {"insert rows", [](StringTable& t) { t.insertRows(1, 2); }, {"ř0", "", "", "ř1", "ř2"}},
         {"remove rows", [](StringTable& t) { t.removeRows(0, 2); }, {"ř2"}},
         {"insert a column", [](StringTable& t) { t.insertColumn(1); }, {"", "", ""}},
