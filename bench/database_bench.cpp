@@ -4,6 +4,7 @@
 #include "database/GridFile.h"
 #include "database/GridReader.h"
 #include "database/SongDatabase.h"
+#include "database/SongSearch.h"
 #include "platform/StringTable.h"
 
 #include <QFile>
@@ -24,9 +25,12 @@ struct Fixture {
         if (!SongDatabase::save(path, table, &error))
             qFatal("%s", qPrintable(error));
         size = QFileInfo(path).size();
+        if (!GridFile::load(path, &loaded, &error))
+            qFatal("%s", qPrintable(error));
     }
     QTemporaryDir folder;
-    StringTable table;
+    StringTable table;  // as generated: every text decoded
+    StringTable loaded; // as the program holds it after a load
     QString path;
     qint64 size = 0;
 };
@@ -101,12 +105,13 @@ void FreeTable(benchmark::State& state) {
     reportBytes(state);
 }
 
+// Saving the database as loaded (songs not shown since the load are still undecoded).
 void Save(benchmark::State& state) {
     const Fixture& data = fixture();
     const QString path = data.folder.filePath(QStringLiteral("saved.db2"));
     for (auto _ : state) {
         QString error;
-        benchmark::DoNotOptimize(SongDatabase::save(path, data.table, &error));
+        benchmark::DoNotOptimize(SongDatabase::save(path, data.loaded, &error));
     }
     reportBytes(state);
 }
@@ -114,11 +119,62 @@ void Save(benchmark::State& state) {
 void Encode(benchmark::State& state) {
     const Fixture& data = fixture();
     for (auto _ : state)
+        benchmark::DoNotOptimize(SongDatabase::encode(data.loaded));
+    reportBytes(state);
+}
+
+// Encoding when every song text has been decoded (all of them shown or edited).
+void EncodeDecoded(benchmark::State& state) {
+    const Fixture& data = fixture();
+    for (auto _ : state)
         benchmark::DoNotOptimize(SongDatabase::encode(data.table));
     reportBytes(state);
 }
 
 } // namespace
+
+// Resident memory of the process in bytes.
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+// The first "Hledat" in the song texts after a load, with the texts it keeps for later searches
+// (a word that is in no song, so every text is read), and the memory those texts and any
+// decoded song texts take.
+void FirstSearchAfterLoad(benchmark::State& state) {
+    const Fixture& data = fixture();
+    const SongSearch::Field field{SongSearch::Field::SongText, column(SongColumn::DB)};
+    QVector<int> rows;
+    for (int r = 1; r < data.loaded.rowCount(); ++r)
+        rows.append(r);
+    qint64 memory = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StringTable table;
+        QString error;
+        GridFile::load(data.path, &table, &error);
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        const qint64 before = residentBytes();
+        SongSearch::SongSearchTexts texts;
+        state.ResumeTiming();
+        const SongSearch::Hit hit =
+            SongSearch::find(table, rows, QStringLiteral("kolovrátek"), field, 0, 0, &texts);
+        state.PauseTiming();
+        if (hit.isValid())
+            state.SkipWithError("unexpected hit");
+        memory = residentBytes() - before;
+        texts.clear();
+        table = StringTable();
+        state.ResumeTiming();
+    }
+    state.counters["memory_MB"] = double(memory) / 1e6;
+    state.counters["memory_per_file_size"] = double(memory) / double(data.size);
+}
 
 // Wall-clock time: reading and writing wait for the disk, not only for the processor. The
 // processor time is the whole process's, since large files are read and written by two threads.
@@ -128,5 +184,10 @@ BENCHMARK(Parse)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCP
 BENCHMARK(FreeTable)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(EncodeDecoded)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(FirstSearchAfterLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 BENCHMARK_MAIN();

@@ -51,6 +51,7 @@ struct ProgramFolderFixture {
 void StartupToFirstShownWindow(benchmark::State& state) {
     static ProgramFolderFixture fixture;
     qint64 memory = 0;
+    int undecoded = 0;
     for (auto _ : state) {
         state.PauseTiming();
 #if defined(__GLIBC__)
@@ -63,8 +64,14 @@ void StartupToFirstShownWindow(benchmark::State& state) {
         QApplication::processEvents();
         if (window.songTable().rowCount() != 10'001)
             state.SkipWithError("the database was not loaded");
-        if (memory == 0)
+        if (memory == 0) {
             memory = residentBytes() - before;
+            // How many song texts start-up left undecoded (held as the UTF-8 read).
+            const StringTable& songs = window.songTable();
+            const int textColumn = column(SongColumn::DB);
+            for (int r = 1; r < songs.rowCount(); ++r)
+                undecoded += !songs.pendingUtf8(textColumn, r).isEmpty();
+        }
         state.PauseTiming();
         window.hide();
         state.ResumeTiming();
@@ -72,6 +79,7 @@ void StartupToFirstShownWindow(benchmark::State& state) {
     state.counters["file_MB"] = double(fixture.fileSize) / 1e6;
     state.counters["memory_MB"] = double(memory) / 1e6;
     state.counters["memory_per_file_size"] = double(memory) / double(fixture.fileSize);
+    state.counters["song_texts_undecoded"] = undecoded;
 }
 
 BENCHMARK(StartupToFirstShownWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -10,7 +10,9 @@
 #include <QByteArrayMatcher>
 #include <QSet>
 #include <QVector>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -22,6 +24,7 @@ struct CellRecord {
     int col = 0;
     int row = 0;
     QString text;
+    QByteArrayView utf8;          // the text's bytes when it is kept undecoded (then text is empty)
     qsizetype invalidTextAt = -1; // offset of a text that was not UTF-8
     qsizetype at = 0;             // offset of the record
 };
@@ -34,6 +37,10 @@ struct CellBatch {
 
 // Files below this size are read by one thread: starting another would cost more than it saves.
 constexpr qsizetype SplitReadMinimum = qsizetype(1) << 20;
+
+// Texts of at least this many bytes that are plain UTF-8 stay undecoded in the table (pending
+// cells, decoded on first read); shorter ones are decoded at once.
+constexpr qsizetype PendingMinimumBytes = 1;
 
 // The first place at or after `from` where a cell record seems to start: its signature, class
 // name and empty object name. Such bytes may also stand inside a text; the reader of the first
@@ -52,8 +59,11 @@ qsizetype likelyCellRecord(QByteArrayView data, qsizetype from) {
 // Reads records one by one, turning any fault into the reader's error.
 class GridParser {
 public:
-    GridParser(QByteArrayView data, const QString& sourceName)
-        : m_reader(data, sourceName), m_data(data), m_dataSize(data.size()) {}
+    // With `buffer` (holding `data`), long UTF-8 texts are kept in the table as pending cells
+    // over it instead of being decoded.
+    GridParser(QByteArrayView data, const QString& sourceName, const QByteArray* buffer)
+        : m_reader(data, sourceName), m_data(data), m_dataSize(data.size()),
+          m_buffer(buffer && buffer->size() <= qsizetype(0xFFFFFFFFu) ? buffer : nullptr) {}
 
     bool parse(StringTable& table, GridHeader& header);
     QString errorText() const { return m_reader.errorText(); }
@@ -63,6 +73,9 @@ private:
     bool readHeader(GridHeader& header);
     bool readId(qint32* id);
     bool readCell(CellRecord& cell);
+    bool readAnyCell(CellRecord& cell);
+    bool readCellText(CellRecord& cell);
+    int readPlainIndex(qsizetype* at) const;
     bool readCellProperties(bool* hasGraphic);
     bool skipProperties();
     bool readGraphic();
@@ -73,13 +86,17 @@ private:
     bool checkCellCount(qint64 columns, qint64 rows);
     bool readFullGrid(StringTable& table, const GridHeader& header);
     bool placeCell(StringTable& table, QBitArray& written, CellRecord& cell);
-    static void readCellsFrom(std::stop_token stop, QByteArrayView data, qsizetype at,
-                              qsizetype expectedCells, CellBatch* batch);
+    static void readCellsFrom(std::stop_token stop, QByteArrayView data, bool keepUtf8,
+                              qsizetype at, qsizetype expectedCells, CellBatch* batch);
+    void keepUtf8In(StringTable& table) const;
+    void putText(StringTable& table, CellRecord& cell) const;
     bool readRelativeCells(StringTable& table);
 
     RecordReader m_reader;
     QByteArrayView m_data;
     qsizetype m_dataSize;
+    const QByteArray* m_buffer;
+    bool m_keepUtf8 = false; // the helper thread's parser keeps texts without the buffer
     QVector<GridReader::InvalidText> m_invalid;
 };
 
@@ -159,7 +176,106 @@ bool GridParser::readId(qint32* id) {
     return ok;
 }
 
+namespace {
+
+// The bytes of a cell record as this program writes it, around its values.
+constexpr char PlainCellStart[] = "TPF0\x0B"
+                                  "TGridCellIO\x00\x03"
+                                  "Col";
+constexpr char PlainRow[] = "\x03Row";
+constexpr char PlainText[] = "\x04"
+                             "Cell";
+constexpr char PlainEnd[] = "\x07HasProp\x08\x00\x00";
+
+bool bytesAt(QByteArrayView data, qsizetype at, QByteArrayView bytes) {
+    return at + bytes.size() <= data.size() &&
+           std::memcmp(data.data() + at, bytes.data(), size_t(bytes.size())) == 0;
+}
+
+} // namespace
+
+// A cell index stored as 8, 16 or 32 bits within 0..65535 at `*at`, which is advanced past it;
+// -1 for anything else.
+int GridParser::readPlainIndex(qsizetype* at) const {
+    if (*at >= m_dataSize)
+        return -1;
+    const char* p = m_data.data() + *at;
+    const qsizetype left = m_dataSize - *at - 1;
+    qint64 value = -1;
+    switch (RecordStream::ValueType(quint8(p[0]))) {
+    case RecordStream::ValueType::Int8:
+        if (left < 1)
+            return -1;
+        value = qint8(p[1]);
+        *at += 2;
+        break;
+    case RecordStream::ValueType::Int16:
+        if (left < 2)
+            return -1;
+        value = qFromLittleEndian<qint16>(p + 1);
+        *at += 3;
+        break;
+    case RecordStream::ValueType::Int32:
+        if (left < 4)
+            return -1;
+        value = qFromLittleEndian<qint32>(p + 1);
+        *at += 5;
+        break;
+    default:
+        return -1;
+    }
+    return value >= 0 && value <= 65535 ? int(value) : -1;
+}
+
+// Most records are exactly what this program writes: Col, Row, maybe Cell, HasProp false, in
+// this order. Those are read here without the general property loop; any other record (another
+// order or value type, formatting, a value out of range, a fault) is read by the general reader
+// from its start, which gives the same result or reports the fault as always.
 bool GridParser::readCell(CellRecord& cell) {
+    constexpr QByteArrayView start(PlainCellStart, sizeof(PlainCellStart) - 1);
+    constexpr QByteArrayView row(PlainRow, sizeof(PlainRow) - 1);
+    constexpr QByteArrayView text(PlainText, sizeof(PlainText) - 1);
+    constexpr QByteArrayView end(PlainEnd, sizeof(PlainEnd) - 1);
+    const qsizetype begin = m_reader.offset();
+    qsizetype at = begin + start.size();
+    const int col = bytesAt(m_data, begin, start) ? readPlainIndex(&at) : -1;
+    int rowIndex = -1;
+    if (col >= 0 && bytesAt(m_data, at, row)) {
+        at += row.size();
+        rowIndex = readPlainIndex(&at);
+    }
+    if (rowIndex >= 0) {
+        if (bytesAt(m_data, at, text)) {
+            m_reader.seek(at + text.size());
+            if (!readCellText(cell))
+                return false; // the fault the general reader reports too, at the same place
+            at = m_reader.offset();
+        }
+        if (bytesAt(m_data, at, end)) {
+            cell.col = col;
+            cell.row = rowIndex;
+            m_reader.seek(at + end.size());
+            return true;
+        }
+    }
+    const qsizetype recordAt = cell.at;
+    cell = CellRecord();
+    cell.at = recordAt;
+    m_reader.seek(begin);
+    return readAnyCell(cell);
+}
+
+bool GridParser::readCellText(CellRecord& cell) {
+    const qsizetype at = m_reader.offset();
+    const bool ok = m_buffer || m_keepUtf8
+                        ? m_reader.readTextOrUtf8(&cell.text, &cell.utf8, PendingMinimumBytes)
+                        : m_reader.readText(&cell.text);
+    if (ok && m_reader.lastTextInvalid())
+        cell.invalidTextAt = at;
+    return ok;
+}
+
+bool GridParser::readAnyCell(CellRecord& cell) {
     using namespace GridRecords;
     if (!beginRecordOf(CellClass))
         return false;
@@ -173,10 +289,7 @@ bool GridParser::readCell(CellRecord& cell) {
         } else if (sameBytes(name, Row)) {
             ok = readNumber(name, 0, maxIndex, &cell.row, true);
         } else if (sameBytes(name, Cell)) {
-            const qsizetype at = m_reader.offset();
-            ok = m_reader.readText(&cell.text);
-            if (ok && m_reader.lastTextInvalid())
-                cell.invalidTextAt = at;
+            ok = readCellText(cell);
         } else if (sameBytes(name, HasProp))
             ok = m_reader.readBool(&hasProp);
         else
@@ -271,15 +384,29 @@ bool GridParser::placeCell(StringTable& table, QBitArray& written, CellRecord& c
             cell.at, QStringLiteral("cell (%1, %2) is written twice").arg(cell.col).arg(cell.row));
     written.setBit(index);
     noteInvalidText(cell, cell.col, cell.row);
-    table.cellRef(cell.col, cell.row) = std::move(cell.text);
+    putText(table, cell);
     return true;
+}
+
+void GridParser::keepUtf8In(StringTable& table) const {
+    if (m_buffer)
+        table.setPendingBuffer(*m_buffer);
+}
+
+void GridParser::putText(StringTable& table, CellRecord& cell) const {
+    if (!cell.utf8.isEmpty())
+        table.setPendingCell(cell.col, cell.row, cell.utf8.data() - m_data.data(),
+                             cell.utf8.size());
+    else
+        table.cellRef(cell.col, cell.row) = std::move(cell.text);
 }
 
 // Reads cell records from `at` to the end of `data` into `batch`, which is ok only if all of
 // them read without a fault.
-void GridParser::readCellsFrom(std::stop_token stop, QByteArrayView data, qsizetype at,
-                               qsizetype expectedCells, CellBatch* batch) {
-    GridParser parser(data, QString());
+void GridParser::readCellsFrom(std::stop_token stop, QByteArrayView data, bool keepUtf8,
+                               qsizetype at, qsizetype expectedCells, CellBatch* batch) {
+    GridParser parser(data, QString(), nullptr);
+    parser.m_keepUtf8 = keepUtf8;
     parser.m_reader.seek(at);
     batch->cells.reserve(expectedCells);
     while (parser.m_reader.remaining() > 0) {
@@ -299,6 +426,7 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
         return false;
     table.resize(header.colCount, header.rowCount);
     header.applySizesTo(table);
+    keepUtf8In(table);
     const qsizetype cellCount = qsizetype(header.colCount) * header.rowCount;
     QBitArray written(cellCount);
     // A large file is read by two threads: a second one reads the cells from a record near the
@@ -313,8 +441,8 @@ bool GridParser::readFullGrid(StringTable& table, const GridHeader& header) {
     if (m_dataSize >= SplitReadMinimum && std::thread::hardware_concurrency() > 1) {
         split = likelyCellRecord(m_data, m_reader.offset() + m_reader.remaining() / 2);
         if (split > 0)
-            helper =
-                std::jthread(&GridParser::readCellsFrom, m_data, split, cellCount / 2 + 1, &tail);
+            helper = std::jthread(&GridParser::readCellsFrom, m_data, m_buffer != nullptr, split,
+                                  cellCount / 2 + 1, &tail);
     }
     qsizetype cellsRead = 0;
     // Every byte left belongs to a record: a stream cut inside one fails in it.
@@ -394,9 +522,10 @@ bool GridParser::readRelativeCells(StringTable& table) {
         cells.append(std::move(cell));
     }
     table.resize(columns, rows);
+    keepUtf8In(table);
     for (CellRecord& cell : cells) {
         noteInvalidText(cell, cell.col, cell.row);
-        table.cellRef(cell.col, cell.row) = std::move(cell.text);
+        putText(table, cell);
     }
     return true;
 }
@@ -411,9 +540,12 @@ bool GridParser::parse(StringTable& table, GridHeader& header) {
 
 namespace GridReader {
 
-bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
-          GridHeader* header, QVector<InvalidText>* invalidTexts) {
-    GridParser parser(data, sourceName);
+namespace {
+
+bool readFrom(QByteArrayView data, const QByteArray* buffer, const QString& sourceName,
+              StringTable* table, QString* error, GridHeader* header,
+              QVector<InvalidText>* invalidTexts) {
+    GridParser parser(data, sourceName, buffer);
     StringTable result;
     GridHeader readHeader;
     if (!parser.parse(result, readHeader)) {
@@ -427,6 +559,18 @@ bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QS
     if (invalidTexts)
         *invalidTexts = parser.invalidTexts();
     return true;
+}
+
+} // namespace
+
+bool read(QByteArrayView data, const QString& sourceName, StringTable* table, QString* error,
+          GridHeader* header, QVector<InvalidText>* invalidTexts) {
+    return readFrom(data, nullptr, sourceName, table, error, header, invalidTexts);
+}
+
+bool read(const QByteArray& data, const QString& sourceName, StringTable* table, QString* error,
+          GridHeader* header, QVector<InvalidText>* invalidTexts) {
+    return readFrom(data, &data, sourceName, table, error, header, invalidTexts);
 }
 
 } // namespace GridReader

@@ -19,7 +19,15 @@ qsizetype expectedSize(const GridHeader& header, const CellSource& cells) {
     qsizetype longest = 0;
     for (int row = 0; row < header.rowCount; ++row) {
         for (int col = 0; col < header.colCount; ++col) {
-            const qsizetype units = cells(col, row).size();
+            const CellText cell = cells(col, row);
+            if (!cell.utf8.isEmpty()) {
+                // Room for the UTF-16 form of the rare text written so (three of its bytes may
+                // be one unit, two bytes in UTF-16).
+                size += CellRecordOverhead + cell.utf8.size();
+                longest = qMax(longest, cell.utf8.size());
+                continue;
+            }
+            const qsizetype units = cell.text.size();
             // Most text is ASCII; the rest grows by about one byte per accented letter.
             size += CellRecordOverhead + units + units / 8;
             longest = qMax(longest, units);
@@ -68,7 +76,11 @@ QByteArray encode(const GridHeader& header, const CellSource& cells) {
             writer.beginRecord(CellClass);
             writer.writeInteger(Col, col);
             writer.writeInteger(Row, row);
-            writer.writeText(Cell, cells(col, row));
+            const CellText cell = cells(col, row);
+            if (!cell.utf8.isEmpty())
+                writer.writeUtf8Text(Cell, cell.utf8);
+            else
+                writer.writeText(Cell, cell.text);
             writer.writeBool(HasProp, false);
             writer.endRecord();
         }
@@ -80,10 +92,17 @@ QByteArray encode(const StringTable& table) {
     return encode(GridHeader::describe(table), cellsOf(table));
 }
 
+CellText cellOf(const StringTable& table, int column, int row) {
+    if (!table.contains(column, row))
+        return {};
+    const QByteArrayView utf8 = table.pendingUtf8(column, row);
+    if (!utf8.isEmpty())
+        return {QStringView(), utf8};
+    return {table.cell(column, row), QByteArrayView()};
+}
+
 CellSource cellsOf(const StringTable& table) {
-    return [&table](int col, int row) {
-        return table.contains(col, row) ? QStringView(table.cell(col, row)) : QStringView();
-    };
+    return [&table](int col, int row) { return cellOf(table, col, row); };
 }
 
 } // namespace GridWriter

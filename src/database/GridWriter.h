@@ -2,6 +2,7 @@
 // Turns a table into grid records: the header record, then one record per cell, row by row.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -11,8 +12,16 @@ struct GridHeader;
 
 namespace GridWriter {
 
-// The text of the cell at (column, row); the view must stay valid until the next call.
-using CellSource = std::function<QStringView(int column, int row)>;
+// The text of a cell: `utf8`, when not empty, is the text as valid UTF-8 (a table's pending
+// cell, see StringTable::pendingUtf8), written as it is; otherwise `text`.
+struct CellText {
+    QStringView text;
+    QByteArrayView utf8;
+};
+// The text of the cell at (column, row); the views must stay valid until the next call.
+using CellSource = std::function<CellText(int column, int row)>;
+// A cell of `table` for a cell source; cells outside it read as empty.
+CellText cellOf(const StringTable& table, int column, int row);
 
 // Cells are addressed by unsigned 16-bit numbers: a larger table cannot be written. Fills
 // `error` and returns false for such a header.

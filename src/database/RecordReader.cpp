@@ -172,6 +172,45 @@ bool RecordReader::readText(QString* value) {
     }
 }
 
+bool RecordReader::readTextOrUtf8(QString* value, QByteArrayView* utf8, qsizetype minBytes) {
+    *utf8 = QByteArrayView();
+    if (remaining() < 2 || failed())
+        return readText(value);
+    const qsizetype at = m_pos;
+    const ValueType type = ValueType(peekByte());
+    ++m_pos;
+    QByteArrayView bytes;
+    bool plain = false;
+    switch (type) {
+    case ValueType::String:
+        if (!readShortString(&bytes))
+            return false;
+        // Short and long strings are read as Latin-1: the same as UTF-8 only for ASCII.
+        plain = bytes.size() >= minBytes && isAscii(bytes);
+        break;
+    case ValueType::LString:
+    case ValueType::UTF8String: {
+        qsizetype length = 0;
+        if (!readLength(1, &length))
+            return false;
+        bytes = m_data.sliced(m_pos, length);
+        m_pos += length;
+        plain = length >= minBytes &&
+                (type == ValueType::UTF8String ? isPlainUtf8(bytes) : isAscii(bytes));
+        break;
+    }
+    default:
+        break;
+    }
+    if (!plain) {
+        m_pos = at;
+        return readText(value);
+    }
+    m_lastTextInvalid = false;
+    *utf8 = bytes;
+    return true;
+}
+
 bool RecordReader::readBool(bool* value) {
     const qsizetype at = m_pos;
     if (!need(1))

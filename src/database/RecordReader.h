@@ -32,6 +32,10 @@ public:
     // An integer stored in 8, 16 or 32 bits; a 64-bit value is a fault.
     bool readInteger32(qint64* value);
     bool readText(QString* value);
+    // As readText(), except that a text of at least `minBytes` bytes stored as ASCII, or as
+    // UTF-8 whose bytes isPlainUtf8() accepts, is not decoded: `*utf8` receives its bytes (within
+    // the data) and `*value` is left as it was. `*utf8` is empty for any other text.
+    bool readTextOrUtf8(QString* value, QByteArrayView* utf8, qsizetype minBytes);
     // Whether the last text read held bytes that are not UTF-8 (read as replacement characters).
     bool lastTextInvalid() const { return m_lastTextInvalid; }
     bool readBool(bool* value);

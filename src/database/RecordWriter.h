@@ -19,6 +19,9 @@ public:
     void writeInteger(QByteArrayView name, qint32 value);
     // WString, UTF8String, String or LString by the encoded form; empty text is left out.
     void writeText(QByteArrayView name, QStringView text);
+    // Writes the text whose UTF-8 is `utf8` (valid, as isPlainUtf8() accepts) exactly as
+    // writeText() writes that text, copying the bytes where the chosen form is UTF-8 or ASCII.
+    void writeUtf8Text(QByteArrayView name, QByteArrayView utf8);
     void writeBool(QByteArrayView name, bool value) {
         putShortString(name);
         put(char(value ? RecordStream::ValueType::True : RecordStream::ValueType::False));

@@ -51,10 +51,10 @@ GridHeader databaseHeader(int rowCount) {
 }
 
 GridWriter::CellSource databaseCells(const StringTable& songs, const QString& marker) {
-    return [&songs, &marker](int col, int row) -> QStringView {
+    return [&songs, &marker](int col, int row) -> GridWriter::CellText {
         if (row == 0)
-            return col == 0 ? QStringView(marker) : QStringView(headerNames()[col]);
-        return songs.contains(col, row) ? QStringView(songs.cell(col, row)) : QStringView();
+            return {col == 0 ? QStringView(marker) : QStringView(headerNames()[col]), {}};
+        return GridWriter::cellOf(songs, col, row);
     };
 }
 

@@ -20,6 +20,18 @@ public:
           m_qtOnly(hasSurrogates(needle)), m_texts(texts) {}
 
     bool matches(const StringTable& songs, int column, int gridRow) {
+        if (column == SongTextColumn) {
+            // A song text not read since the load is folded from its UTF-8 and stays so.
+            const QByteArrayView utf8 = songs.pendingUtf8(column, gridRow);
+            if (!utf8.isEmpty()) {
+                if (utf8.size() < m_needle.size()) // never fewer bytes than UTF-16 units
+                    return false;
+                if (m_texts)
+                    return containsBytes(m_texts->of(songs, column, gridRow), m_folded);
+                searchTextOfUtf8(utf8, m_buffer);
+                return containsBytes(m_buffer, m_folded);
+            }
+        }
         const QString& text = songs.cell(column, gridRow);
         if (text.size() < m_needle.size())
             return false;

@@ -58,7 +58,8 @@ public:
     }
 
 private:
-    static constexpr char16_t TableSize = 0x180;
+    // Every unit of one or two UTF-8 bytes: folding from UTF-8 looks those up without a branch.
+    static constexpr char16_t TableSize = 0x800;
     char16_t m_folded[TableSize];
     quint32 m_packed[TableSize];
 };
@@ -101,6 +102,52 @@ void searchTextOf(QStringView text, QByteArray& out) {
         const quint32 packed = fold.packed(c);
         std::memcpy(dst, &packed, 4);
         dst += (packed >> 24) & (0u - kept);
+    }
+    out.truncate(dst - start);
+}
+
+void searchTextOfUtf8(QByteArrayView utf8, QByteArray& out) {
+    const Folding& fold = folding();
+    // No text has more units than bytes; each unit stores four bytes and keeps up to three.
+    out.resize(3 * utf8.size() + 1);
+    char* const start = out.data();
+    char* dst = start;
+    const char16_t open = SongMarkup::ChordOpening.unicode();
+    const char16_t close = SongMarkup::ChordClosing.unicode();
+    bool inMark = false;
+    const auto put = [&](char16_t c) {
+        const bool isOpen = c == open;
+        const bool isClose = c == close;
+        const unsigned kept = !(inMark | isOpen | isClose);
+        inMark = (inMark | isOpen) & !isClose;
+        const quint32 packed = fold.packed(c);
+        std::memcpy(dst, &packed, 4);
+        dst += (packed >> 24) & (0u - kept);
+    };
+    const auto* p = reinterpret_cast<const uchar*>(utf8.data());
+    const uchar* const end = p + utf8.size();
+    while (p < end) {
+        const unsigned b0 = p[0];
+        if (b0 < 0xE0) {
+            // ASCII or a two-byte sequence, without a branch between them (the bytes are valid,
+            // so a byte from 0x80 up here is a lead and its second byte is there).
+            const unsigned two = b0 >> 7;
+            const unsigned second = p[two];
+            const unsigned joined = ((b0 & 0x1F) << 6) | (second & 0x3F);
+            const unsigned mask = 0u - two;
+            put(char16_t((joined & mask) | (b0 & ~mask)));
+            p += 1 + two;
+        } else if (b0 < 0xF0) {
+            put(char16_t(((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)));
+            p += 3;
+        } else {
+            // A code point beyond U+FFFF is two units in UTF-16, each folded on its own there.
+            const char32_t cp =
+                ((b0 & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            put(QChar::highSurrogate(cp));
+            put(QChar::lowSurrogate(cp));
+            p += 4;
+        }
     }
     out.truncate(dst - start);
 }
@@ -246,27 +293,46 @@ QByteArrayView SongSearchTexts::of(const QString& songText) {
         return m_scratch;
     }
     const QChar* key = songText.constData();
-    auto it = m_entries.find(key);
-    if (it != m_entries.end() && it->source.constData() == key &&
-        it->source.size() == songText.size())
+    auto it = m_entries.constFind(key);
+    if (it != m_entries.constEnd() && it->source.constData() == key &&
+        it->sourceSize == songText.size())
         return it->text;
     searchTextOf(songText, m_scratch);
+    return entryFor(key, Entry{songText, {}, songText.size(), {}});
+}
+
+QByteArrayView SongSearchTexts::of(const StringTable& songs, int column, int row) {
+    const QByteArrayView utf8 = songs.pendingUtf8(column, row);
+    if (utf8.isEmpty())
+        return of(songs.cell(column, row));
+    // The entry keeps the buffer, so these bytes stay as they are while it lives.
+    const void* key = utf8.data();
+    auto it = m_entries.constFind(key);
+    if (it != m_entries.constEnd() && !it->utf8Owner.isNull() && it->sourceSize == utf8.size())
+        return it->text;
+    searchTextOfUtf8(utf8, m_scratch);
+    return entryFor(key, Entry{{}, songs.pendingBuffer(), utf8.size(), {}});
+}
+
+// Keeps a copy of the search text just made in the scratch buffer as the entry of `key`.
+QByteArrayView SongSearchTexts::entryFor(const void* key, Entry&& made) {
     // An exact copy: the scratch buffer is sized for the worst case.
-    Entry entry{songText, QByteArray(m_scratch.constData(), m_scratch.size())};
-    if (it != m_entries.end())
-        *it = std::move(entry);
-    else
-        it = m_entries.insert(key, std::move(entry));
+    made.text = QByteArray(m_scratch.constData(), m_scratch.size());
+    auto it = m_entries.insert(key, std::move(made));
     return it->text;
 }
 
 void SongSearchTexts::dropStale(const StringTable& songs, int column) {
     if (m_entries.size() <= qsizetype(songs.rowCount()) + 64)
         return;
-    QSet<const QChar*> current;
+    QSet<const void*> current;
     current.reserve(songs.rowCount());
-    for (int r = 0; r < songs.rowCount(); ++r)
-        current.insert(songs.cell(column, r).constData());
+    for (int r = 0; r < songs.rowCount(); ++r) {
+        // A pending cell stays pending: its entry is keyed by its bytes.
+        const QByteArrayView utf8 = songs.pendingUtf8(column, r);
+        current.insert(utf8.isEmpty() ? static_cast<const void*>(songs.cell(column, r).constData())
+                                      : static_cast<const void*>(utf8.data()));
+    }
     m_entries.removeIf([&current](const auto& entry) { return !current.contains(entry.key()); });
 }
 

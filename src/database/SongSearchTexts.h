@@ -16,6 +16,8 @@
 #include <QString>
 
 class StringTable;
+// Every cell of the song text column read through `of(songs, ...)` while another thread reads
+// the table is a race (see StringTable): the search runs on the table's own thread.
 
 namespace SongSearch {
 
@@ -25,6 +27,9 @@ char16_t foldedUnit(char16_t unit);
 // `text` folded, without chord marks (every "]" goes too, as OdeberAkordyZTextu does), in the
 // unit-wise byte encoding, into `out` (reused between songs).
 void searchTextOf(QStringView text, QByteArray& out);
+// The same for the text whose valid UTF-8 is `utf8` (a pending cell), without decoding it into
+// UTF-16 first: exactly the bytes searchTextOf() makes of the decoded text.
+void searchTextOfUtf8(QByteArrayView utf8, QByteArray& out);
 // `needle` folded in the same encoding; chord marks stay (they never match a song text).
 QByteArray searchNeedleOf(QStringView needle);
 // Whether `needle` occurs in `haystack` (a vectorised first-and-last byte scan).
@@ -52,6 +57,9 @@ public:
     // The search text of `songText`, made now unless an entry for its buffer exists. Valid
     // until the next call.
     QByteArrayView of(const QString& songText);
+    // The search text of the cell; a pending cell is folded from its UTF-8 (and stays pending),
+    // its entry keyed by its bytes, which the entry keeps.
+    QByteArrayView of(const StringTable& songs, int column, int row);
     // Drops the entries of texts that no cell of `column` holds any more (old versions of
     // edited texts, songs removed), once there are more than a few of them.
     void dropStale(const StringTable& songs, int column);
@@ -60,10 +68,13 @@ public:
 
 private:
     struct Entry {
-        QString source; // shares the cell's buffer, which keeps the buffer unchanged
+        QString source;       // shares the cell's buffer, which keeps the buffer unchanged
+        QByteArray utf8Owner; // or shares the buffer of a pending cell's bytes
+        qsizetype sourceSize = 0;
         QByteArray text;
     };
-    QHash<const QChar*, Entry> m_entries;
+    QByteArrayView entryFor(const void* key, Entry&& made);
+    QHash<const void*, Entry> m_entries;
     QByteArray m_scratch; // for strings whose buffer is not shared data (literals, raw data)
 };
 

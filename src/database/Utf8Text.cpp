@@ -13,6 +13,9 @@
 #define LYRAVOX_UTF8_BLOCKS 1
 #include <tmmintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -254,4 +257,160 @@ QString utf8ToString(QByteArrayView bytes) {
     }
 #endif
     return QString::fromUtf8(bytes);
+}
+
+namespace {
+
+// The length of the plain UTF-8 sequence at `p` (before `end`), or 0 when it is not one (see
+// isPlainUtf8).
+qsizetype plainSequence(const uchar* p, const uchar* end) {
+    const unsigned b0 = p[0];
+    if (b0 < 0x80)
+        return 1;
+    const qsizetype left = end - p;
+    const auto continuation = [](unsigned b) { return (b & 0xC0) == 0x80; };
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return left >= 2 && continuation(p[1]) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (left < 3)
+            return 0;
+        const unsigned b1 = p[1];
+        const unsigned low = b0 == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        const unsigned high = b0 == 0xED ? 0x9F : 0xBF; // no surrogates
+        if (b1 < low || b1 > high || !continuation(p[2]))
+            return 0;
+        const unsigned cp = ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (p[2] & 0x3F);
+        const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+        return nonCharacter ? 0 : 3;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        if (left < 4)
+            return 0;
+        const unsigned b1 = p[1];
+        const unsigned low = b0 == 0xF0 ? 0x90 : 0x80;  // no overlong forms
+        const unsigned high = b0 == 0xF4 ? 0x8F : 0xBF; // nothing beyond U+10FFFF
+        if (b1 < low || b1 > high || !continuation(p[2]) || !continuation(p[3]))
+            return 0;
+        const unsigned cp =
+            ((b0 & 0x07) << 18) | ((b1 & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+        return (cp & 0xFFFE) == 0xFFFE ? 0 : 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+namespace {
+
+// Checks sequences one by one from `*p` until at least `until`, advancing `*p`; false at the
+// first sequence that is not plain.
+bool plainSequencesUpTo(const uchar** p, const uchar* until, const uchar* end) {
+    while (*p < until) {
+        const qsizetype length = plainSequence(*p, end);
+        if (length == 0)
+            return false;
+        *p += length;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isPlainUtf8(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = p + bytes.size();
+    // Whether the byte before `p` is a lead whose second byte is at `p`.
+    quint64 carry = 0;
+#if defined(__SSE2__)
+    // Sixty-four bytes at a time while they hold only ASCII and two-byte sequences, without a
+    // branch on the bytes: a bit per byte for continuations, leads and bytes of longer or
+    // overlong sequences; every continuation must follow a lead and every lead be followed by
+    // one. A block holding anything else is checked sequence by sequence.
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 64) {
+        quint64 high = 0;
+        quint64 continuations = 0;
+        quint64 bad = 0;
+        for (int k = 0; k < 4; ++k) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            const __m128i continuation = _mm_cmpeq_epi8(
+                _mm_and_si128(block, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
+            const __m128i upToTwoBytes =
+                _mm_cmpeq_epi8(_mm_subs_epu8(block, _mm_set1_epi8(char(0xDF))), zero);
+            const __m128i overlongLead = _mm_cmpeq_epi8(
+                _mm_and_si128(block, _mm_set1_epi8(char(0xFE))), _mm_set1_epi8(char(0xC0)));
+            high |= quint64(unsigned(_mm_movemask_epi8(block))) << (16 * k);
+            continuations |= quint64(unsigned(_mm_movemask_epi8(continuation))) << (16 * k);
+            bad |= quint64(unsigned(_mm_movemask_epi8(overlongLead)) |
+                           (~unsigned(_mm_movemask_epi8(upToTwoBytes)) & 0xFFFF))
+                   << (16 * k);
+        }
+        const quint64 leads = high & ~continuations;
+        if ((bad | (continuations ^ ((leads << 1) | carry))) != 0) {
+            const uchar* const next = p + 64;
+            p -= carry;
+            if (!plainSequencesUpTo(&p, next, end))
+                return false;
+            carry = 0;
+            continue;
+        }
+        carry = leads >> 63;
+        p += 64;
+    }
+#endif
+    p -= carry;
+    return plainSequencesUpTo(&p, end, end);
+}
+
+bool isAscii(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = p + bytes.size();
+#if defined(__SSE2__)
+    for (; end - p >= 16; p += 16) {
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) != 0)
+            return false;
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+qsizetype utf16Length(QByteArrayView bytes) {
+    // One unit per byte that starts a sequence, two for four-byte sequences.
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const uchar* const end = p + bytes.size();
+    qsizetype units = 0;
+#if defined(__SSE2__)
+    // Continuations and four-byte leads are counted per byte lane (a compare gives -1 where it
+    // holds), the lanes summed every 255 blocks at most, before a lane could overflow.
+    const __m128i zero = _mm_setzero_si128();
+    while (end - p >= 16) {
+        const qsizetype blocks = qMin<qsizetype>((end - p) / 16, 255);
+        __m128i continuations = zero;
+        __m128i fourByteLeads = zero;
+        for (qsizetype i = 0; i < blocks; ++i, p += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            continuations = _mm_sub_epi8(
+                continuations, _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(char(0xC0))),
+                                              _mm_set1_epi8(char(0x80))));
+            fourByteLeads = _mm_sub_epi8(
+                fourByteLeads, _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(char(0xF8))),
+                                              _mm_set1_epi8(char(0xF0))));
+        }
+        const auto laneSum = [&zero](__m128i counts) {
+            const __m128i sums = _mm_sad_epu8(counts, zero);
+            return qsizetype(_mm_cvtsi128_si32(sums)) +
+                   qsizetype(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+        };
+        units += 16 * blocks - laneSum(continuations) + laneSum(fourByteLeads);
+    }
+#endif
+    for (; p < end; ++p)
+        units += ((*p & 0xC0) != 0x80) + ((*p & 0xF8) == 0xF0);
+    return units;
 }

@@ -266,3 +266,35 @@ TEST(SongSearchTextsTest, TextsNoLongerInTheTableAreDropped) {
 }
 
 } // namespace
+
+// A pending song text is folded straight from its UTF-8; the bytes are exactly those folded from
+// the decoded text.
+TEST(SongSearchTextsTest, FoldingFromUtf8GivesTheBytesOfFoldingTheDecodedText) {
+    const QStringList texts = {
+        QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy, ŽLUŤOUČKÝ KŮŇ"),
+        QStringLiteral("[Ami]Sloka [C]první\r\n[G7/H]druhý] řádek [neuzavřená"),
+        QStringLiteral("😀 a 𝐀𝐁 (surrogate pairs) 𐐀𐐨 Deseret"),
+        QStringLiteral("Straße ß ẞ Œuvre ǅungla ΣΊΣΥΦΟΣ σίσυφος ς K Kelvin K ſ İ ı"),
+        QStringLiteral("漢字とかな ߿ ࠀ ￼ \u00A0 \u0130"),
+        QString(QChar(0x17F)) + QChar(0x180) + QChar(0x7FF) + QChar(0x800),
+        QStringLiteral("]]][[[ ][ x"),
+        QStringLiteral("ASCII only, longer than sixteen bytes"),
+        QString(),
+    };
+    QByteArray fromUtf16;
+    QByteArray fromUtf8;
+    for (const QString& text : texts) {
+        SongSearch::searchTextOf(text, fromUtf16);
+        SongSearch::searchTextOfUtf8(text.toUtf8(), fromUtf8);
+        EXPECT_EQ(fromUtf8.toHex(' '), fromUtf16.toHex(' ')) << qPrintable(text);
+    }
+    // Every code point of one and two bytes, and a sample of longer ones, on its own.
+    for (char32_t c = 1; c < 0x11000; c += c < 0x800 ? 1 : 7) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString text = QString::fromUcs4(&c, 1);
+        SongSearch::searchTextOf(text, fromUtf16);
+        SongSearch::searchTextOfUtf8(text.toUtf8(), fromUtf8);
+        ASSERT_EQ(fromUtf8, fromUtf16) << "U+" << std::hex << unsigned(c);
+    }
+}

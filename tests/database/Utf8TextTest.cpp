@@ -1,15 +1,38 @@
 #include "database/Utf8Text.h"
 
+#include <QList>
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
 namespace {
 
+// Whether Qt reads `bytes` without a fault into a text without noncharacters that it writes
+// back into the same bytes (a leading byte-order mark is dropped, so it is not).
+bool plainForQt(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.toUtf8() != bytes)
+        return false;
+    const QList<uint> codePoints = text.toUcs4();
+    return std::none_of(codePoints.begin(), codePoints.end(),
+                        [](uint c) { return QChar::isNonCharacter(c); });
+}
+
 void expectSameAsQt(const QByteArray& bytes) {
     const QString expected = QString::fromUtf8(bytes);
     const QString decoded = utf8ToString(bytes);
     ASSERT_EQ(decoded, expected) << "input " << bytes.toHex(' ').constData();
+    const bool plain = isPlainUtf8(bytes);
+    ASSERT_EQ(plain, plainForQt(bytes)) << "input " << bytes.toHex(' ').constData();
+    if (plain) {
+        ASSERT_EQ(utf16Length(bytes), expected.size()) << "input " << bytes.toHex(' ').constData();
+    }
+    ASSERT_EQ(isAscii(bytes),
+              std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        << "input " << bytes.toHex(' ').constData();
 }
 
 } // namespace
@@ -33,6 +56,9 @@ TEST(Utf8Text, MatchesQtOnTypicalAndMalformedText) {
         "\xF5\x80\x80\x80 \xFF \xFE", // bytes that never start a sequence
         "\x80 lone continuation",
         "\xC3\x28 bad continuation",
+        "\xEF\xB7\x90 \xF4\x8F\xBF\xBF",              // noncharacters U+FDD0, U+10FFFF
+        "\xED\x9F\xBF \xEE\x80\x80 \xF4\x8F\xBF\xBD", // the last before and first after
+        "a long run of ASCII before \xC5\x99\xC3\xA1 letters that cross a block \xC5",
     };
     for (const QByteArray& bytes : cases)
         expectSameAsQt(bytes);
@@ -60,12 +86,13 @@ TEST(Utf8Text, MatchesQtOnRandomText) {
                                  "[Ami]",
                                  "sixteen byte run",
                                  "\xE6\xBC\xA2",
-                                 "\xF0\x9F\x98\x80"};
+                                 "\xF0\x9F\x98\x80",
+                                 "\xEF\xBF\xBF"};
     for (int round = 0; round < 20000; ++round) {
         const bool onlyShortSequences = round % 2 == 0;
         const size_t kinds = onlyShortSequences ? 7 : std::size(pieces);
         QByteArray bytes;
-        const int length = int(random() % 80); // long enough for the 16-byte blocks
+        const int length = int(random() % 160); // long enough for several 64-byte blocks
         for (int i = 0; i < length; ++i) {
             if (!onlyShortSequences && random() % 16 == 0)
                 bytes += char(random() % 256);
