@@ -105,6 +105,31 @@ TEST_F(XmlMenuTest, ExportAndImportBackAppendsTheSongsWithNewIds) {
     window->database().ZalohovanaDB();
 }
 
+// The import opened for the phone application lists its ".akly" files at once; both commands
+// can read both kinds.
+TEST_F(XmlMenuTest, EachImportCommandListsItsOwnFilesFirst) {
+    const struct {
+        const char* action;
+        const char* filter;
+    } commands[] = {
+        {"Pisne_ImportXML", "*.xml|*.xml|*.akly|*.akly"},
+        {"Pisne_ImportXML_Android", "*.akly|*.akly|*.xml|*.xml"},
+        {"Pisne_ImportXML", "*.xml|*.xml|*.akly|*.akly"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.action);
+        dialogs.fileRequests.clear();
+        whenOpen<TForm35>([&](TForm35& import) {
+            QTest::mouseClick(import.Button6, Qt::LeftButton); // the chooser is cancelled
+            import.Button1->click();
+        });
+        window->action(command.action)->trigger();
+        ASSERT_EQ(dialogs.fileRequests.size(), 1);
+        EXPECT_EQ(dialogs.fileRequests.last().filter, command.filter);
+        EXPECT_EQ(dialogs.fileRequests.last().directory, folder.path("XML"));
+    }
+}
+
 TEST_F(XmlMenuTest, TextExportsWriteTheSelectedSongs) {
     window->AdvStringGrid1->selectGridRow(1, true);
     window->AdvStringGrid1->selectGridRow(2, false);
