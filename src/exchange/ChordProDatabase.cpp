@@ -22,6 +22,10 @@ ChordProSong songOfRow(const StringTable& table, int row) {
     return song;
 }
 
+QString requiredField(const QString& value) {
+    return value.trimmed().isEmpty() ? QStringLiteral("?") : value;
+}
+
 int appendSongs(StringTable& table, const QList<ChordProSong>& songs) {
     if (table.rowCount() == 0 || table.columnCount() < SongColumnCount)
         table.resize(qMax(table.columnCount(), SongColumnCount), qMax(table.rowCount(), 1));
@@ -34,8 +38,9 @@ int appendSongs(StringTable& table, const QList<ChordProSong>& songs) {
             table.setCell(column(c), row, text);
         };
         set(SongColumn::Id, QString::number(++id));
-        set(SongColumn::Name, song.name);
-        set(SongColumn::Artist, song.artist);
+        set(SongColumn::Name, requiredField(song.name));
+        set(SongColumn::Artist, requiredField(song.artist));
+        set(SongColumn::List, QString::fromLatin1(ImportedSongList));
         set(SongColumn::Note, song.note);
         set(SongColumn::Tempo, song.tempo.isEmpty() ? QStringLiteral("100") : song.tempo);
         set(SongColumn::DB, song.text);

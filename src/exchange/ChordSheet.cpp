@@ -1,6 +1,7 @@
 #include "exchange/ChordSheet.h"
 
 #include "database/SongDatabase.h"
+#include "exchange/ChordProDatabase.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -236,9 +237,9 @@ Song readSong(const QString& sheet, const QString& fallbackName) {
 
 QStringList songRecord(const Song& song) {
     QStringList row(SongColumnCount);
-    row[column(SongColumn::Name)] = song.name;
-    row[column(SongColumn::Artist)] = song.artist;
-    row[column(SongColumn::List)] = "1";
+    row[column(SongColumn::Name)] = ChordProDatabase::requiredField(song.name);
+    row[column(SongColumn::Artist)] = ChordProDatabase::requiredField(song.artist);
+    row[column(SongColumn::List)] = QString::fromLatin1(ChordProDatabase::ImportedSongList);
     row[column(SongColumn::Tempo)] = "100";
     row[column(SongColumn::DB)] = song.text;
     row[column(SongColumn::Capo)] = "0";

@@ -19,6 +19,14 @@ namespace OpenLyrics {
 namespace {
 
 const QString Namespace = QStringLiteral("http://openlyrics.info/namespace/2009/song");
+// The verse kind "other", written for a text block that has no label and read as no label.
+const QString UnlabelledVerse = QStringLiteral("o");
+
+// Whether a verse name is an "other" verse ("o", "o1", "o2"...).
+bool isUnlabelled(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^o[0-9]*$"));
+    return pattern.match(name).hasMatch();
+}
 
 // The label of a verse name: "v1" -> "1", "c" -> "R", "c2" -> "R2", "b" -> "B", "p1" -> "P1",
 // "e" -> "E"; other names as written.
@@ -137,16 +145,24 @@ QString readLines(QXmlStreamReader& reader, const ChordProNaming& naming) {
         case QXmlStreamReader::EndElement:
             --depth;
             break;
-        case QXmlStreamReader::Characters:
-            lines.text += collapsed(ChordProText::lyricsToSongText(reader.text().toString()));
+        case QXmlStreamReader::Characters: {
+            // Line breaks in the character data are layout of the file, not of the song (only
+            // `br` breaks a line); white space is collapsed over the whole line afterwards, so
+            // that the blank between two chords or after a chord survives.
+            QString piece = ChordProText::lyricsToSongText(reader.text().toString());
+            for (QChar& c : piece)
+                if (c.isSpace())
+                    c = u' ';
+            lines.text += piece;
             break;
+        }
         default:
             break;
         }
     }
     QStringList result;
     for (const QString& line : lines.text.split(u'\n'))
-        result.append(line.trimmed());
+        result.append(collapsed(line).trimmed());
     return result.join(u'\n');
 }
 
@@ -195,14 +211,17 @@ QList<Verse> versesOf(const QString& text) {
         }
         const QString shown = ChordProText::plainLyrics(line, &inHidden).trimmed();
         if (shown.isEmpty() && !line.contains(u'[')) {
-            if (!current.lines.isEmpty())
+            // Only a blank line ends a verse; a line that holds nothing to show (hidden text, a
+            // tag of its own) is left out without splitting its verse.
+            if (line.trimmed().isEmpty() && !current.lines.isEmpty())
                 close();
             continue;
         }
         current.lines.append(shown);
     }
     close();
-    // Verses without a label are numbered after the labelled ones' names.
+    // Verses without a label are "other" verses ("o1", "o2"...): a verse number would give them
+    // a label they never had when the file is read back.
     QSet<QString> used;
     for (const Verse& verse : verses)
         used.insert(verse.name);
@@ -210,7 +229,7 @@ QList<Verse> versesOf(const QString& text) {
         if (!verse.name.isEmpty())
             continue;
         do
-            verse.name = "v" + QString::number(++unnamed);
+            verse.name = UnlabelledVerse + QString::number(++unnamed);
         while (used.contains(verse.name));
         used.insert(verse.name);
     }
@@ -334,7 +353,7 @@ std::optional<ChordProSong> read(const QByteArray& bytes, const ChordProNaming& 
                     reader.skipCurrentElement();
             }
             QString verse = parts.join(u'\n');
-            if (!verseName.isEmpty())
+            if (!verseName.isEmpty() && !isUnlabelled(verseName))
                 verse.prepend("<Label:" + ChordProText::tagContent(labelOfVerse(verseName)) + ">");
             verses.append(verse);
         }

@@ -7,6 +7,7 @@
 #include "exchange/ui/ExportImportWindow.h"
 #include "exchange/ui/XmlImportWindow.h"
 #include "platform/StringTable.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +107,31 @@ TEST_F(XmlMenuTest, ExportAndImportBackAppendsTheSongsWithNewIds) {
     window->database().ZalohovanaDB();
 }
 
+// The import opened for the phone application lists its ".akly" files at once; both commands
+// can read both kinds.
+TEST_F(XmlMenuTest, EachImportCommandListsItsOwnFilesFirst) {
+    const struct {
+        const char* action;
+        const char* filter;
+    } commands[] = {
+        {"Pisne_ImportXML", "*.xml|*.xml|*.akly|*.akly"},
+        {"Pisne_ImportXML_Android", "*.akly|*.akly|*.xml|*.xml"},
+        {"Pisne_ImportXML", "*.xml|*.xml|*.akly|*.akly"},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.action);
+        dialogs.fileRequests.clear();
+        whenOpen<TForm35>([&](TForm35& import) {
+            QTest::mouseClick(import.Button6, Qt::LeftButton); // the chooser is cancelled
+            import.Button1->click();
+        });
+        window->action(command.action)->trigger();
+        ASSERT_EQ(dialogs.fileRequests.size(), 1);
+        EXPECT_EQ(dialogs.fileRequests.last().filter, command.filter);
+        EXPECT_EQ(dialogs.fileRequests.last().directory, folder.path("XML"));
+    }
+}
+
 TEST_F(XmlMenuTest, TextExportsWriteTheSelectedSongs) {
     window->AdvStringGrid1->selectGridRow(1, true);
     window->AdvStringGrid1->selectGridRow(2, false);
@@ -128,6 +155,50 @@ TEST_F(XmlMenuTest, TextExportsWriteTheSelectedSongs) {
     window->action("Database_Export_Seznam_Pisni")->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
         "1. " + songs().cell(column(SongColumn::Name), 1) + "\n"));
+}
+
+// The song list export's question has two choices and no "Cancel": Escape (as the window's close
+// button) closes it with neither, in the real question box.
+TEST_F(XmlMenuTest, SongListQuestionClosesWithNeitherChoice) {
+    QtDialogs qt;
+    Dialogs::install(&qt);
+    QApplication::clipboard()->setText("before");
+    QString caption;
+    QStringList buttons;
+    bool escaped = false, stuck = false;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        if (escaped) { // still open after Escape (or a message after a choice): close it
+            stuck = true;
+            box->done(0);
+            return;
+        }
+        caption = box->windowTitle();
+        for (QAbstractButton* b : box->buttons())
+            if (b->isVisible())
+                buttons << b->text();
+        saveScreenshot(box, "song-list-question-english");
+        escaped = true;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    probe.start();
+    window->action("Database_Export_Seznam_Pisni")->trigger();
+    probe.stop();
+    Dialogs::install(&dialogs);
+    EXPECT_TRUE(escaped);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(caption, NM(100001314));
+    buttons.sort();
+    QStringList choices{NM(100000232), NM(100000540)};
+    choices.sort();
+    EXPECT_EQ(buttons, choices);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+    EXPECT_TRUE(QDir(folder.path("TXT")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(XmlMenuTest, ExportImportSortShowsEverySongAndPasteTakesAChordSheet) {

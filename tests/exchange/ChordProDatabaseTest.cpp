@@ -1,7 +1,9 @@
 // Imported songs appended to the song table as new songs.
 #include "exchange/ChordProDatabase.h"
+#include "exchange/ChordSheet.h"
 
 #include "database/PlaylistId.h"
+#include "database/SongDialogCheck.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 
@@ -22,7 +24,8 @@ TEST(ChordProDatabase, AppendedSongsGetNewIdsAndTheDefaultsOfANewSong) {
     withFields.capo = "2";
     withFields.tonality = "G";
     withFields.text = "\r\n[C]a";
-    ChordProSong bare;
+    withFields.artist = "X";
+    ChordProSong bare; // a file without an artist
     bare.name = "B";
     const int first = ChordProDatabase::appendSongs(table, {withFields, bare});
     setPlaylistIdSource({});
@@ -37,13 +40,38 @@ TEST(ChordProDatabase, AppendedSongsGetNewIdsAndTheDefaultsOfANewSong) {
     EXPECT_EQ(cell(SongColumn::DB, 3), "\r\n[C]a");
     EXPECT_EQ(cell(SongColumn::Tempo, 4), "100");
     EXPECT_EQ(cell(SongColumn::Capo, 4), "0");
+    EXPECT_EQ(cell(SongColumn::Artist, 3), "X");
+    EXPECT_EQ(cell(SongColumn::Artist, 4), "?");
     for (int row : {3, 4}) {
+        EXPECT_EQ(cell(SongColumn::List, row), "1");
         EXPECT_EQ(cell(SongColumn::Evaluation, row), "0");
         EXPECT_EQ(cell(SongColumn::Sloupce, row), "0");
         EXPECT_EQ(cell(SongColumn::Vzhled, row), "");
     }
     EXPECT_EQ(cell(SongColumn::IDPlayList, 3), "000000001_2026_01_02_03_04_05_006");
     EXPECT_EQ(cell(SongColumn::IDPlayList, 4), "000000002_2026_01_02_03_04_05_006");
+}
+
+// An imported song meets the rules of the song properties dialog (a name, an artist and a list),
+// whatever its file left out, so that saving its properties is not refused.
+TEST(ChordProDatabase, ImportedSongsPassTheSongDialogCheck) {
+    ChordProSong blank;
+    blank.name = "  ";
+    ChordSheet::Song sheet;
+    sheet.text = "[C]la\r\n";
+    StringTable table(SongColumnCount, 1);
+    ChordProDatabase::appendSongs(table, {blank});
+    const QStringList sheetRow = ChordSheet::songRecord(sheet);
+    table.insertRow(2);
+    for (int c = 0; c < SongColumnCount; ++c)
+        table.setCell(c, 2, sheetRow.value(c));
+    for (int row : {1, 2}) {
+        const SongFields fields = SongFields::ofRow(table, row);
+        EXPECT_EQ(fields[SongColumn::Name], "?") << row;
+        EXPECT_EQ(fields[SongColumn::Artist], "?") << row;
+        EXPECT_EQ(fields[SongColumn::List], "1") << row;
+        EXPECT_TRUE(SongDialog::check(fields, fields, false).accepted()) << row;
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -242,6 +243,32 @@ TEST_P(ExchangeWindows, MovingEverythingLeavesTheHeaderAndClosingSaysSo) {
     EXPECT_TRUE(dialogs.texts().contains(NM(100001147)));
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(host.replaced.rowCount(), 0);
+}
+
+// A table sorted by a header click is changed: closing asks before its new order is dropped,
+// and "Yes" writes the sorted songs into the song list.
+TEST_P(ExchangeWindows, SortingByAHeaderClickIsKeptAtClosing) {
+    TForm7 window(host);
+    window.activate();
+    window.show();
+    QHeaderView* header = window.AdvStringGrid2->horizontalHeader();
+    const int name = column(SongColumn::Name);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(name) + 5, header->height() / 2));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(name) + 5, header->height() / 2));
+    ASSERT_EQ(window.AdvStringGrid2->stringModel()->cell(name, 1), "Gama"); // descending
+    EXPECT_TRUE(window.leftChanged());
+    EXPECT_FALSE(window.rightChanged()); // its table holds no songs to sort
+    dialogs.answers.enqueue(MsgResult::Yes); // write the changes?
+    dialogs.answers.enqueue(MsgResult::Yes); // replace the song list?
+    window.close();
+    EXPECT_TRUE(dialogs.texts().contains(NM(100001146)));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    ASSERT_EQ(host.replaced.rowCount(), 6);
+    EXPECT_EQ(host.replaced.cell(name, 1), "Gama");
+    EXPECT_EQ(host.replaced.cell(name, 5), "Alfa");
+    EXPECT_EQ(host.replaced.cell(0, 1), "1"); // renumbered in the new order
 }
 
 TEST_P(ExchangeWindows, ExportImportSortTakesTheProgramColoursAndUpgradesOldFiles) {

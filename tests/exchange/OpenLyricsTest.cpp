@@ -81,7 +81,7 @@ TEST(OpenLyrics, WrittenSongsComeBackWithTheirChordNames) {
     EXPECT_TRUE(text.contains("<chord name=\"B7\"/>")); // English names: H7 -> B7
     EXPECT_TRUE(text.contains("<chord name=\"Bb\"/>"));
     EXPECT_TRUE(text.contains("<verse name=\"c\">"));
-    EXPECT_TRUE(text.contains("<verse name=\"v2\">"));
+    EXPECT_TRUE(text.contains("<verse name=\"o1\">")); // the block without a label
     EXPECT_TRUE(text.contains("<tempo type=\"bpm\">120</tempo>"));
     EXPECT_FALSE(text.contains("skryt"));
     QString error;
@@ -94,11 +94,54 @@ TEST(OpenLyrics, WrittenSongsComeBackWithTheirChordNames) {
     // The B natural "H" survives through its English name; a B flat comes back as "Bb", a
     // note's text stays as lyrics.
     EXPECT_EQ(back->text, "<Label:1>[Am]Ahoj [H7]světe\r\ntiše[Bb]dál\r\n\r\n"
-                          "<Label:R>[C/H]refrén\r\n\r\n<Label:2>bez [Eb]jména\r\n")
+                          "<Label:R>[C/H]refrén\r\n\r\nbez [Eb]jména\r\n")
         << back->text.toStdString();
     ChordProNaming keep = naming;
     keep.keepNames = true;
     EXPECT_TRUE(OpenLyrics::write(song, keep).text().contains("<chord name=\"H7\"/>"));
+}
+
+// Song texts that come back from an OpenLyrics file as they were written: blanks between and
+// after chords, blocks without a label (which must not gain one), a line of hidden text inside a
+// verse.
+TEST(OpenLyrics, SongTextsSurviveTheRoundTrip) {
+    const struct {
+        const char* written;
+        const char* readBack;
+    } cases[] = {
+        {"<Label:S>[E7] [A7] [E7] [E7]\r\n", "<Label:S>[E7] [A7] [E7] [E7]\r\n"},
+        {"<Label:1>[C] Ráno [Ami] šero\r\n", "<Label:1>[C] Ráno [Ami] šero\r\n"},
+        {"Intro bez návěští\r\ne|--0--|\r\n\r\n<Label:1>[G]sloka\r\n",
+         "Intro bez návěští\r\ne|--0--|\r\n\r\n<Label:1>[G]sloka\r\n"},
+        {"<Label:1>[G]první\r\n<Hide:poznámka>\r\n[D]druhá\r\n",
+         "<Label:1>[G]první\r\n[D]druhá\r\n"},
+        {"<Label:1>a\r\n\r\nb\r\n\r\nc\r\n", "<Label:1>a\r\n\r\nb\r\n\r\nc\r\n"},
+    };
+    for (const auto& c : cases) {
+        ChordProSong song;
+        song.name = "Píseň";
+        song.text = QString::fromUtf8(c.written);
+        const XmlWriter document = OpenLyrics::write(song, german());
+        QString error;
+        const auto back = OpenLyrics::read(document.toUtf8(), german(), &error);
+        ASSERT_TRUE(back) << error.toStdString();
+        EXPECT_EQ(back->text.toStdString(), std::string(c.readBack))
+            << c.written << "\n" << document.text().toStdString();
+    }
+}
+
+// White space in a foreign file: line breaks and indentation of the file are no line breaks of
+// the song; the blank between two chords stays one blank.
+TEST(OpenLyrics, FileLayoutIsNoSongLayout) {
+    const QByteArray file = "<song xmlns=\"http://openlyrics.info/namespace/2009/song\">"
+                            "<properties><titles><title>T</title></titles></properties><lyrics>"
+                            "<verse name=\"v1\"><lines>\n   <chord name=\"C\"/>   <chord name=\"G\"/>"
+                            "<br/>\n   <chord name=\"Am\"/> la   la\n   la\n</lines></verse>"
+                            "<verse name=\"o2\"><lines>konec</lines></verse></lyrics></song>";
+    QString error;
+    const auto song = OpenLyrics::read(file, {}, &error);
+    ASSERT_TRUE(song) << error.toStdString();
+    EXPECT_EQ(song->text.toStdString(), "<Label:1>[C] [G]\r\n[Am] la la la\r\n\r\nkonec\r\n");
 }
 
 } // namespace

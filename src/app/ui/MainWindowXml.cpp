@@ -95,7 +95,7 @@ void TForm1::wireXml() {
     wire("Pisne_ExportXML_BezTagu", [exchange] { exchange->ExportXML(true, false); });
     wire("Pisne_ExportXML_Android", [exchange] { exchange->exportForMobile(); });
     wire("Pisne_ImportXML", [exchange] { exchange->OtevritImportXML(); });
-    wire("Pisne_ImportXML_Android", [exchange] { exchange->OtevritImportXML(); });
+    wire("Pisne_ImportXML_Android", [exchange] { exchange->OtevritImportXML(true); });
     wire("Pisne_Export_TXT", [exchange] { exchange->ExportTXT(); });
     wire("Pisne_Export_TXT_Vybrane", [exchange] { exchange->ExportVybranychTXT(); });
     wire("Database_Export_Seznam_Pisni", [exchange] { exchange->ExportSeznamPisni(false); });

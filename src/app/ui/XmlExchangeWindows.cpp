@@ -149,11 +149,11 @@ void XmlExchangeWindows::exportForMobile() {
         ExportXML(false, true);
 }
 
-void XmlExchangeWindows::OtevritImportXML() {
+void XmlExchangeWindows::OtevritImportXML(bool mobile) {
     if (refusedWhileRunning())
         return;
     m_host.stopScrollingAndKaraoke();
-    importWindow().OtevritImportXML();
+    importWindow().OtevritImportXML(mobile);
 }
 
 void XmlExchangeWindows::ExportTXT() {

@@ -57,7 +57,8 @@ public:
     // The commands of the songs and database menus.
     void ExportXML(bool stripTags, bool mobile);
     void exportForMobile();
-    void OtevritImportXML();
+    // `mobile`: opened by the phone application's import, whose ".akly" files are listed first.
+    void OtevritImportXML(bool mobile = false);
     void ExportTXT();
     void ExportVybranychTXT();
     void ExportSeznamPisni(bool selectedOnly);

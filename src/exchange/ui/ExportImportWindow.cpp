@@ -180,6 +180,12 @@ TForm7::TForm7(ExportImportHost& host, QWidget* parent) : QDialog(parent), m_hos
         AdvStringGrid2->setSelectWithoutCtrl(on);
         AdvStringGrid3->setSelectWithoutCtrl(on);
     });
+    // Sorting is a change like copying: closing then asks before the new order is dropped.
+    for (const Side side : {Side::Left, Side::Right})
+        connect(grid(side)->stringModel(), &StringTableModel::sortedByColumn, this, [this, side] {
+            if (grid(side)->stringModel()->gridRowCount() > 2)
+                changed(side) = true;
+        });
 }
 
 void TForm7::activate() {

@@ -151,7 +151,8 @@ TForm35::~TForm35() {
         m_worker->wait();
 }
 
-int TForm35::OtevritImportXML() {
+int TForm35::OtevritImportXML(bool mobile) {
+    m_mobileFirst = mobile;
     const QStringList remembered{Edit5->text(), Edit1->text(), Edit2->text(), Edit3->text(),
                                  Edit7->text()};
     const bool check = CheckBox1->isChecked();
@@ -252,7 +253,9 @@ void TForm35::ImportXML(bool fromWeb) {
     FileDialogRequest request;
     request.caption = NM(XmlSongTexts::ImportTitle);
     request.directory = ProgramFolder::path("XML");
-    request.filter = "*.xml|*.xml|*.akly|*.akly";
+    // Both kinds can be read; the kind of the command that opened the window is listed first,
+    // so that its files are shown at once.
+    request.filter = m_mobileFirst ? "*.akly|*.akly|*.xml|*.xml" : "*.xml|*.xml|*.akly|*.akly";
     const QString path = Dialogs::instance().openFileName(request);
     if (path.isEmpty())
         return;

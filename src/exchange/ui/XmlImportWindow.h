@@ -39,8 +39,9 @@ public:
     ~TForm35() override;
 
     // `OtevritImportXML`: shows the window modally; unless it is closed with "OK" the element
-    // names, the web address and the check box get back the values they had before.
-    int OtevritImportXML();
+    // names, the web address and the check box get back the values they had before. Opened for
+    // the phone application's files (`mobile`), the file chooser shows ".akly" files first.
+    int OtevritImportXML(bool mobile = false);
 
     // `ImportXML`: from a file chosen in the open dialog, or from the web address.
     void ImportXML(bool fromWeb);
@@ -95,6 +96,7 @@ private:
     QString m_settingsFile;
     XmlImportHost& m_host;
     bool m_importing = false;
+    bool m_mobileFirst = false;
     std::atomic_bool m_abort = false;
     QThread* m_worker = nullptr;
     std::shared_ptr<XmlImportResult> m_result;

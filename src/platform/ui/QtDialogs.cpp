@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +97,17 @@ MsgResult QtDialogs::question(const MessageRequest& request) {
         pressed.insert(button, b);
         if (resultOf(b) == request.defaultResult)
             box.setDefaultButton(button);
+    }
+    // A question whose buttons are all choices (none of them "No" or "Cancel") still closes by
+    // Escape or the window's close button, with no answer: a hidden button takes those.
+    const bool hasRefusal = std::any_of(pressed.keyBegin(), pressed.keyEnd(), [&box](auto* b) {
+        const QMessageBox::ButtonRole role = box.buttonRole(b);
+        return role == QMessageBox::RejectRole || role == QMessageBox::NoRole;
+    });
+    if (pressed.size() > 1 && !hasRefusal) {
+        QPushButton* close = box.addButton(QMessageBox::Cancel);
+        close->hide();
+        box.setEscapeButton(close);
     }
     if (request.position)
         box.move(*request.position);
