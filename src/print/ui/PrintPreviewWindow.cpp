@@ -653,6 +653,7 @@ void TForm11::setEditMode(bool on) {
         RxRichEdit3->setDocument(&document);
         document.setDefaultFont(font);
         RxRichEdit3->moveCursor(QTextCursor::Start);
+        EditBar->refreshCommands();
         PrintPreview1->hide();
         RxRichEdit3->show();
         EditBar->show();
