@@ -57,7 +57,11 @@ QString qtNameFilter(const QString& delphiFilter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(u';', u' ');
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        // A description that already shows its patterns, "PDF (*.pdf)", keeps them once.
+        const QString shown = QStringLiteral("(%1)").arg(patterns);
+        filters << (parts[i].trimmed().endsWith(shown)
+                        ? parts[i].trimmed()
+                        : QStringLiteral("%1 %2").arg(parts[i], shown));
     }
     return filters.join(QStringLiteral(";;"));
 }

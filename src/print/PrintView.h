@@ -15,5 +15,8 @@ struct PreviewSettings;
 BookLayout printViewLayout(const Look& look, const PreviewSettings& preview);
 
 // The song's pages; `noRoom` is set (and no page made) when the margins, header and footer
-// leave no room for text.
-Pagination printViewPages(const QTextDocument& song, const BookLayout& layout);
+// leave no room for text. `pageBreakLines` are the lines (block numbers) where the song text
+// had "---NewPage---": the screen shows no break there, the print view starts a new page, as
+// the song book does.
+Pagination printViewPages(const QTextDocument& song, const BookLayout& layout,
+                          const QList<int>& pageBreakLines = {});

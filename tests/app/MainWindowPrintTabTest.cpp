@@ -230,3 +230,30 @@ TEST_F(PrintTab, PagesFollowTheSongAndTheLookAndAreEmptyWithoutRoomForText) {
               "The margins, header and footer leave no room for text on the page.");
     EXPECT_EQ(window->statusColor(), DatabaseView::StatusColor::Red);
 }
+
+// "---NewPage---" shows no break on screen, but the print view, the song's PDF export and the
+// song book start a new page there, all with the same pages.
+TEST_F(PrintTab, ASongsPageBreakStartsANewPageInThePrintViewAndItsPdf) {
+    startIn("English");
+    StringTable table = window->songTable();
+    table.setCell(column(SongColumn::DB), 2,
+                  "[C]Before the break\r\n---NewPage---\r\n[G]After the break");
+    table.setCell(column(SongColumn::Vzhled), 2, QString());
+    window->setSongTable(table);
+    window->action("Database_Ulozit")->trigger();
+    window->AdvStringGrid1->selectGridRow(2, true);
+    clickTab();
+    ASSERT_EQ(tab->pageCount(), 2);
+    EXPECT_TRUE(pdfText(1).contains("Before the break")) << pdfText(1).toStdString();
+    EXPECT_FALSE(pdfText(1).contains("After the break"));
+    EXPECT_TRUE(pdfText(2).contains("After the break")) << pdfText(2).toStdString();
+    EXPECT_EQ(cliPages(id(2)), 2);
+    // The screen shows neither the marker nor a break.
+    EXPECT_FALSE(window->RxRichEdit1->toPlainText().contains("NewPage"));
+
+    const QString pdf = out.filePath("song.pdf");
+    dialogs.fileNames.enqueue(pdf);
+    window->action("Pisne_Export_PDF")->trigger();
+    EXPECT_EQ(pdfPageCount(pdf), 2);
+    EXPECT_TRUE(pdfPageText(pdf, 2).contains("After the break"));
+}

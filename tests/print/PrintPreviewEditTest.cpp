@@ -6,6 +6,7 @@
 #include "print/EditMarkers.h"
 #include "print/PageExport.h"
 #include "print/PageFile.h"
+#include "print/Paginator.h"
 #include "print/PrintJob.h"
 #include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
@@ -19,7 +20,6 @@
 #include "support/Screenshot.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
-#include "print/Paginator.h"
 #include "support/Unrtf.h"
 
 #include <QAction>
@@ -109,11 +109,20 @@ TEST_F(PreviewEdit, EditModeShowsMarkersAndRebuildsOnlyAfterChanges) {
     EXPECT_FALSE(job.document().toPlainText().contains("PAGE BREAK"));
 
     // A page break typed before line 5 of the first song: leaving rebuilds with one page more.
+    // Undo and copy wait for a change and a selection.
     click("EditMode");
+    QToolButton* undo = window->EditBar->button("EditUndo");
+    QToolButton* copy = window->EditBar->button("EditCopy");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(copy->isEnabled());
     QTextCursor cursor = window->RxRichEdit3->document()->find("Line 5 of");
+    window->RxRichEdit3->setTextCursor(cursor);
+    EXPECT_TRUE(copy->isEnabled());
     cursor.setPosition(cursor.selectionStart());
     window->RxRichEdit3->setTextCursor(cursor);
+    EXPECT_FALSE(copy->isEnabled());
     window->EditBar->button("EditPageBreak")->click();
+    EXPECT_TRUE(undo->isEnabled());
     window->EditBar->button("EditUndo")->click(); // undone and done again
     EXPECT_EQ(window->RxRichEdit3->toPlainText().count(EditMarkers::pageBreakLine()), 2);
     window->EditBar->button("EditPageBreak")->click();

@@ -4,6 +4,7 @@
 #include "print/ui/PrintPreviewWindow.h"
 
 #include "PrintFixture.h"
+#include "platform/Dialogs.h"
 #include "print/BookCollector.h"
 #include "print/PrintJob.h"
 #include "print/ui/PreviewDrawBar.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
@@ -246,3 +249,75 @@ TEST_F(PreviewWindow, CzechTexts) {
     saveScreenshot(window.get(), "print_preview_czech");
 }
 
+// What the window's save dialogs propose, per language.
+struct ProposedNames {
+    const char* language;
+    const char* book;     // the song book's PDF and RTF
+    const char* contents; // the contents RTF
+    const char* job;      // a saved print job
+};
+
+class PreviewSaveNames : public PreviewWindow,
+                         public ::testing::WithParamInterface<ProposedNames> {};
+
+TEST_P(PreviewSaveNames, SaveDialogsProposeNamesInTheLanguageAndShowEachPatternOnce) {
+    const ProposedNames& names = GetParam();
+    open(names.language);
+    const std::pair<const char*, QString> commands[] = {
+        {"ExportPdf", QString(names.book) + ".pdf"},
+        {"ExportImagePdf", QString(names.book) + ".pdf"},
+        {"ExportRtf", QString(names.book) + ".rtf"},
+        {"ExportContentsRtf", QString(names.contents) + ".rtf"},
+        {"SaveJob", QString(names.job) + ".ppback"},
+        {"ExportSongList", "Seznam.rtf"}};
+    for (const auto& [command, proposed] : commands) {
+        dialogs.answers.enqueue(MsgResult::Yes); // the song list goes to a file
+        dialogs.fileNames.enqueue(QString());    // the save dialog is cancelled
+        const qsizetype before = dialogs.fileRequests.size();
+        click(command);
+        ASSERT_EQ(dialogs.fileRequests.size(), before + 1) << command;
+        const FileDialogRequest& request = dialogs.fileRequests.last();
+        EXPECT_EQ(request.fileName, proposed) << command;
+        const QString filter = qtNameFilter(request.filter);
+        const QString pattern = "(*." + QFileInfo(proposed).suffix() + ")";
+        EXPECT_EQ(filter.count(pattern), 1) << command << ": " << filter.toStdString();
+        dialogs.answers.clear();
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PreviewSaveNames,
+                         ::testing::Values(ProposedNames{"CZECH", "Zpevnik", "Obsah", "Tisk"},
+                                           ProposedNames{"ENGLISH", "Songbook", "Contents",
+                                                         "Printout"}));
+
+TEST(FileFilters, EachPatternIsShownOnce) {
+    const std::pair<QString, QString> cases[] = {
+        {"PDF document (*.pdf)|*.pdf", "PDF document (*.pdf)"},
+        {"RTF Document  File (*.rtf)|*.rtf|Text File (*.txt)|*.txt",
+         "RTF Document  File (*.rtf);;Text File (*.txt)"},
+        {"Songs|*.db2", "Songs (*.db2)"},
+        {"Pictures|*.png;*.jpg", "Pictures (*.png *.jpg)"},
+        {"Pictures (*.png *.jpg)|*.png;*.jpg", "Pictures (*.png *.jpg)"},
+    };
+    for (const auto& [delphi, qt] : cases)
+        EXPECT_EQ(qtNameFilter(delphi), qt) << delphi.toStdString();
+}
+
+// The colour swatches of the drawing toolbar frame their colour, so the stored default white
+// is seen on a light button.
+TEST_F(PreviewWindow, WhiteColourSwatchesStayVisible) {
+    open();
+    DrawingStyle style = window->DrawBar->style();
+    style.fill = Qt::white;
+    style.line = Qt::white;
+    window->DrawBar->apply(style, PreviewDrawBar::Placement::CurrentPage);
+    for (const QToolButton* swatch :
+         {window->DrawBar->ButtonBarvaPozadi, window->DrawBar->ButtonBarvaLinky}) {
+        const QImage picture = swatch->icon().pixmap(16, 16).toImage();
+        const std::string name = swatch->objectName().toStdString();
+        EXPECT_EQ(picture.pixelColor(8, 8), QColor(Qt::white)) << name;
+        EXPECT_LT(picture.pixelColor(0, 0).lightness(), 200) << name;
+        EXPECT_LT(picture.pixelColor(15, 15).lightness(), 200) << name;
+    }
+}

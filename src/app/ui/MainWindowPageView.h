@@ -17,6 +17,7 @@ struct PageViewState {
     ColumnChoice columnChoice;
     Columns shown = Columns::One; // the columns of the shown song's page
     QList<int> chordLines;        // of the shown song's rendering
+    QList<int> newPageLines;      // where its text had "---NewPage---" (the print view breaks)
     QString song;                 // the song on the page (row and Id), to notice a change
     int lastZoomMode = PageZoom::Actual;
     QButtonGroup* columnButtons = nullptr;

@@ -5,6 +5,7 @@
 #include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPageView.h"
 #include "database/SongDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -80,10 +81,12 @@ void writeOrReport(const QString& path, const QByteArray& bytes) {
             QString(), NM(CannotWrite) + " " + QDir::toNativeSeparators(path), MsgType::Error);
 }
 
-// The shown song's pages as the print view lays them out (no header or footer drawn).
-QList<Page> songPages(const QTextDocument& document, const Look& look,
-                      const QString& settingsPath) {
-    return printViewPages(document, printViewLayout(look, PreviewSettings::load(settingsPath)))
+// The shown song's pages as the print view lays them out (no header or footer drawn), with
+// its page breaks.
+QList<Page> songPages(const QTextDocument& document, const Look& look, const QString& settingsPath,
+                      const QList<int>& pageBreakLines) {
+    return printViewPages(document, printViewLayout(look, PreviewSettings::load(settingsPath)),
+                          pageBreakLines)
         .pages;
 }
 
@@ -100,7 +103,9 @@ void TForm1::wirePrinting() {
     m_actions->connectCommand("Pisne_Tisk_Pisne", this, [this, printer] {
         StopAutoScroll();
         const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
-        printer->print(songPages(*RxRichEdit1->document(), look(), m_settingsPath), name);
+        printer->print(
+            songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines),
+            name);
     });
     m_actions->connectCommand("Vzhled_NastaveniStranky", this,
                               [this] { Vzhled_NastaveniStranky(*this); });
@@ -146,7 +151,8 @@ void TForm1::exportSongPdf(bool pictures) {
     const QString path = chooseFile("PRINT", name + ".pdf", PdfFilter, "pdf");
     if (path.isEmpty())
         return;
-    const QList<::Page> pages = songPages(*RxRichEdit1->document(), look(), m_settingsPath);
+    const QList<::Page> pages =
+        songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines);
     writeOrReport(path,
                   pictures ? PageExport::imagePdf(pages, 150, name) : PageExport::pdf(pages, name));
 }

@@ -4,6 +4,7 @@
 // the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPageView.h"
 #include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
 #include "platform/ProgramFolder.h"
@@ -61,6 +62,7 @@ void TForm1::renderSongView() {
         setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
         pageViewRendered(input.record, result.chordLines);
+        m_pageView->newPageLines = result.newPageLines;
         if (m_stage)
             m_stage->songRendered(input.record.value(column(SongColumn::Tempo)));
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));

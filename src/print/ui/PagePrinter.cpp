@@ -117,7 +117,7 @@ bool PagePrinter::print(const QList<Page>& pages, const QString& title, qreal sc
     target.setDocName(title);
     if (m_noPrinter && target.outputFormat() == QPrinter::PdfFormat) {
         // The PDF printer proposes a file named after the title (a song name may hold "/").
-        QString name = title.isEmpty() ? QStringLiteral("Tisk") : title;
+        QString name = title.isEmpty() ? NM(PrintTexts::JobFileName) : title;
         name.replace(QLatin1Char('/'), QLatin1Char('_'))
             .replace(QLatin1Char('\\'), QLatin1Char('_'));
         target.setOutputFileName(m_pdfFolder + QLatin1Char('/') + name + QStringLiteral(".pdf"));

@@ -54,4 +54,9 @@ namespace PrintTexts {
 inline constexpr int Print = 100080016;
 inline constexpr int PrintingPage = 100000521;
 inline constexpr int PrintFailed = 100080201;
+// Proposed file names (without extension), in the user's language: the song book (its PDF,
+// RTF and print document), its contents and a saved print job.
+inline constexpr int BookFileName = 100080166;
+inline constexpr int ContentsFileName = 100080167;
+inline constexpr int JobFileName = 100080168;
 } // namespace PrintTexts

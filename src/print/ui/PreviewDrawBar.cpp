@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QToolButton>
@@ -181,8 +182,13 @@ void PreviewDrawBar::chooseColor(QColor& colour, QToolButton* swatch, int title)
 }
 
 void PreviewDrawBar::showSwatch(QToolButton* swatch, const QColor& colour) {
+    // A dark frame keeps a white colour (the stored default) visible on a light button.
     QPixmap pixmap(16, 16);
     pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    painter.end();
     swatch->setIcon(QIcon(pixmap));
     swatch->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }

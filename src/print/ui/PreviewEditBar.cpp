@@ -64,6 +64,15 @@ PreviewEditBar::PreviewEditBar(QTextEdit* editor, QWidget* parent)
         [this] { m_editor->moveCursor(QTextCursor::Start); });
     add("EditToEnd", ToEnd, "caret-to-end.svg", [this] { m_editor->moveCursor(QTextCursor::End); });
     setTitleSpace(std::nullopt);
+    // Undo and copy only when there is a step to undo or a selection to copy.
+    connect(m_editor, &QTextEdit::undoAvailable, button("EditUndo"), &QWidget::setEnabled);
+    connect(m_editor, &QTextEdit::copyAvailable, button("EditCopy"), &QWidget::setEnabled);
+    refreshCommands();
+}
+
+void PreviewEditBar::refreshCommands() {
+    button("EditUndo")->setEnabled(m_editor->document()->isUndoAvailable());
+    button("EditCopy")->setEnabled(m_editor->textCursor().hasSelection());
 }
 
 void PreviewEditBar::setTitleSpace(const std::optional<EditMarkers::TitleSpace>& space) {

@@ -22,6 +22,9 @@ public:
     QFont rememberedFont() const { return m_font; }
     // The title lines of the look for the two-lines command; without them it is disabled.
     void setTitleSpace(const std::optional<EditMarkers::TitleSpace>& space);
+    // Undo and copy enabled as the editor's document and selection allow (after the editor
+    // was given another document).
+    void refreshCommands();
 
 private:
     void changeFont();

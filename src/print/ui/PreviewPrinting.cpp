@@ -25,8 +25,9 @@ PreviewPrinting::PreviewPrinting(TForm11& window, PrintJob& job, const QString& 
 // "Tisk stránky n z c (%p done)..." while the pages go to the printer.
 void PreviewPrinting::showProgress(int done, int total) {
     const int percent = total > 0 ? done * 100 / total : 100;
-    m_window.StatusBar1->setText(NM(PrintTexts::PrintingPage) +
-                                 QString::asprintf(" %d z %d (%%%d done)...", done, total, percent));
+    m_window.StatusBar1->setText(
+        NM(PrintTexts::PrintingPage) +
+        QString::asprintf(" %d z %d (%%%d done)...", done, total, percent));
     QApplication::processEvents();
 }
 
@@ -40,7 +41,7 @@ void PreviewPrinting::print(const QList<int>& pages) {
         return;
     }
     const QString status = m_window.StatusBar1->text();
-    m_printer->print(m_job.pages(), pages, QStringLiteral("Zpevnik"),
+    m_printer->print(m_job.pages(), pages, NM(PrintTexts::BookFileName),
                      m_window.EditZoomTisku->value() / 100.0,
                      [this](int done, int total) { showProgress(done, total); });
     m_window.StatusBar1->setText(status);

@@ -8,6 +8,7 @@
 #include "print/Paginator.h"
 #include "print/PrintJob.h"
 #include "print/SongKeyListExport.h"
+#include "print/ui/PagePrinter.h"
 #include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
@@ -85,7 +86,8 @@ void TForm11::contentsSettings() {
 }
 
 void TForm11::exportRtf() {
-    const QString path = chooseSaveFile("RTF", "Zpevnik.rtf", RtfFilter, "rtf");
+    const QString path =
+        chooseSaveFile("RTF", NM(PrintTexts::BookFileName) + ".rtf", RtfFilter, "rtf");
     if (!path.isEmpty())
         writeBytes(path, toRtf(*markerFreeCopy(m_job.document())));
 }
@@ -114,7 +116,8 @@ void TForm11::importRtf() {
 }
 
 void TForm11::exportContentsRtf() {
-    const QString path = chooseSaveFile("RTF", "Obsah.rtf", RtfFilter, "rtf");
+    const QString path =
+        chooseSaveFile("RTF", NM(PrintTexts::ContentsFileName) + ".rtf", RtfFilter, "rtf");
     if (!path.isEmpty())
         writeBytes(path, toRtf(*m_job.contentsText()));
 }

@@ -11,6 +11,7 @@
 #include "print/ui/FlowLayout.h"
 #include "print/ui/FormattedTextWindow.h"
 #include "print/ui/PageCanvas.h"
+#include "print/ui/PagePrinter.h"
 #include "print/ui/PageThumbnails.h"
 #include "print/ui/PreviewDrawBar.h"
 #include "print/ui/PreviewEditBar.h"
@@ -549,20 +550,23 @@ bool TForm11::writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 void TForm11::exportPdf() {
-    const QString path = chooseSaveFile("PRINT", "Zpevnik.pdf", PdfFilter, "pdf");
+    const QString path =
+        chooseSaveFile("PRINT", NM(PrintTexts::BookFileName) + ".pdf", PdfFilter, "pdf");
     if (!path.isEmpty())
         writeBytes(path, PageExport::pdf(m_job.pages(), QFileInfo(path).completeBaseName()));
 }
 
 void TForm11::exportImagePdf() {
-    const QString path = chooseSaveFile("PRINT", "Zpevnik.pdf", PdfFilter, "pdf");
+    const QString path =
+        chooseSaveFile("PRINT", NM(PrintTexts::BookFileName) + ".pdf", PdfFilter, "pdf");
     if (!path.isEmpty())
         writeBytes(path,
                    PageExport::imagePdf(m_job.pages(), 150, QFileInfo(path).completeBaseName()));
 }
 
 void TForm11::saveJob() {
-    const QString path = chooseSaveFile("PRINT", "Tisk.ppback", JobFilter, "ppback");
+    const QString path =
+        chooseSaveFile("PRINT", NM(PrintTexts::JobFileName) + ".ppback", JobFilter, "ppback");
     if (path.isEmpty())
         return;
     QString failed;
@@ -649,6 +653,7 @@ void TForm11::setEditMode(bool on) {
         RxRichEdit3->setDocument(&document);
         document.setDefaultFont(font);
         RxRichEdit3->moveCursor(QTextCursor::Start);
+        EditBar->refreshCommands();
         PrintPreview1->hide();
         RxRichEdit3->show();
         EditBar->show();
