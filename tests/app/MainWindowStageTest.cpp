@@ -7,6 +7,7 @@
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
 #include "audio/MetronomeController.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -330,10 +331,10 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     ASSERT_TRUE(quick(Command::Metronome)->isEnabled());
     QTest::mouseClick(quick(Command::Metronome), Qt::LeftButton);
-    EXPECT_TRUE(window->metronome().isRunning());
+    EXPECT_TRUE(window->metronomeStrip().metronome().isRunning());
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     QTest::mouseClick(quick(Command::Metronome), Qt::LeftButton);
-    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_FALSE(window->metronomeStrip().metronome().isRunning());
     for (const bool start : {true, false}) {
         ASSERT_TRUE(window->karaokeButton(start));
         EXPECT_EQ(quick(start ? Command::KaraokeStart : Command::KaraokeStop)->isEnabled(),

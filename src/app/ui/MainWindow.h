@@ -47,11 +47,10 @@ class PlayerEngine;
 class PlaylistRenames;
 class PlaylistPanel;
 class TForm19;
-class TForm13;
 class QAbstractButton;
 class KaraokeController;
 class KaraokeTab;
-class MetronomeController;
+class MetronomeStrip;
 class TForm4;
 class TForm39;
 class MainWindowPlayerHost;
@@ -310,16 +309,9 @@ public:
     PlayerState playerState() const;
     friend class MainWindowPlayerHost;
 
-    // Metronome (MainWindowMetronome.cpp): start or stop (SpeedButton13, Ctrl+P), stop, and
-    // the settings window TForm13; the toolbar and the quick panel run these.
-    void RunMetronom();
-    void ZastavMetronom();
-    void KonfiguraceMetronumu();
-    MetronomeController& metronome() { return *m_metronome; }
-    TForm13* metronomeWindow() const { return m_form13; }
-    QWidget* Panel12 = nullptr;           // the metronome's flash, holding SpeedButton13
-    QToolButton* SpeedButton13 = nullptr; // starts and stops the metronome
-    QLabel* Label10 = nullptr;            // the metronome's tempo
+    // The metronome strip beside the tempo bar (wired in MainWindowMetronome.cpp); the toolbar
+    // and the quick panel run its commands.
+    MetronomeStrip& metronomeStrip() { return *m_metronome; }
 
     // Karaoke (MainWindowKaraoke.cpp): the karaoke page and its commands; printing, exports
     // and the quick panel call these.
@@ -499,8 +491,6 @@ private:
     void openExternally(const QString& path, bool exists, bool mp3);
     void wireMetronome();
     void wireKaraoke();
-    void NactiPopiskyMetronome();
-    void showMetronomeFlash(bool red);
     void wireProgramSettings();
     // Starts the automatic copy with the chosen interval, or stops it.
     void startAutomaticCopy();
@@ -658,8 +648,7 @@ private:
     std::unique_ptr<PlayerEngine> m_mp3Player;
     TForm19* m_form19 = nullptr;
     TForm39* m_form39 = nullptr;
-    MetronomeController* m_metronome = nullptr; // a child object
-    TForm13* m_form13 = nullptr;
+    MetronomeStrip* m_metronome = nullptr; // a child object
     KaraokeController* m_karaokeController = nullptr; // a child object
     KaraokeTab* m_karaoke = nullptr;                  // the controller's
     MainWindowPlayerHost* m_playerHost = nullptr; // a child object

@@ -2,6 +2,7 @@
 // "Uložit" changes at once, the automatic copy timer and the states remembered at close.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "database/ui/SongListController.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
@@ -48,7 +49,7 @@ void TForm1::UlozNekteraNastaveni() {
 
 void TForm1::NastaveniProgramu() {
     // The metronome stops while the window is open.
-    ZastavMetronom();
+    m_metronome->ZastavMetronom();
     ProgramSettings edited = m_programSettings;
     if (!::NastaveniProgramu(edited, this))
         return;

@@ -6,6 +6,7 @@
 #include "app/ui/MainWindowPageView.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "karaoke/ui/KaraokeTab.h"
 
 #include <QAbstractButton>
@@ -89,7 +90,7 @@ void TForm1::wireStage() {
     stage.setPanelCommand(Command::EffectsPlayer, [this] { OpenEfektMP3(); });
     QAction* metronome = action(QStringLiteral("Ovladani_StartStop_Metronom"));
     stage.setPanelCommand(
-        Command::Metronome, [this] { RunMetronom(); },
+        Command::Metronome, [this] { m_metronome->RunMetronom(); },
         [metronome] { return metronome && metronome->isEnabled(); }, 100040110);
     if (metronome)
         connect(metronome, &QAction::changed, m_stage.get(),

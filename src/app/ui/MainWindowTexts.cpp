@@ -2,9 +2,10 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/StageController.h"
-#include "karaoke/ui/KaraokeController.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
+#include "karaoke/ui/KaraokeController.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 
@@ -92,7 +93,8 @@ void TForm1::NactiVsechnyPopisky() {
 
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
-    NactiPopiskyMetronome();
+    if (m_metronome)
+        m_metronome->NactiPopisky();
     if (m_karaokeController)
         m_karaokeController->NactiPopisky();
     NactiPopiskyPageView();
