@@ -13,6 +13,7 @@
 #include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"

@@ -57,6 +57,8 @@ class MainWindowPlayerHost;
 class QuickPanel;
 class SongListController;
 class SongListHost;
+class SongRecordsController;
+class SongRecordsHost;
 class StringGrid;
 class StringTableModel;
 class QBoxLayout;
@@ -185,22 +187,8 @@ public:
     // Notebook page
     bool saveNotebook();
 
-    // Song records (MainWindowRecords.cpp, MainWindowBulkChanges.cpp)
-    void SmazatAktulniPisen();
-    void SmazatOznacenePisne();
-    void SmazatVsechnyPisne();
-    // Resets the song list to one blank song.
-    void VymazatVse();
-    void ZapniKontroluHodnoceni();
-    void VypniKontroluHodnoceni();
-    bool ratingCheckOn() const { return m_ratingCheck; }
-    // Colours the song list by rating again after a rating changed; nothing when the check is off.
-    void refreshRatingColours();
-    // The missing-MP3 and missing-file marks and the rating colours that are on, applied again
-    // after songs' MP3, file or rating cells changed.
-    void refreshRecordMarks();
-    // The selected song rows in the order shown, top to bottom.
-    QList<int> selectedSongRows() const;
+    // The song records commands beside the song list (wired in MainWindowRecords.cpp).
+    SongRecordsController& records() { return *m_records; }
 
     // The database selector
     void ListDatabazi();
@@ -507,25 +495,9 @@ private:
     void printViewRendered();
     // `ZmenaTabSetu` on "Náhled tisku": the pages anew, the page view focused.
     void showPrintViewPage();
-    // Deleting songs, the record checks, reports, copying out and rating statistics
-    // (MainWindowRecords.cpp); the bulk changes, replace and path repair
-    // (MainWindowBulkChanges.cpp).
+    // The records controller and what it asks of the window (MainWindowRecords.cpp).
     void wireRecords();
-    void wireBulkChanges();
-    // Removes song rows, renumbers the rest by ID and shows the current row again; the last
-    // song's removal resets to the blank list.
-    void removeSongRows(const QList<int>& rows);
-    // Writes the cells of `rows` (one value per row, or one for all) and marks them unsaved.
-    void setSongCells(const QList<int>& rows, int column, const QStringList& values);
-    void Zapnikontrolu(bool file);
-    void Vypnikontrolu(bool file);
-    void KontrolaVsechObrazku();
-    void Vykopirovat(bool files);
-    // Deletes the MP3s and files of `rows` without asking per file (paths outside the media
-    // folders are still asked), with progress and "Přerušit", and opens the report.
-    void deleteFilesWithReport(const QList<int>& rows);
-    // Writes a report to TEMP and opens it with the desktop's program.
-    void openReport(const QString& fileName, const QStringList& lines);
+    friend class MainWindowRecordsHost;
     // The playlist panel, its menu and keys; the stored playlist at the first activation.
     void wirePlaylists();
     void loadStoredPlaylist();
@@ -652,7 +624,6 @@ private:
     KaraokeController* m_karaokeController = nullptr; // a child object
     KaraokeTab* m_karaoke = nullptr;                  // the controller's
     MainWindowPlayerHost* m_playerHost = nullptr; // a child object
-    bool m_ratingCheck = false;
-    bool m_mp3Check = false;
-    bool m_fileCheck = false;
+    std::unique_ptr<SongRecordsHost> m_recordsHost;
+    std::unique_ptr<SongRecordsController> m_records;
 };

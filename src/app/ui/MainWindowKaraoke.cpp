@@ -7,6 +7,7 @@
 #include "audio/AudioSink.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
+#include "database/ui/SongRecordsController.h"
 #include "karaoke/KaraokeHost.h"
 #include "karaoke/ui/KaraokeController.h"
 #include "karaoke/ui/KaraokeTab.h"
@@ -54,7 +55,7 @@ public:
             if (songs.cell(identity, row) != song.identity)
                 continue;
             if (songs.cell(column(SongColumn::Karaoke), row) != value)
-                w.setSongCells({row}, column(SongColumn::Karaoke), {value});
+                w.m_records->setSongCells({row}, column(SongColumn::Karaoke), {value});
             return true;
         }
         return false;

@@ -7,6 +7,7 @@
 #include "database/SongRecords.h"
 #include "database/ui/SongListController.h"
 #include "database/ui/SongPropertiesWindow.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -78,7 +79,7 @@ void TForm1::NovaPisen() {
     m_currentSongRow = row;
     m_transposition->rowChanged();
     m_database->NezalohovanaDB();
-    refreshRatingColours();
+    m_records->refreshRatingColours();
     reapplySongListZoom();
     m_refreshSuppressed = false;
     HlavickaPopis();
@@ -115,7 +116,7 @@ void TForm1::UpravitPisen() {
     AdvStringGrid1->selectGridRow(row2, true);
     m_currentSongRow = row2;
     m_transposition->rowChanged();
-    refreshRecordMarks();
+    m_records->refreshRecordMarks();
     m_refreshSuppressed = false;
     HlavickaPopis();
 
@@ -141,7 +142,7 @@ void TForm1::UpravitPisen() {
 void TForm1::NastavHodnoceni(const QString& rating) {
     if (!SongRecords::NastavHodnoceni(*m_songModel, m_currentSongRow, rating))
         return;
-    refreshRatingColours();
+    m_records->refreshRatingColours();
     m_database->NezalohovanaDB();
     Refresh();
 }

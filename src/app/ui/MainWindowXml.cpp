@@ -4,6 +4,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/XmlExchangeWindows.h"
 #include "database/DatabaseOperations.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/ColorText.h"
@@ -20,7 +21,7 @@ public:
     explicit MainWindowXmlHost(TForm1& window) : m_window(window) {}
 
     const StringTable& songTable() const override { return m_window.songTable(); }
-    QList<int> selectedSongRows() const override { return m_window.selectedSongRows(); }
+    QList<int> selectedSongRows() const override { return m_window.records().selectedSongRows(); }
     void flushEditor() override { m_window.flushEditor(); }
     void replaceSongs(StringTable table, int rowToShow) override {
         m_window.setSongTable(std::move(table));
