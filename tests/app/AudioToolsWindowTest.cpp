@@ -3,6 +3,7 @@
 // song's line times on a test clock, stored into the song found by its identity; the effects
 // player's spectrum, equaliser and recording controls.
 #include "MainWindowFixture.h"
+#include "app/ui/PageViewController.h"
 #include "audio/MetronomeController.h"
 #include "audio/PlayerEngine.h"
 #include "audio/ui/EffectsPlayerWindow.h"
@@ -243,7 +244,7 @@ TEST_F(AudioTools, KaraokeOnTheSongPageShowsItsLinesTightWithoutTouchingTheSetti
     startIn("Czech");
     select(1);
     window->TabSet_Trenovani();
-    window->ZoomPlusMinus(1); // a zoom of the user's own
+    window->pageView().ZoomPlusMinus(1); // a zoom of the user's own
     const int zoom = window->PrintPreview1->zoom();
     ASSERT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
     const QSize wholePage = window->PrintPreview1->page().size;

@@ -1,9 +1,9 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/PageViewController.h"
 
 #include "platform/Log.h"
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
-#include "app/ui/MainWindowPageView.h"
 #include "app/ui/StageController.h"
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"

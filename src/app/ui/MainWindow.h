@@ -41,8 +41,8 @@ class Look;
 class MainActions;
 class PageView;
 class PrintViewPage;
-struct PageViewState;
-enum class Columns;
+class PageViewController;
+class PageViewHost;
 class PlayerEngine;
 class PlaylistRenames;
 class PlaylistPanel;
@@ -394,24 +394,10 @@ public:
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
 
-    // The page view of the song page (MainWindowPageView.cpp): the shown song as a page in
-    // one or two columns, after every render and on resize; the column commands render once
-    // with their choice; the zoom modes of the page view.
-    void RefreshPrintPreView1(bool singleColumnForced);
-    void UdelejJedenSloupec();
-    void UdelejDvaSloupce();
-    void UdelejDvaSloupceVzdy();
-    Columns pageColumns() const;
-    void Zoom100();
-    void Zoom100Vlastni();
-    void ZoomSirka();
-    void ZoomVyska();
-    void ZoomStranka();
-    void ZoomPlusMinus(int direction);
-    void NastaveniZoomPro();
+    // The page view of the song page: the view, and its controller with the column and zoom
+    // commands (wired in MainWindowPageView.cpp).
     PageView* PrintPreview1 = nullptr;
-    QSlider* zoomSlider = nullptr;
-    QLabel* zoomLabel = nullptr;
+    PageViewController& pageView() { return *m_pageView; }
 
     // The print view of the shown song, the page "Náhled tisku" (MainWindowPrintTab.cpp): the
     // song's pages as they print, with thumbnails.
@@ -523,17 +509,13 @@ private:
     QString loadLookForSong(const QString& songLookColumn);
     // One render of the current song with its window side effects (MainWindowRefresh.cpp).
     void renderSongView();
-    // The page view: its widgets, wiring and texts, the columns of a render, the zoom shown.
+    // The page view in front of the song document, and its controller (MainWindowPageView.cpp).
     QWidget* buildPageView(QWidget* parent);
-    void buildPageViewControls(QWidget* strip, QBoxLayout* layout);
     void wirePageView();
-    void NactiPopiskyPageView();
-    void pageViewRendered(const QStringList& record, const QList<int>& chordLines);
+    friend class MainWindowPageViewHost;
     // The stage controller and what it asks of the window (MainWindowStage.cpp).
     void wireStage();
     friend class MainWindowStageHost;
-    void applyZoomMode(int mode, bool remember);
-    void showPageZoom();
     // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
     // calls, and the list filled from the last rendering.
     void wireChordList();
@@ -561,7 +543,8 @@ private:
     std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
     RefreshState m_refreshState;
-    std::unique_ptr<PageViewState> m_pageView;
+    std::unique_ptr<PageViewHost> m_pageViewHost;
+    std::unique_ptr<PageViewController> m_pageView;
     std::unique_ptr<StageHost> m_stageHost;
     std::unique_ptr<StageController> m_stage;
     QString m_lookFile;

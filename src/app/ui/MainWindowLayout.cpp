@@ -1,6 +1,7 @@
 // Builds the controls of the main window.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
@@ -315,7 +316,7 @@ QWidget* TForm1::buildRightPanel() {
     metronomeSlider->setRange(20, 300);
     strip->addWidget(metronomeSlider);
     strip->addStretch(1);
-    buildPageViewControls(Panel4, strip);
+    m_pageView->buildControls(Panel4, strip);
     viewLayout->addWidget(Panel4);
     Panel20 = new QuickPanel(view);
     connect(Panel20, &QuickPanel::timedOut, this, &TForm1::VypniRychlyPanel);

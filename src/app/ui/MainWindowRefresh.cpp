@@ -4,6 +4,7 @@
 // the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
 #include "platform/ProgramFolder.h"
@@ -60,7 +61,7 @@ void TForm1::renderSongView() {
         setKeyBoxIndex(result.keyBoxIndex);
         setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
-        pageViewRendered(input.record, result.chordLines);
+        m_pageView->rendered(input.record, result.chordLines);
         if (m_stage)
             m_stage->songRendered(input.record.value(column(SongColumn::Tempo)));
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
@@ -88,7 +89,7 @@ void TForm1::renderSongView() {
     // The page view follows once the song document is complete (not inside a render asked
     // for while another ran: the outer one lays the page out when it ends).
     if (!m_refreshState.running()) {
-        RefreshPrintPreView1(false);
+        m_pageView->RefreshPrintPreView1(false);
         printViewRendered();
     }
 }

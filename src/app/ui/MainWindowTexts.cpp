@@ -1,6 +1,7 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "database/ui/SongListController.h"
@@ -97,7 +98,8 @@ void TForm1::NactiVsechnyPopisky() {
         m_metronome->NactiPopisky();
     if (m_karaokeController)
         m_karaokeController->NactiPopisky();
-    NactiPopiskyPageView();
+    if (m_pageView)
+        m_pageView->NactiPopisky();
     if (m_stage)
         m_stage->NactiPopisky();
 
