@@ -1,4 +1,5 @@
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 
 #include "platform/Log.h"
@@ -253,7 +254,7 @@ bool TForm1::FormCloseQuery() {
     if (m_database->notYetLoaded())
         return false;
     SpravnyFocus();
-    flushEditor();
+    m_editor->flushEditor();
     if (m_database->isSaved())
         return true;
     switch (MujMessageDlg(NM(100001139), NM(100001140), MsgType::Warning,

@@ -23,7 +23,6 @@
 #include <memory>
 #include <optional>
 
-class AttachedFileOpener;
 class StageController;
 class StageHost;
 class ChordNameSource;
@@ -31,7 +30,8 @@ class ChordListState;
 class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
-struct ExternalStarter;
+class EditorPageController;
+class EditorPageHost;
 struct RenderResult;
 class LanguageTable;
 class MusicToolWindows;
@@ -160,25 +160,10 @@ public:
     // while one runs is run once afterwards).
     void Refresh();
     int renderCount() const { return m_renderCount; }
-    // Stores an edit of the editor page into the song it was loaded from and marks the
-    // database unsaved; true when there was an edit to store.
-    bool flushEditor();
 
-    // Editor page (MainWindowEditorPage.cpp)
+    // The editing page and its controller (wired in MainWindowEditorPage.cpp).
     EditorPage& editorPage() { return *m_editorPage; }
-    // `ExitMemo1`: stores a changed text and leaves text 100001299 for the next render; true
-    // when it stored.
-    bool ExitMemo1();
-    // `HledejTextvMemo`: shows the editing page and selects the next hit of the song search in
-    // the editor (a new search starts at the first character).
-    void HledejTextvMemo(const QString& searched, bool newSearch);
-    // `NastavPopiskyPromenne`: the variables menu captions from the look in force (which the
-    // variables window writes) or from a look file.
-    void NastavPopiskyPromenne(bool fromWindow, const QString& lookFile);
-    void ExterniEditor();
-    void RunExterniFile();
-    // The program that starts external programs and files (tests replace it).
-    void setExternalStarter(const ExternalStarter& starter);
+    EditorPageController& editor() { return *m_editor; }
 
     // Status bar: black, red (warnings) or green (song view notices).
     void showStatusText(const QString& text, StatusColor color);
@@ -434,8 +419,6 @@ private:
     bool FormKeyDown(QKeyEvent* event);
     void transpose(int semitones);
     void loadNotebook();
-    // Shows a song's text on the editor page and remembers which song it is.
-    void loadEditor(int gridRow);
 
     // Building the window
     void buildWindow();
@@ -470,10 +453,11 @@ private:
     void startAutomaticCopy();
     // Selection colours of the song list and the playlist from the program settings.
     void applySelectionColours();
-    // The editing page's commands, the external programs and the tag list.
+    // The editing page with its controller, and its commands: the external programs and the
+    // tag list.
+    void buildEditorPage();
     void wireEditorPage();
-    // What a render changes on the editing page: quick words, variables menu, attached file.
-    void editorPageRendered(const RenderResult& result);
+    friend class MainWindowEditorPageHost;
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
     QWidget* buildPrintViewPage();
@@ -591,14 +575,9 @@ private:
     bool m_notebookFormattingChanged = false;
     QString m_statusText;
     StatusColor m_statusColor = StatusColor::Black;
-    QString m_editorSnapshot;
     EditorPage* m_editorPage = nullptr;
-    std::shared_ptr<ChordNameSource> m_chordNames;
-    std::shared_ptr<ExternalStarter> m_starter;
-    AttachedFileOpener* m_fileOpener = nullptr;
-    QString m_attachedFile;
-    QString m_pendingInformation; // shown in green after the next render
-    QPersistentModelIndex m_editorSource;
+    std::unique_ptr<EditorPageHost> m_editorPageHost;
+    std::unique_ptr<EditorPageController> m_editor;
     int m_shownTab = Trenovani;
     std::unique_ptr<PlayerEngine> m_mp3Player;
     TForm19* m_form19 = nullptr;

@@ -3,6 +3,7 @@
 // the host that gives karaoke the shown song, its record (found by the song's identity), the
 // player, the song page and its zoom, and the colours.
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 #include "audio/AudioSink.h"
 #include "audio/PlayerEngine.h"
@@ -93,7 +94,7 @@ public:
 
     void prepareKaraokeStart() override {
         w.StopAutoScroll();
-        if (w.currentPage() == TForm1::Editace && w.flushEditor())
+        if (w.currentPage() == TForm1::Editace && w.m_editor->flushEditor())
             w.Refresh();
     }
 

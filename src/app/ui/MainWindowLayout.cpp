@@ -282,10 +282,7 @@ QWidget* TForm1::buildRightPanel() {
     layout->addWidget(Panel18);
     Notebook1 = named(new QStackedWidget(Panel3), "Notebook1");
 
-    m_editorPage = new EditorPage(*this, Notebook1);
-    Memo1 = m_editorPage->Memo1;
-    PopupMenu1 = m_editorPage->PopupMenu1;
-    Notebook1->addWidget(m_editorPage);
+    buildEditorPage();
 
     auto* view = panel(Notebook1, "PageTrenovani");
     auto* viewLayout = new QVBoxLayout(view);

@@ -2,6 +2,7 @@
 #include "app/QuickPanelContent.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/QuickPanel.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
@@ -82,7 +83,7 @@ void TForm1::wireActions() {
     connect(AdvStringGrid1, &StringGrid::rowChanging, this, &TForm1::ZmenitRadek);
     // A sort moves rows; the edit is stored first so the song list shows what was typed.
     connect(m_songModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
-            [this] { flushEditor(); });
+            [this] { m_editor->flushEditor(); });
     connect(AdvStringGrid1, &StringGrid::clicked, this,
             [this] { setActiveList(ActiveList::SongList); });
     connect(CheckBox1, &QCheckBox::toggled, AdvStringGrid1, &StringGrid::setSelectWithoutCtrl);
@@ -129,7 +130,7 @@ void TForm1::tabChanged(int index) {
 
 bool TForm1::TabSet1Change(int) {
     // Leaving the editor with changed text stores it and shows the song as edited.
-    if (ExitMemo1())
+    if (m_editor->ExitMemo1())
         Refresh();
     return true;
 }
@@ -310,7 +311,7 @@ void TForm1::DalsiPisen(bool showQuickPanel) {
 }
 
 void TForm1::ZmenitRadek(int newRow) {
-    flushEditor();
+    m_editor->flushEditor();
     m_currentSongRow = newRow;
     m_transposition->rowChanged();
     if (!m_refreshSuppressed)
@@ -318,6 +319,6 @@ void TForm1::ZmenitRadek(int newRow) {
 }
 
 void TForm1::Refresh() {
-    flushEditor();
+    m_editor->flushEditor();
     renderSongView();
 }

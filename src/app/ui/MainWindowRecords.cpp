@@ -5,25 +5,22 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/ui/SongRecordsController.h"
+#include "editor/ui/EditorPageController.h"
 #include "playlists/PlaylistFileRenames.h"
 
-#include <QPlainTextEdit>
 
 class MainWindowRecordsHost final : public SongRecordsHost {
 public:
     explicit MainWindowRecordsHost(TForm1& window) : w(window) {}
 
-    bool storeEditorEdit() override { return w.flushEditor(); }
+    bool storeEditorEdit() override { return w.m_editor->flushEditor(); }
     void stopRecording() override { w.StopPrehravaniMP3(); }
     void render() override { w.Refresh(); }
     void refreshTitleAndCount() override { w.HlavickaPopis(); }
     void suppressRender(bool suppressed) override { w.m_refreshSuppressed = suppressed; }
     int currentSongRow() const override { return w.m_currentSongRow; }
     void setCurrentSongRow(int row) override { w.m_currentSongRow = row; }
-    void forgetShownSong() override {
-        w.Memo1->clear();
-        w.m_attachedFile.clear();
-    }
+    void forgetShownSong() override { w.m_editor->forgetShownSong(); }
     void applySelectionColours() override { w.applySelectionColours(); }
     bool ratingShowsSelectedRow() const override { return w.m_programSettings.ratingActiveRows; }
     void showStatus(const QString& text, DatabaseView::StatusColor color) override {

@@ -4,6 +4,7 @@
 // the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
@@ -28,7 +29,7 @@ void TForm1::renderSongView() {
         if (m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount()) {
             RxRichEdit1->clear();
             ListBox1->clear();
-            loadEditor(-1);
+            m_editor->load(-1);
             speedButton(35)->setEnabled(false);
             songShown(-1);
             StopAutoScroll();
@@ -40,7 +41,7 @@ void TForm1::renderSongView() {
         // Step 1: the song's own look or the current one; a missing look is a notice.
         const QString lookNotice = loadLookForSong(input.record.value(column(SongColumn::Vzhled)));
         input.pendingNotices = {lookNotice};
-        input.information = std::exchange(m_pendingInformation, QString());
+        input.information = m_editor->takePendingInformation();
         input.look = *m_look;
         input.settings = RenderSettings::load(m_settingsPath);
         input.settings.transposition = m_transposition->settings();
@@ -72,8 +73,8 @@ void TForm1::renderSongView() {
         QFont editorFont = Memo1->font();
         editorFont.setPointSize(input.settings.editorFontSize);
         Memo1->setFont(editorFont);
-        loadEditor(m_currentSongRow);
-        editorPageRendered(result);
+        m_editor->load(m_currentSongRow);
+        m_editor->rendered(*m_look, result.attachedFile, result.attachedFileExists);
 
         // Status: cleared, then the renderer's notices in red or its information in green
         // (nothing in full screen).

@@ -2,6 +2,7 @@
 // song's properties, and setting its rating from the keys and the rating pop-up.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDialogCheck.h"
 #include "database/SongRecords.h"
@@ -53,7 +54,7 @@ QStringList TForm1::lookNames() const {
 
 void TForm1::NovaPisen() {
     SpravnyFocus();
-    flushEditor();
+    m_editor->flushEditor();
     Form4->fill(SongDialogState::forNewSong(songTable(), lookNames()), !m_database->isSaved());
     if (Form4->exec() != QDialog::Accepted)
         return;
@@ -95,7 +96,7 @@ void TForm1::UpravitPisen() {
         SMS(NM(100001256));
         return;
     }
-    flushEditor();
+    m_editor->flushEditor();
     const int row = selected.first();
     const QPersistentModelIndex song = m_songModel->index(StringTableModel::modelRowOf(row), 0);
     const SongFields before = SongFields::ofRow(songTable(), row);

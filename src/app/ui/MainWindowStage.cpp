@@ -3,6 +3,7 @@
 // the window call.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
@@ -26,7 +27,7 @@ public:
     int stagePage() const override { return w.currentPage(); }
     void showStagePage(int page) override { w.showPage(page); }
     void storeEditorEdit() override {
-        if (w.currentPage() == TForm1::Editace && w.flushEditor())
+        if (w.currentPage() == TForm1::Editace && w.m_editor->flushEditor())
             w.Refresh();
     }
     void showTrainingPage() override { w.TabSet_Trenovani(); }

@@ -2,6 +2,7 @@
 // songs and database menus wired to the exchange, and what the exchange reaches of the window.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/XmlExchangeWindows.h"
 #include "database/DatabaseOperations.h"
 #include "database/ui/SongRecordsController.h"
@@ -22,7 +23,7 @@ public:
 
     const StringTable& songTable() const override { return m_window.songTable(); }
     QList<int> selectedSongRows() const override { return m_window.records().selectedSongRows(); }
-    void flushEditor() override { m_window.flushEditor(); }
+    void flushEditor() override { m_window.editor().flushEditor(); }
     void replaceSongs(StringTable table, int rowToShow) override {
         m_window.setSongTable(std::move(table));
         m_window.songTableLoaded();
