@@ -5,34 +5,26 @@
 #include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
 #include "database/PlaylistRenames.h"
-#include "editor/EditorHost.h"
 #include "playlists/PlaylistHost.h"
-#include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
 #include "settings/RememberedStates.h"
-#include "settings/SettingsBackup.h"
-#include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
 #include "view/RefreshState.h"
 #include "view/ui/SongView.h"
 
 #include <QMainWindow>
-#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class StageController;
 class StageHost;
-class ChordNameSource;
 class ChordListState;
 class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
 class EditorPageController;
-class EditorPageHost;
-struct RenderResult;
 class LanguageTable;
 class MusicToolWindows;
 class TheoryWindows;
@@ -53,7 +45,13 @@ class KaraokeTab;
 class MetronomeStrip;
 class TForm4;
 class TForm39;
+class MainWindowDatabaseView;
+class MainWindowEditorHost;
+class MainWindowLayoutHost;
+class MainWindowLookOwner;
 class MainWindowPlayerHost;
+class MainWindowSettingsBackupHost;
+class MainWindowTranspositionHost;
 class QuickPanel;
 class SongListController;
 class SongListHost;
@@ -61,7 +59,6 @@ class SongRecordsController;
 class SongRecordsHost;
 class StringGrid;
 class StringTableModel;
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QKeySequence;
@@ -90,15 +87,11 @@ struct StartupHooks {
     static StartupHooks real();
 };
 
-class TForm1 : public QMainWindow,
-               public DatabaseView,
-               public WindowLayoutHost,
-               public SettingsBackupHost,
-               public TranspositionHost,
-               public LookOwner,
-               public EditorHost {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    using StatusColor = DatabaseView::StatusColor;
+
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
     ~TForm1() override;
 
@@ -195,26 +188,11 @@ public:
     void NastaveniProgramu();
     RememberedStates& rememberedStates() { return m_remembered; }
 
-    // DatabaseView
-    const StringTable& songTable() const override;
-    void setSongTable(StringTable table) override;
-    void prepareSongGridForLoad() override;
-    void songTableLoaded() override;
-    void resetSongListColumnWidths() override;
-    void showSavedState(bool saved) override;
-    void refillDatabaseSelector() override { ListDatabazi(); }
-    void showStatus(const QString& text, StatusColor color) override {
-        showStatusText(text, color);
-    }
-    void storeEditorText() override;
-    void restartAutomaticCopy() override;
-    void makeSongListActive() override;
-    std::optional<PendingEdit> pendingEditorEdit() const override;
-    void currentFileChanged() override { HlavickaPopis(); }
-    bool isTrainingMode() const override { return currentPage() == Trenovani; }
-    void resetSongListZoom() override;
-    void reapplySongListZoom() override;
-    void logLine(const QString& text) override;
+    // The table behind the song grid (row 0 the header), and replacing it whole.
+    const StringTable& songTable() const;
+    void setSongTable(StringTable table);
+    // The view of the window that the open database drives.
+    DatabaseView& databaseView();
 
     // The window title (program, version, database file) and the song count label, which
     // counts the songs the filter shows.
@@ -222,47 +200,21 @@ public:
     SongListController& songList() { return *m_songList; }
     StatusColor statusColor() const { return m_statusColor; }
 
-    // WindowLayoutHost
-    bool isMaximized() const override { return QMainWindow::isMaximized(); }
-    void maximize() override { showMaximized(); }
-    QRect windowRect() const override { return geometry(); }
-    void setWindowRect(const QRect& rect) override { setGeometry(rect); }
-    QSize screenSize() const override;
-    int panelWidth(Panel panel) const override;
-    void setPanelWidth(Panel panel, int width) override;
-    int songListColumnWidth(int column) const override;
-    int playlistColumnWidth(int column) const override;
-    void showAllSongListColumns() override;
-    void hideChosenSongListColumns() override;
-
-    // SettingsBackupHost
-    void UlozNekteraNastaveni() override;
-    bool databaseHasUnsavedChanges() const override;
-    bool notebookModified() const override;
-    void skipStoringSettingsAtClose() override { m_skipSettingsAtClose = true; }
-    void closeMainWindow() override { close(); }
-
-    // TranspositionHost
-    void setKeyBoxNames(const QStringList& names) override;
-    int keyBoxIndex() const override;
-    void setKeyBoxIndex(int index) override;
-    void setKeyBoxCapoColour(bool red) override;
-    void render() override { Refresh(); }
+    // Stores the settings that are otherwise stored at close.
+    void UlozNekteraNastaveni();
+    bool notebookModified() const;
     TranspositionController& transposition() { return *m_transposition; }
+    // The look in force and its file (the song's own look or the current look).
+    Look& look();
+    QString lookFile() const { return m_lookFile; }
 
-    // LookOwner
-    Look& look() override;
-    QString lookFile() const override { return m_lookFile; }
-    void lookChanged() override;
-    void lookBackgroundChanged() override;
-    void lookVariablesChanged() override;
-
-    // EditorHost
-    void UlozeniMemoDoDatabaze() override;
-    const ChordNameSource* chordNameSource() const override;
-    const Look& editorLook() const override { return *m_look; }
-    TranspositionSettings editorTranspositionSettings() const override;
-    void editorTransposed() override;
+    // The window's sides of the subsystems' host interfaces (MainWindowHosts.h).
+    friend class MainWindowDatabaseView;
+    friend class MainWindowLayoutHost;
+    friend class MainWindowSettingsBackupHost;
+    friend class MainWindowTranspositionHost;
+    friend class MainWindowLookOwner;
+    friend class MainWindowEditorHost;
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
@@ -457,7 +409,6 @@ private:
     // tag list.
     void buildEditorPage();
     void wireEditorPage();
-    friend class MainWindowEditorPageHost;
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
     QWidget* buildPrintViewPage();
@@ -523,6 +474,12 @@ private:
     std::unique_ptr<LanguageTable> m_language;
     std::function<void(int)> m_transpose;
     PlayerCommands m_player;
+    std::unique_ptr<MainWindowDatabaseView> m_databaseView;
+    std::unique_ptr<MainWindowLayoutHost> m_windowLayout;
+    std::unique_ptr<MainWindowSettingsBackupHost> m_settingsBackup;
+    std::unique_ptr<MainWindowTranspositionHost> m_transpositionHost;
+    std::unique_ptr<MainWindowLookOwner> m_lookOwner;
+    std::unique_ptr<MainWindowEditorHost> m_editorHost;
     std::unique_ptr<DatabaseSession> m_database;
     std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
@@ -576,7 +533,6 @@ private:
     QString m_statusText;
     StatusColor m_statusColor = StatusColor::Black;
     EditorPage* m_editorPage = nullptr;
-    std::unique_ptr<EditorPageHost> m_editorPageHost;
     std::unique_ptr<EditorPageController> m_editor;
     int m_shownTab = Trenovani;
     std::unique_ptr<PlayerEngine> m_mp3Player;

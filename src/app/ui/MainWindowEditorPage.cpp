@@ -1,9 +1,9 @@
-// The main window's side of the editing page: the page and its controller, the host that
-// gives the controller the database's saved flag, the status, the page and the delay box, the
-// editor page's own host (storing its text, the look, the chord bank, transposition), the
-// external programs' commands and the tag list.
+// The main window's side of the editing page: the page and its controller, the host that gives
+// them the database's saved flag, the status, the page, the delay box, the look, the chord bank
+// and transposition, the external programs' commands and the tag list.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "chords/ChordBank.h"
 #include "chords/ui/ChordsWindow.h"
 #include "editor/ExternalPrograms.h"
@@ -39,31 +39,56 @@ private:
 
 } // namespace
 
-class MainWindowEditorPageHost final : public EditorPageHost {
-public:
-    explicit MainWindowEditorPageHost(TForm1& window) : w(window) {}
+// --- The editor's host ----------------------------------------------------------------------
 
-    void songTextStored() override { w.m_database->NezalohovanaDB(); }
-    void clearStatus() override { w.showStatusText(QString(), DatabaseView::StatusColor::Black); }
-    void showEditingPage() override { w.TabSet_Editace(); }
-    int openDelay() const override {
-        bool ok = false;
-        const int delay = w.ComboBox1->currentText().toInt(&ok);
-        return ok ? delay : 0;
-    }
+void MainWindowEditorHost::UlozeniMemoDoDatabaze() {
+    w.m_editor->UlozeniMemoDoDatabaze();
+}
 
-private:
-    TForm1& w;
-};
+const ChordNameSource* MainWindowEditorHost::chordNameSource() const {
+    return w.m_editor->chordNames();
+}
+
+const Look& MainWindowEditorHost::editorLook() const {
+    return *w.m_look;
+}
+
+TranspositionSettings MainWindowEditorHost::editorTranspositionSettings() const {
+    return w.m_transposition->settings();
+}
+
+void MainWindowEditorHost::editorTransposed() {
+    w.m_transposition->editorTransposed();
+    w.RxRichEdit1->clear();
+}
+
+void MainWindowEditorHost::songTextStored() {
+    w.m_database->NezalohovanaDB();
+}
+
+void MainWindowEditorHost::clearStatus() {
+    w.showStatusText(QString(), DatabaseView::StatusColor::Black);
+}
+
+void MainWindowEditorHost::showEditingPage() {
+    w.TabSet_Editace();
+}
+
+int MainWindowEditorHost::openDelay() const {
+    bool ok = false;
+    const int delay = w.ComboBox1->currentText().toInt(&ok);
+    return ok ? delay : 0;
+}
+
+// --- The page -------------------------------------------------------------------------------
 
 void TForm1::buildEditorPage() {
-    m_editorPage = new EditorPage(*this, Notebook1);
+    m_editorPage = new EditorPage(*m_editorHost, Notebook1);
     Memo1 = m_editorPage->Memo1;
     PopupMenu1 = m_editorPage->PopupMenu1;
     Notebook1->addWidget(m_editorPage);
-    m_editorPageHost = std::make_unique<MainWindowEditorPageHost>(*this);
-    m_editor = std::make_unique<EditorPageController>(*m_editorPageHost, m_editorPage,
-                                                      m_songModel, m_settingsPath);
+    m_editor = std::make_unique<EditorPageController>(*m_editorHost, m_editorPage, m_songModel,
+                                                      m_settingsPath);
 }
 
 void TForm1::wireEditorPage() {
@@ -73,7 +98,8 @@ void TForm1::wireEditorPage() {
         m_editor->setChordNames(std::make_shared<BankChordNames>(*Form17));
         m_editorPage->setChordBankAvailable(Form17->bank().chordCount() > 0);
     }
-    m_actions->connectCommand("Ovladani_Otevrit_Editor", this, [this] { m_editor->ExterniEditor(); });
+    m_actions->connectCommand("Ovladani_Otevrit_Editor", this,
+                              [this] { m_editor->ExterniEditor(); });
     m_actions->connectCommand("Ovladani_Otevrit_Soubor", this,
                               [this] { m_editor->RunExterniFile(); });
     openFileAction->setEnabled(false); // until a song with its file is shown
@@ -86,34 +112,5 @@ void TForm1::wireEditorPage() {
         TForm37 window(this);
         window.exec();
     });
-    m_editor->NastavPopiskyPromenne(true, m_lookFile, *m_look);
-}
-
-void TForm1::storeEditorText() {
-    m_editor->flushEditor();
-}
-
-std::optional<DatabaseView::PendingEdit> TForm1::pendingEditorEdit() const {
-    return m_editor->pendingEdit();
-}
-
-void TForm1::UlozeniMemoDoDatabaze() {
-    m_editor->UlozeniMemoDoDatabaze();
-}
-
-void TForm1::lookVariablesChanged() {
-    m_editor->NastavPopiskyPromenne(true, m_lookFile, *m_look);
-}
-
-const ChordNameSource* TForm1::chordNameSource() const {
-    return m_editor->chordNames();
-}
-
-TranspositionSettings TForm1::editorTranspositionSettings() const {
-    return m_transposition->settings();
-}
-
-void TForm1::editorTransposed() {
-    m_transposition->editorTransposed();
-    RxRichEdit1->clear();
+    m_lookOwner->lookVariablesChanged();
 }

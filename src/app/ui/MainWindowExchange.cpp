@@ -4,6 +4,7 @@
 #include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "database/DatabaseSession.h"
 #include "database/RecordsTexts.h"
@@ -87,7 +88,7 @@ void TForm1::importChordProFiles(const QStringList& files) {
         StringTable songs = songTable();
         const int first = ChordProDatabase::appendSongs(songs, result.songs);
         setSongTable(std::move(songs));
-        songTableLoaded();
+        m_databaseView->songTableLoaded();
         AdvStringGrid1->selectGridRow(first, true);
         ZmenitRadek(first);
         m_database->NezalohovanaDB();

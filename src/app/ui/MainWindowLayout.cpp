@@ -1,6 +1,7 @@
 // Builds the controls of the main window.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
 #include "editor/ui/EditorPage.h"
@@ -97,7 +98,7 @@ void TForm1::buildWindow() {
     m_columnWidthTimer->setInterval(300);
     connect(m_columnWidthTimer, &QTimer::timeout, this, [this] {
         m_storingColumnWidths = true;
-        UlozNastaveniSloupcu(m_settingsPath, *this);
+        UlozNastaveniSloupcu(m_settingsPath, *m_windowLayout);
         m_storingColumnWidths = false;
     });
     for (StringGrid* grid : {AdvStringGrid1, AdvStringGrid2})

@@ -2,6 +2,7 @@
 #include "app/QuickPanelContent.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/QuickPanel.h"
 #include "database/SongDatabase.h"
@@ -45,8 +46,8 @@ void TForm1::wireActions() {
         connect(a, &QAction::triggered, this, slot);
     };
     wire("Program_Konec", [this] { close(); });
-    wire("Program_Zaloha_Nastaveni", [this] { ZalohaNastaveni(m_settingsPath, *this); });
-    wire("Program_Obnova_Nastaveni", [this] { ObnovaNastaveni(m_settingsPath, *this); });
+    wire("Program_Zaloha_Nastaveni", [this] { ZalohaNastaveni(m_settingsPath, *m_settingsBackup); });
+    wire("Program_Obnova_Nastaveni", [this] { ObnovaNastaveni(m_settingsPath, *m_settingsBackup); });
     wire("Database_Ulozit",
          [this] { m_database->UlozitDatabazi(m_database->currentFile(), true); });
     wire("Ovladani_Editace", [this] { TabSet1->setCurrentIndex(Editace); });
@@ -203,7 +204,9 @@ void TForm1::SpravnyFocus() {
 
 void TForm1::widenLeftPanel(int delta) {
     const int maximum = width() - 250;
-    setPanelWidth(LeftArea, qMin(panelWidth(LeftArea) + delta, maximum));
+    m_windowLayout->setPanelWidth(
+        WindowLayoutHost::LeftArea,
+        qMin(m_windowLayout->panelWidth(WindowLayoutHost::LeftArea) + delta, maximum));
 }
 
 // --- Quick panel ---------------------------------------------------------------------------

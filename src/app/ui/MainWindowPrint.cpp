@@ -5,6 +5,7 @@
 #include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "database/SongDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -103,7 +104,7 @@ void TForm1::wirePrinting() {
         printer->print(songPages(*RxRichEdit1->document(), look(), m_settingsPath), name);
     });
     m_actions->connectCommand("Vzhled_NastaveniStranky", this,
-                              [this] { Vzhled_NastaveniStranky(*this); });
+                              [this] { Vzhled_NastaveniStranky(*m_lookOwner); });
 }
 
 // Printing and exporting stop automatic scrolling first.
@@ -132,10 +133,10 @@ void TForm1::Tisk() {
     job.layout = BookLayout::fromLook(look());
     job.setDocument(std::move(book.document), std::move(book.songKeyList));
     TForm11 preview(job, ProgramFolder::root(), this);
-    preview.setLookOwner(this);
+    preview.setLookOwner(m_lookOwner.get());
     preview.exec();
     if (preview.settingsChanged())
-        saveLookAndRender(*this);
+        saveLookAndRender(*m_lookOwner);
     else
         Refresh();
 }

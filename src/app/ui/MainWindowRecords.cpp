@@ -8,7 +8,6 @@
 #include "editor/ui/EditorPageController.h"
 #include "playlists/PlaylistFileRenames.h"
 
-
 class MainWindowRecordsHost final : public SongRecordsHost {
 public:
     explicit MainWindowRecordsHost(TForm1& window) : w(window) {}

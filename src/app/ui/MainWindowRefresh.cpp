@@ -4,6 +4,7 @@
 // the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
@@ -46,7 +47,7 @@ void TForm1::renderSongView() {
         input.settings = RenderSettings::load(m_settingsPath);
         input.settings.transposition = m_transposition->settings();
         input.keyBoxMode = m_transposition->mode();
-        input.keyBoxIndex = keyBoxIndex();
+        input.keyBoxIndex = m_transpositionHost->keyBoxIndex();
         input.capoSwitch = m_refreshState.takeCapoSwitch();
         input.dpi = RxRichEdit1->logicalDpiX();
         input.programFolder = ProgramFolder::root();
@@ -59,8 +60,8 @@ void TForm1::renderSongView() {
         // Aligned text forced chords inline: the look in force says so too.
         const QString inlineChords = LookKeys::check(2);
         m_look->setFlag(inlineChords, result.look.flag(inlineChords));
-        setKeyBoxIndex(result.keyBoxIndex);
-        setKeyBoxCapoColour(result.capoApplied);
+        m_transpositionHost->setKeyBoxIndex(result.keyBoxIndex);
+        m_transpositionHost->setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
         m_pageView->rendered(input.record, result.chordLines);
         if (m_stage)

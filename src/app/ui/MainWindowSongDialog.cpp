@@ -2,6 +2,7 @@
 // song's properties, and setting its rating from the keys and the rating pop-up.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDialogCheck.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPersistentModelIndex>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -81,7 +83,7 @@ void TForm1::NovaPisen() {
     m_transposition->rowChanged();
     m_database->NezalohovanaDB();
     m_records->refreshRatingColours();
-    reapplySongListZoom();
+    m_databaseView->reapplySongListZoom();
     m_refreshSuppressed = false;
     HlavickaPopis();
     Refresh();

@@ -26,7 +26,7 @@ public:
     void flushEditor() override { m_window.editor().flushEditor(); }
     void replaceSongs(StringTable table, int rowToShow) override {
         m_window.setSongTable(std::move(table));
-        m_window.songTableLoaded();
+        m_window.databaseView().songTableLoaded();
         // A new song made afterwards takes its ID after the ones added here.
         m_window.database().setHighestId(GetNejvetsiID(m_window.songTable()));
         if (rowToShow > 0) {
@@ -74,7 +74,7 @@ public:
     QColor selectionColour() const override {
         return toQColor(m_window.programSettings().songListColour);
     }
-    void resetSongListColumnWidths() override { m_window.resetSongListColumnWidths(); }
+    void resetSongListColumnWidths() override { m_window.databaseView().resetSongListColumnWidths(); }
     QWidget* parentWindow() override { return &m_window; }
 
 private:
