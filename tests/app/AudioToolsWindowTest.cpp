@@ -3,9 +3,11 @@
 // song's line times on a test clock, stored into the song found by its identity; the effects
 // player's spectrum, equaliser and recording controls.
 #include "MainWindowFixture.h"
+#include "app/ui/PageViewController.h"
 #include "audio/MetronomeController.h"
 #include "audio/PlayerEngine.h"
 #include "audio/ui/EffectsPlayerWindow.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "audio/ui/MetronomeWindow.h"
 #include "audio/ui/SpectrumPanel.h"
 #include "karaoke/ui/KaraokeController.h"
@@ -93,33 +95,34 @@ TEST_F(AudioTools, MetronomeRunsFromItsCommandAndItsSettingsWindowSavesOrPutsVal
     ASSERT_TRUE(command->isEnabled());
     EXPECT_EQ(command->shortcut(), QKeySequence("Ctrl+P"));
     command->trigger();
-    EXPECT_TRUE(window->metronome().isRunning());
-    EXPECT_TRUE(window->SpeedButton13->isChecked());
+    MetronomeStrip& strip = window->metronomeStrip();
+    EXPECT_TRUE(strip.metronome().isRunning());
+    EXPECT_TRUE(strip.SpeedButton13->isChecked());
     window->metronomeSlider->setValue(96);
-    EXPECT_EQ(window->Label10->text(), "96");
-    EXPECT_EQ(window->metronome().settings().bpm, 96);
-    window->metronome().updateFlash();
+    EXPECT_EQ(strip.Label10->text(), "96");
+    EXPECT_EQ(strip.metronome().settings().bpm, 96);
+    strip.metronome().updateFlash();
     screenshot("metronome-running");
     saveScreenshot(window->Panel4, "metronome-strip");
-    QTest::mouseClick(window->SpeedButton13, Qt::LeftButton);
-    EXPECT_FALSE(window->metronome().isRunning());
+    QTest::mouseClick(strip.SpeedButton13, Qt::LeftButton);
+    EXPECT_FALSE(strip.metronome().isRunning());
 
     // The settings window stops the metronome, tests its values, saves on "Uložit".
-    window->RunMetronom();
+    strip.RunMetronom();
     window->action("Ovladani_Nastaveni_Metronomu")->trigger();
-    TForm13* settings = window->metronomeWindow();
+    TForm13* settings = strip.settingsWindow();
     ASSERT_TRUE(settings && settings->isVisible());
-    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_FALSE(strip.metronome().isRunning());
     EXPECT_EQ(settings->SpinEdit1->value(), 96);
     settings->SpinEdit4->setValue(80);
     settings->ComboBox2->setCurrentIndex(2); // 3 beats
     QTest::mouseClick(settings->ButtonTest, Qt::LeftButton);
-    EXPECT_TRUE(window->metronome().isRunning());
+    EXPECT_TRUE(strip.metronome().isRunning());
     EXPECT_EQ(settings->ButtonTest->text(), NM(100000610));
     EXPECT_FALSE(settings->ButtonUlozit->isEnabled());
     saveScreenshot(settings, "metronome-settings-cs");
     QTest::mouseClick(settings->ButtonTest, Qt::LeftButton);
-    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_FALSE(strip.metronome().isRunning());
     EXPECT_TRUE(settings->ButtonUlozit->isEnabled());
     QTest::mouseClick(settings->ButtonUlozit, Qt::LeftButton);
     EXPECT_FALSE(settings->isVisible());
@@ -129,10 +132,10 @@ TEST_F(AudioTools, MetronomeRunsFromItsCommandAndItsSettingsWindowSavesOrPutsVal
     EXPECT_EQ(saved.bpm, 96);
 
     // "Storno" puts the opened values back.
-    window->KonfiguraceMetronumu();
+    strip.KonfiguraceMetronumu();
     settings->Puvodni();
     QTest::mouseClick(settings->ButtonStorno, Qt::LeftButton);
-    EXPECT_EQ(window->metronome().settings().amplitude, 80);
+    EXPECT_EQ(strip.metronome().settings().amplitude, 80);
     EXPECT_EQ(loadMetronomeSettings(SettingsFile::path()).beatsIndex, 2);
 }
 
@@ -241,7 +244,7 @@ TEST_F(AudioTools, KaraokeOnTheSongPageShowsItsLinesTightWithoutTouchingTheSetti
     startIn("Czech");
     select(1);
     window->TabSet_Trenovani();
-    window->ZoomPlusMinus(1); // a zoom of the user's own
+    window->pageView().ZoomPlusMinus(1); // a zoom of the user's own
     const int zoom = window->PrintPreview1->zoom();
     ASSERT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
     const QSize wholePage = window->PrintPreview1->page().size;

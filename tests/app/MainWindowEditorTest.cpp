@@ -2,6 +2,7 @@
 // among the window's shortcuts, the status text after an exit, the variables menu, the
 // external programs and the page in both languages.
 #include "MainWindowFixture.h"
+#include "editor/ui/EditorPageController.h"
 #include "editor/ExternalPrograms.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/StringTable.h"
@@ -121,7 +122,7 @@ TEST_F(MainWindowEditorTest, SearchHitInTheEditor) {
     startInEditor();
     window->Memo1->setPlainText("[C]Hello [G]wor[Ami]ld");
     window->showPage(TForm1::Trenovani);
-    window->HledejTextvMemo("world", true);
+    window->editor().HledejTextvMemo("world", true);
     EXPECT_EQ(window->currentPage(), TForm1::Editace);
     EXPECT_EQ(window->Memo1->textCursor().selectedText(), "wor[Ami]ld");
     window->database().ZalohovanaDB();
@@ -158,7 +159,7 @@ TEST_F(MainWindowEditorTest, VariablesMenuFollowsTheVariablesWindow) {
 TEST_F(MainWindowEditorTest, AttachedFileAndExternalEditor) {
     startInEditor();
     QStringList opened, started;
-    window->setExternalStarter({[&](const QString& p) {
+    window->editor().setExternalStarter({[&](const QString& p) {
                                     started.append(p);
                                     return true;
                                 },

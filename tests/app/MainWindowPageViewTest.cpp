@@ -2,6 +2,7 @@
 // document, the column commands and the song's own column choice, the zoom modes and the
 // keyboard; pictures of the page in Czech and English.
 #include "MainWindowFixture.h"
+#include "app/ui/PageViewController.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
@@ -57,7 +58,7 @@ TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
     EXPECT_FALSE(window->RxRichEdit1->isVisible());
     EXPECT_FALSE(window->RxRichEdit1->toPlainText().isEmpty());
     ASSERT_TRUE(view->hasPage());
-    EXPECT_EQ(window->pageColumns(), Columns::One);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::One);
     EXPECT_EQ(view->page().size.width(), 21000);
     EXPECT_EQ(view->page().size.height(), viewHeight());
     EXPECT_TRUE(button("UdelejJedenSloupec")->isChecked());
@@ -65,30 +66,30 @@ TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
 
     // The column command: two columns for this and the following songs.
     QTest::mouseClick(button("UdelejDvaSloupce"), Qt::LeftButton);
-    EXPECT_EQ(window->pageColumns(), Columns::Two);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
     EXPECT_TRUE(button("UdelejDvaSloupce")->isChecked());
     EXPECT_GE(view->page().size.width(), 21000);
     EXPECT_GE(view->page().size.height(), viewHeight());
     window->AdvStringGrid1->selectGridRow(3, true);
-    EXPECT_EQ(window->pageColumns(), Columns::Two);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
 
     // The song's own column "Sloupce": "3" two columns on a tight page, "1" one column; a song
     // without it takes the remembered choice again.
     setSongCell(4, SongColumn::Sloupce, "3");
     setSongCell(5, SongColumn::Sloupce, "1");
     window->AdvStringGrid1->selectGridRow(4, true);
-    EXPECT_EQ(window->pageColumns(), Columns::TwoAlways);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::TwoAlways);
     EXPECT_LT(view->page().size.height(), viewHeight());
     EXPECT_LT(view->page().size.width(), 21000);
     screenshot("page-view-tight-two-columns-cs");
     window->AdvStringGrid1->selectGridRow(5, true);
-    EXPECT_EQ(window->pageColumns(), Columns::One);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::One);
     window->AdvStringGrid1->selectGridRow(2, true);
-    EXPECT_EQ(window->pageColumns(), Columns::Two);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
 
     // The remembered choice is written at close.
     QTest::mouseClick(button("UdelejDvaSloupceVzdy"), Qt::LeftButton);
-    EXPECT_EQ(window->pageColumns(), Columns::TwoAlways);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::TwoAlways);
     window->UlozNekteraNastaveni();
     EXPECT_TRUE(ReadBoolC(SettingsFile::path(), "Nastaveni", "ZapnuteDvaSloupce", false));
     EXPECT_TRUE(ReadBoolC(SettingsFile::path(), "Nastaveni", "DvaSloupceStejneVelke", false));
@@ -115,7 +116,7 @@ TEST_F(PageViewWindow, ZoomModesAndTheKeyboard) {
     const int width = view->pageSizeOnScreen().width();
     EXPECT_LE(width, view->viewport()->width());
     EXPECT_GT(width, view->viewport()->width() - 40);
-    EXPECT_EQ(window->zoomLabel->text(), QString::number(view->zoom()) + "%");
+    EXPECT_EQ(window->pageView().zoomLabel->text(), QString::number(view->zoom()) + "%");
     EXPECT_TRUE(zoom100->isEnabled());
 
     QTest::mouseClick(button("SpeedButton89"), Qt::LeftButton); // the whole page
@@ -127,12 +128,12 @@ TEST_F(PageViewWindow, ZoomModesAndTheKeyboard) {
     QTest::mouseClick(button("SpeedButton86"), Qt::LeftButton);
     QTest::mouseClick(button("SpeedButton86"), Qt::LeftButton);
     EXPECT_EQ(view->zoom(), 120);
-    EXPECT_EQ(window->zoomSlider->value(), 120);
+    EXPECT_EQ(window->pageView().zoomSlider->value(), 120);
     QTest::mouseClick(button("SpeedButton82"), Qt::LeftButton);
     EXPECT_EQ(view->zoom(), 110);
-    window->zoomSlider->setValue(250);
+    window->pageView().zoomSlider->setValue(250);
     EXPECT_EQ(view->zoom(), 250);
-    EXPECT_EQ(window->zoomLabel->text(), "250%");
+    EXPECT_EQ(window->pageView().zoomLabel->text(), "250%");
 
     // The keyboard scrolls the page: Page Down, End and Home.
     QScrollBar* bar = view->verticalScrollBar();

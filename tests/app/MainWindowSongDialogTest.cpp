@@ -2,6 +2,7 @@
 // song the editor writes into, edits save or leave the database unsaved as the change demands
 // and rewrite the playlists after a rename, and ratings come from the keys and the pop-up.
 #include "MainWindowFixture.h"
+#include "editor/ui/EditorPageController.h"
 #include "database/GridFile.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"
@@ -143,7 +144,7 @@ TEST_F(MainWindowSongDialogTest, TheNewSongTakesWhatIsTypedNextWhateverTheFilter
         EXPECT_GE(window->ComboBox3->findText(QString::fromLatin1(c.group)), 1);
 
         QTest::keyClicks(window->Memo1, "Sloka nove pisne");
-        EXPECT_TRUE(window->flushEditor());
+        EXPECT_TRUE(window->editor().flushEditor());
         EXPECT_EQ(songs().cell(Text, added), "Sloka nove pisne");
         for (int row = 1; row < before.rowCount(); ++row)
             EXPECT_EQ(songs().cell(Text, row), before.cell(Text, row)) << "row " << row;

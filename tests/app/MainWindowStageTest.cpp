@@ -3,10 +3,12 @@
 // every path with the window restored exactly, the quick panel's picture buttons, and the
 // screen-saver request; pictures in Czech and English.
 #include "MainWindowFixture.h"
+#include "app/ui/PageViewController.h"
 #include "app/ScreenAwake.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
 #include "audio/MetronomeController.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -141,7 +143,7 @@ TEST_F(StageWindow, ScrollMovesThePageViewAndStopsWhereThePartSays) {
     EXPECT_FALSE(window->stage().autoScroll().running());
     EXPECT_FALSE(window->stage().autoScroll().wanted());
     const std::function<void()> stoppers[] = {
-        [&] { window->ZoomPlusMinus(1); },
+        [&] { window->pageView().ZoomPlusMinus(1); },
         [&] { window->Refresh(); },
         [&] { window->TabSet1->setCurrentIndex(TForm1::Zapisnik); },
     };
@@ -304,9 +306,9 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
 
     // Each button runs its command: columns, zoom, scrolling, the recording.
     QTest::mouseClick(quick(Command::TwoColumns), Qt::LeftButton);
-    EXPECT_EQ(window->pageColumns(), Columns::Two);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
     QTest::mouseClick(quick(Command::OneColumn), Qt::LeftButton);
-    EXPECT_EQ(window->pageColumns(), Columns::One);
+    EXPECT_EQ(window->pageView().pageColumns(), Columns::One);
     const int zoom = window->PrintPreview1->zoom();
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     QTest::mouseClick(quick(Command::ZoomIn), Qt::LeftButton);
@@ -330,10 +332,10 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     ASSERT_TRUE(quick(Command::Metronome)->isEnabled());
     QTest::mouseClick(quick(Command::Metronome), Qt::LeftButton);
-    EXPECT_TRUE(window->metronome().isRunning());
+    EXPECT_TRUE(window->metronomeStrip().metronome().isRunning());
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     QTest::mouseClick(quick(Command::Metronome), Qt::LeftButton);
-    EXPECT_FALSE(window->metronome().isRunning());
+    EXPECT_FALSE(window->metronomeStrip().metronome().isRunning());
     for (const bool start : {true, false}) {
         ASSERT_TRUE(window->karaokeButton(start));
         EXPECT_EQ(quick(start ? Command::KaraokeStart : Command::KaraokeStop)->isEnabled(),

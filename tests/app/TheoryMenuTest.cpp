@@ -85,7 +85,7 @@ TEST_F(TheoryMenuTest, CadenceChartTransposesTheSongAndEarTrainingStoresItsSetti
                 d.findChild<QPushButton*>("Button2")->click(); // D
                 d.findChild<QPushButton*>("Button4")->click(); // "Transponuj"
             });
-    EXPECT_EQ(window->keyBoxIndex(), 2);
+    EXPECT_EQ(window->ComboBox2->currentIndex(), 2);
 
     QAction* ear = window->action("Ovladani_Trenovani_Sluchu");
     onModal([ear] { ear->trigger(); },

@@ -1,9 +1,11 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
+#include "editor/ui/EditorPageController.h"
+#include "app/ui/PageViewController.h"
 
 #include "platform/Log.h"
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
-#include "app/ui/MainWindowPageView.h"
 #include "app/ui/StageController.h"
 #include "app/ui/QuickPanel.h"
 #include "chords/ChordPlayer.h"
@@ -13,6 +15,7 @@
 #include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"
@@ -69,8 +72,14 @@ StartupHooks StartupHooks::real() {
 TForm1::TForm1(const StartupHooks& hooks) {
     setObjectName("Form1");
     m_settingsPath = SettingsFile::path();
-    m_database = std::make_unique<DatabaseSession>(m_settingsPath, *this);
-    m_transposition = std::make_unique<TranspositionController>(*this);
+    m_databaseView = std::make_unique<MainWindowDatabaseView>(*this);
+    m_windowLayout = std::make_unique<MainWindowLayoutHost>(*this);
+    m_settingsBackup = std::make_unique<MainWindowSettingsBackupHost>(*this);
+    m_transpositionHost = std::make_unique<MainWindowTranspositionHost>(*this);
+    m_lookOwner = std::make_unique<MainWindowLookOwner>(*this);
+    m_editorHost = std::make_unique<MainWindowEditorHost>(*this);
+    m_database = std::make_unique<DatabaseSession>(m_settingsPath, *m_databaseView);
+    m_transposition = std::make_unique<TranspositionController>(*m_transpositionHost);
     buildWindow();
     FormCreate(hooks);
     qApp->installEventFilter(this);
@@ -117,7 +126,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     statusPalette.setColor(QPalette::Window, m_programColour);
     StatusBar1->setPalette(statusPalette);
     StatusBar1->setAutoFillBackground(true);
-    showSavedState(true);
+    m_databaseView->showSavedState(true);
     TabSet_Trenovani();
     wireTransposition();
     wireLooks();
@@ -207,7 +216,7 @@ void TForm1::FormActivate() {
     m_firstActivationPending = false;
     m_activationRunning = true;
     applyProgramColours();
-    NactiRozmeryOkna(m_settingsPath, *this);
+    NactiRozmeryOkna(m_settingsPath, *m_windowLayout);
     m_database->LoadDatabase();
 
     startAutomaticCopy();
@@ -252,7 +261,7 @@ bool TForm1::FormCloseQuery() {
     if (m_database->notYetLoaded())
         return false;
     SpravnyFocus();
-    flushEditor();
+    m_editor->flushEditor();
     if (m_database->isSaved())
         return true;
     switch (MujMessageDlg(NM(100001139), NM(100001140), MsgType::Warning,
@@ -283,23 +292,14 @@ void TForm1::FormClose() {
         QFile::remove(temp.filePath(file));
     if (!m_skipSettingsAtClose)
         UlozNekteraNastaveni();
-    UlozRozmeryOkna(m_settingsPath, *this);
+    UlozRozmeryOkna(m_settingsPath, *m_windowLayout);
     m_closing = true;
     if (m_stage)
         m_stage->windowClosing();
 }
 
-bool TForm1::databaseHasUnsavedChanges() const {
-    return !m_database->isSaved();
-}
-
 void TForm1::automaticCopy() {
     m_database->automaticCopy();
-}
-
-QSize TForm1::screenSize() const {
-    const QScreen* s = screen() ? screen() : QApplication::primaryScreen();
-    return s ? s->size() : QSize(1920, 1080);
 }
 
 void TForm1::showStatusText(const QString& text, StatusColor color) {

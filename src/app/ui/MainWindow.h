@@ -5,34 +5,26 @@
 #include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
 #include "database/PlaylistRenames.h"
-#include "editor/EditorHost.h"
 #include "playlists/PlaylistHost.h"
-#include "settings/LookOwner.h"
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
 #include "settings/RememberedStates.h"
-#include "settings/SettingsBackup.h"
-#include "settings/WindowGeometry.h"
 #include "songtext/TranspositionController.h"
 #include "view/RefreshState.h"
 #include "view/ui/SongView.h"
 
 #include <QMainWindow>
-#include <QPersistentModelIndex>
 #include <functional>
 #include <memory>
 #include <optional>
 
-class AttachedFileOpener;
 class StageController;
 class StageHost;
-class ChordNameSource;
 class ChordListState;
 class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
-struct ExternalStarter;
-struct RenderResult;
+class EditorPageController;
 class LanguageTable;
 class MusicToolWindows;
 class TheoryWindows;
@@ -41,26 +33,32 @@ class Look;
 class MainActions;
 class PageView;
 class PrintViewPage;
-struct PageViewState;
-enum class Columns;
+class PageViewController;
+class PageViewHost;
 class PlayerEngine;
 class PlaylistRenames;
 class PlaylistPanel;
 class TForm19;
-class TForm13;
 class QAbstractButton;
 class KaraokeController;
 class KaraokeTab;
-class MetronomeController;
+class MetronomeStrip;
 class TForm4;
 class TForm39;
+class MainWindowDatabaseView;
+class MainWindowEditorHost;
+class MainWindowLayoutHost;
+class MainWindowLookOwner;
 class MainWindowPlayerHost;
+class MainWindowSettingsBackupHost;
+class MainWindowTranspositionHost;
 class QuickPanel;
 class SongListController;
 class SongListHost;
+class SongRecordsController;
+class SongRecordsHost;
 class StringGrid;
 class StringTableModel;
-class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QKeySequence;
@@ -89,15 +87,11 @@ struct StartupHooks {
     static StartupHooks real();
 };
 
-class TForm1 : public QMainWindow,
-               public DatabaseView,
-               public WindowLayoutHost,
-               public SettingsBackupHost,
-               public TranspositionHost,
-               public LookOwner,
-               public EditorHost {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    using StatusColor = DatabaseView::StatusColor;
+
     explicit TForm1(const StartupHooks& hooks = StartupHooks::real());
     ~TForm1() override;
 
@@ -159,25 +153,10 @@ public:
     // while one runs is run once afterwards).
     void Refresh();
     int renderCount() const { return m_renderCount; }
-    // Stores an edit of the editor page into the song it was loaded from and marks the
-    // database unsaved; true when there was an edit to store.
-    bool flushEditor();
 
-    // Editor page (MainWindowEditorPage.cpp)
+    // The editing page and its controller (wired in MainWindowEditorPage.cpp).
     EditorPage& editorPage() { return *m_editorPage; }
-    // `ExitMemo1`: stores a changed text and leaves text 100001299 for the next render; true
-    // when it stored.
-    bool ExitMemo1();
-    // `HledejTextvMemo`: shows the editing page and selects the next hit of the song search in
-    // the editor (a new search starts at the first character).
-    void HledejTextvMemo(const QString& searched, bool newSearch);
-    // `NastavPopiskyPromenne`: the variables menu captions from the look in force (which the
-    // variables window writes) or from a look file.
-    void NastavPopiskyPromenne(bool fromWindow, const QString& lookFile);
-    void ExterniEditor();
-    void RunExterniFile();
-    // The program that starts external programs and files (tests replace it).
-    void setExternalStarter(const ExternalStarter& starter);
+    EditorPageController& editor() { return *m_editor; }
 
     // Status bar: black, red (warnings) or green (song view notices).
     void showStatusText(const QString& text, StatusColor color);
@@ -186,22 +165,8 @@ public:
     // Notebook page
     bool saveNotebook();
 
-    // Song records (MainWindowRecords.cpp, MainWindowBulkChanges.cpp)
-    void SmazatAktulniPisen();
-    void SmazatOznacenePisne();
-    void SmazatVsechnyPisne();
-    // Resets the song list to one blank song.
-    void VymazatVse();
-    void ZapniKontroluHodnoceni();
-    void VypniKontroluHodnoceni();
-    bool ratingCheckOn() const { return m_ratingCheck; }
-    // Colours the song list by rating again after a rating changed; nothing when the check is off.
-    void refreshRatingColours();
-    // The missing-MP3 and missing-file marks and the rating colours that are on, applied again
-    // after songs' MP3, file or rating cells changed.
-    void refreshRecordMarks();
-    // The selected song rows in the order shown, top to bottom.
-    QList<int> selectedSongRows() const;
+    // The song records commands beside the song list (wired in MainWindowRecords.cpp).
+    SongRecordsController& records() { return *m_records; }
 
     // The database selector
     void ListDatabazi();
@@ -223,26 +188,11 @@ public:
     void NastaveniProgramu();
     RememberedStates& rememberedStates() { return m_remembered; }
 
-    // DatabaseView
-    const StringTable& songTable() const override;
-    void setSongTable(StringTable table) override;
-    void prepareSongGridForLoad() override;
-    void songTableLoaded() override;
-    void resetSongListColumnWidths() override;
-    void showSavedState(bool saved) override;
-    void refillDatabaseSelector() override { ListDatabazi(); }
-    void showStatus(const QString& text, StatusColor color) override {
-        showStatusText(text, color);
-    }
-    void storeEditorText() override;
-    void restartAutomaticCopy() override;
-    void makeSongListActive() override;
-    std::optional<PendingEdit> pendingEditorEdit() const override;
-    void currentFileChanged() override { HlavickaPopis(); }
-    bool isTrainingMode() const override { return currentPage() == Trenovani; }
-    void resetSongListZoom() override;
-    void reapplySongListZoom() override;
-    void logLine(const QString& text) override;
+    // The table behind the song grid (row 0 the header), and replacing it whole.
+    const StringTable& songTable() const;
+    void setSongTable(StringTable table);
+    // The view of the window that the open database drives.
+    DatabaseView& databaseView();
 
     // The window title (program, version, database file) and the song count label, which
     // counts the songs the filter shows.
@@ -250,47 +200,21 @@ public:
     SongListController& songList() { return *m_songList; }
     StatusColor statusColor() const { return m_statusColor; }
 
-    // WindowLayoutHost
-    bool isMaximized() const override { return QMainWindow::isMaximized(); }
-    void maximize() override { showMaximized(); }
-    QRect windowRect() const override { return geometry(); }
-    void setWindowRect(const QRect& rect) override { setGeometry(rect); }
-    QSize screenSize() const override;
-    int panelWidth(Panel panel) const override;
-    void setPanelWidth(Panel panel, int width) override;
-    int songListColumnWidth(int column) const override;
-    int playlistColumnWidth(int column) const override;
-    void showAllSongListColumns() override;
-    void hideChosenSongListColumns() override;
-
-    // SettingsBackupHost
-    void UlozNekteraNastaveni() override;
-    bool databaseHasUnsavedChanges() const override;
-    bool notebookModified() const override;
-    void skipStoringSettingsAtClose() override { m_skipSettingsAtClose = true; }
-    void closeMainWindow() override { close(); }
-
-    // TranspositionHost
-    void setKeyBoxNames(const QStringList& names) override;
-    int keyBoxIndex() const override;
-    void setKeyBoxIndex(int index) override;
-    void setKeyBoxCapoColour(bool red) override;
-    void render() override { Refresh(); }
+    // Stores the settings that are otherwise stored at close.
+    void UlozNekteraNastaveni();
+    bool notebookModified() const;
     TranspositionController& transposition() { return *m_transposition; }
+    // The look in force and its file (the song's own look or the current look).
+    Look& look();
+    QString lookFile() const { return m_lookFile; }
 
-    // LookOwner
-    Look& look() override;
-    QString lookFile() const override { return m_lookFile; }
-    void lookChanged() override;
-    void lookBackgroundChanged() override;
-    void lookVariablesChanged() override;
-
-    // EditorHost
-    void UlozeniMemoDoDatabaze() override;
-    const ChordNameSource* chordNameSource() const override;
-    const Look& editorLook() const override { return *m_look; }
-    TranspositionSettings editorTranspositionSettings() const override;
-    void editorTransposed() override;
+    // The window's sides of the subsystems' host interfaces (MainWindowHosts.h).
+    friend class MainWindowDatabaseView;
+    friend class MainWindowLayoutHost;
+    friend class MainWindowSettingsBackupHost;
+    friend class MainWindowTranspositionHost;
+    friend class MainWindowLookOwner;
+    friend class MainWindowEditorHost;
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
@@ -310,16 +234,9 @@ public:
     PlayerState playerState() const;
     friend class MainWindowPlayerHost;
 
-    // Metronome (MainWindowMetronome.cpp): start or stop (SpeedButton13, Ctrl+P), stop, and
-    // the settings window TForm13; the toolbar and the quick panel run these.
-    void RunMetronom();
-    void ZastavMetronom();
-    void KonfiguraceMetronumu();
-    MetronomeController& metronome() { return *m_metronome; }
-    TForm13* metronomeWindow() const { return m_form13; }
-    QWidget* Panel12 = nullptr;           // the metronome's flash, holding SpeedButton13
-    QToolButton* SpeedButton13 = nullptr; // starts and stops the metronome
-    QLabel* Label10 = nullptr;            // the metronome's tempo
+    // The metronome strip beside the tempo bar (wired in MainWindowMetronome.cpp); the toolbar
+    // and the quick panel run its commands.
+    MetronomeStrip& metronomeStrip() { return *m_metronome; }
 
     // Karaoke (MainWindowKaraoke.cpp): the karaoke page and its commands; printing, exports
     // and the quick panel call these.
@@ -414,24 +331,10 @@ public:
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
 
-    // The page view of the song page (MainWindowPageView.cpp): the shown song as a page in
-    // one or two columns, after every render and on resize; the column commands render once
-    // with their choice; the zoom modes of the page view.
-    void RefreshPrintPreView1(bool singleColumnForced);
-    void UdelejJedenSloupec();
-    void UdelejDvaSloupce();
-    void UdelejDvaSloupceVzdy();
-    Columns pageColumns() const;
-    void Zoom100();
-    void Zoom100Vlastni();
-    void ZoomSirka();
-    void ZoomVyska();
-    void ZoomStranka();
-    void ZoomPlusMinus(int direction);
-    void NastaveniZoomPro();
+    // The page view of the song page: the view, and its controller with the column and zoom
+    // commands (wired in MainWindowPageView.cpp).
     PageView* PrintPreview1 = nullptr;
-    QSlider* zoomSlider = nullptr;
-    QLabel* zoomLabel = nullptr;
+    PageViewController& pageView() { return *m_pageView; }
 
     // The print view of the shown song, the page "Náhled tisku" (MainWindowPrintTab.cpp): the
     // song's pages as they print, with thumbnails.
@@ -468,8 +371,6 @@ private:
     bool FormKeyDown(QKeyEvent* event);
     void transpose(int semitones);
     void loadNotebook();
-    // Shows a song's text on the editor page and remembers which song it is.
-    void loadEditor(int gridRow);
 
     // Building the window
     void buildWindow();
@@ -499,17 +400,15 @@ private:
     void openExternally(const QString& path, bool exists, bool mp3);
     void wireMetronome();
     void wireKaraoke();
-    void NactiPopiskyMetronome();
-    void showMetronomeFlash(bool red);
     void wireProgramSettings();
     // Starts the automatic copy with the chosen interval, or stops it.
     void startAutomaticCopy();
     // Selection colours of the song list and the playlist from the program settings.
     void applySelectionColours();
-    // The editing page's commands, the external programs and the tag list.
+    // The editing page with its controller, and its commands: the external programs and the
+    // tag list.
+    void buildEditorPage();
     void wireEditorPage();
-    // What a render changes on the editing page: quick words, variables menu, attached file.
-    void editorPageRendered(const RenderResult& result);
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
     QWidget* buildPrintViewPage();
@@ -517,25 +416,9 @@ private:
     void printViewRendered();
     // `ZmenaTabSetu` on "Náhled tisku": the pages anew, the page view focused.
     void showPrintViewPage();
-    // Deleting songs, the record checks, reports, copying out and rating statistics
-    // (MainWindowRecords.cpp); the bulk changes, replace and path repair
-    // (MainWindowBulkChanges.cpp).
+    // The records controller and what it asks of the window (MainWindowRecords.cpp).
     void wireRecords();
-    void wireBulkChanges();
-    // Removes song rows, renumbers the rest by ID and shows the current row again; the last
-    // song's removal resets to the blank list.
-    void removeSongRows(const QList<int>& rows);
-    // Writes the cells of `rows` (one value per row, or one for all) and marks them unsaved.
-    void setSongCells(const QList<int>& rows, int column, const QStringList& values);
-    void Zapnikontrolu(bool file);
-    void Vypnikontrolu(bool file);
-    void KontrolaVsechObrazku();
-    void Vykopirovat(bool files);
-    // Deletes the MP3s and files of `rows` without asking per file (paths outside the media
-    // folders are still asked), with progress and "Přerušit", and opens the report.
-    void deleteFilesWithReport(const QList<int>& rows);
-    // Writes a report to TEMP and opens it with the desktop's program.
-    void openReport(const QString& fileName, const QStringList& lines);
+    friend class MainWindowRecordsHost;
     // The playlist panel, its menu and keys; the stored playlist at the first activation.
     void wirePlaylists();
     void loadStoredPlaylist();
@@ -561,17 +444,13 @@ private:
     QString loadLookForSong(const QString& songLookColumn);
     // One render of the current song with its window side effects (MainWindowRefresh.cpp).
     void renderSongView();
-    // The page view: its widgets, wiring and texts, the columns of a render, the zoom shown.
+    // The page view in front of the song document, and its controller (MainWindowPageView.cpp).
     QWidget* buildPageView(QWidget* parent);
-    void buildPageViewControls(QWidget* strip, QBoxLayout* layout);
     void wirePageView();
-    void NactiPopiskyPageView();
-    void pageViewRendered(const QStringList& record, const QList<int>& chordLines);
+    friend class MainWindowPageViewHost;
     // The stage controller and what it asks of the window (MainWindowStage.cpp).
     void wireStage();
     friend class MainWindowStageHost;
-    void applyZoomMode(int mode, bool remember);
-    void showPageZoom();
     // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
     // calls, and the list filled from the last rendering.
     void wireChordList();
@@ -595,11 +474,18 @@ private:
     std::unique_ptr<LanguageTable> m_language;
     std::function<void(int)> m_transpose;
     PlayerCommands m_player;
+    std::unique_ptr<MainWindowDatabaseView> m_databaseView;
+    std::unique_ptr<MainWindowLayoutHost> m_windowLayout;
+    std::unique_ptr<MainWindowSettingsBackupHost> m_settingsBackup;
+    std::unique_ptr<MainWindowTranspositionHost> m_transpositionHost;
+    std::unique_ptr<MainWindowLookOwner> m_lookOwner;
+    std::unique_ptr<MainWindowEditorHost> m_editorHost;
     std::unique_ptr<DatabaseSession> m_database;
     std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
     RefreshState m_refreshState;
-    std::unique_ptr<PageViewState> m_pageView;
+    std::unique_ptr<PageViewHost> m_pageViewHost;
+    std::unique_ptr<PageViewController> m_pageView;
     std::unique_ptr<StageHost> m_stageHost;
     std::unique_ptr<StageController> m_stage;
     QString m_lookFile;
@@ -646,24 +532,16 @@ private:
     bool m_notebookFormattingChanged = false;
     QString m_statusText;
     StatusColor m_statusColor = StatusColor::Black;
-    QString m_editorSnapshot;
     EditorPage* m_editorPage = nullptr;
-    std::shared_ptr<ChordNameSource> m_chordNames;
-    std::shared_ptr<ExternalStarter> m_starter;
-    AttachedFileOpener* m_fileOpener = nullptr;
-    QString m_attachedFile;
-    QString m_pendingInformation; // shown in green after the next render
-    QPersistentModelIndex m_editorSource;
+    std::unique_ptr<EditorPageController> m_editor;
     int m_shownTab = Trenovani;
     std::unique_ptr<PlayerEngine> m_mp3Player;
     TForm19* m_form19 = nullptr;
     TForm39* m_form39 = nullptr;
-    MetronomeController* m_metronome = nullptr; // a child object
-    TForm13* m_form13 = nullptr;
+    MetronomeStrip* m_metronome = nullptr; // a child object
     KaraokeController* m_karaokeController = nullptr; // a child object
     KaraokeTab* m_karaoke = nullptr;                  // the controller's
     MainWindowPlayerHost* m_playerHost = nullptr; // a child object
-    bool m_ratingCheck = false;
-    bool m_mp3Check = false;
-    bool m_fileCheck = false;
+    std::unique_ptr<SongRecordsHost> m_recordsHost;
+    std::unique_ptr<SongRecordsController> m_records;
 };

@@ -1,6 +1,7 @@
-// The main window's side of the open song database: the song grid, the database selector and
-// the widths the settings remember.
+// The main window's side of the open song database: the song grid, the database selector, the
+// database view the session drives and the widths the settings remember.
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "platform/Log.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
@@ -10,11 +11,14 @@
 #include "settings/LanguageTable.h"
 #include "settings/WindowGeometry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 
 const StringTable& TForm1::songTable() const {
     return m_songModel->table();
@@ -24,19 +28,33 @@ void TForm1::setSongTable(StringTable table) {
     m_songModel->setTable(std::move(table));
 }
 
-void TForm1::prepareSongGridForLoad() {
-    showAllSongListColumns();
-    AdvStringGrid1->clearGridSelection();
+DatabaseView& TForm1::databaseView() {
+    return *m_databaseView;
 }
 
-void TForm1::songTableLoaded() {
-    const int songs = qMax(0, songTable().rowCount() - 1);
-    m_songList->afterLoad();
-    HlavickaPopis();
-    m_currentSongRow = 1;
+// --- The database view ----------------------------------------------------------------------
+
+const StringTable& MainWindowDatabaseView::songTable() const {
+    return w.songTable();
+}
+
+void MainWindowDatabaseView::setSongTable(StringTable table) {
+    w.setSongTable(std::move(table));
+}
+
+void MainWindowDatabaseView::prepareSongGridForLoad() {
+    w.m_windowLayout->showAllSongListColumns();
+    w.AdvStringGrid1->clearGridSelection();
+}
+
+void MainWindowDatabaseView::songTableLoaded() {
+    const int songs = qMax(0, w.songTable().rowCount() - 1);
+    w.m_songList->afterLoad();
+    w.HlavickaPopis();
+    w.m_currentSongRow = 1;
     if (songs > 0)
-        AdvStringGrid1->selectGridRow(1, true);
-    Refresh();
+        w.AdvStringGrid1->selectGridRow(1, true);
+    w.Refresh();
 }
 
 void TForm1::HlavickaPopis() {
@@ -46,38 +64,71 @@ void TForm1::HlavickaPopis() {
     Label3->setText(QString::number(AdvStringGrid1->shownRowCount()));
 }
 
-void TForm1::resetSongListColumnWidths() {
-    m_songList->DefaultSize();
-    UlozNastaveniSloupcu(m_settingsPath, *this);
+void MainWindowDatabaseView::resetSongListColumnWidths() {
+    w.m_songList->DefaultSize();
+    UlozNastaveniSloupcu(w.m_settingsPath, *w.m_windowLayout);
 }
 
-void TForm1::resetSongListZoom() {
-    m_songList->NulujZvetseni();
+void MainWindowDatabaseView::resetSongListZoom() {
+    w.m_songList->NulujZvetseni();
 }
 
-void TForm1::reapplySongListZoom() {
-    if (m_songList->isEnlarged())
-        m_songList->NastaveniVelikostiFontu(SongList::rowScaleStep(ComboBox5->currentText()));
+void MainWindowDatabaseView::reapplySongListZoom() {
+    if (w.m_songList->isEnlarged())
+        w.m_songList->NastaveniVelikostiFontu(SongList::rowScaleStep(w.ComboBox5->currentText()));
 }
 
-void TForm1::logLine(const QString& text) {
+void MainWindowDatabaseView::logLine(const QString& text) {
     Logovani(text);
 }
 
-void TForm1::showSavedState(bool saved) {
+void MainWindowDatabaseView::showSavedState(bool saved) {
     const QString css = saved ? QStringLiteral("background: white;")
                               : QStringLiteral("background: #ff0000; color: white;");
-    ComboBox6->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(css));
-    QPalette framePalette = Panel16->palette();
-    framePalette.setColor(QPalette::Window, saved ? m_programColour : QColor(255, 0, 0));
-    Panel16->setPalette(framePalette);
-    ComboBox6->setProperty("unsaved", !saved);
+    w.ComboBox6->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(css));
+    QPalette framePalette = w.Panel16->palette();
+    framePalette.setColor(QPalette::Window, saved ? w.m_programColour : QColor(255, 0, 0));
+    w.Panel16->setPalette(framePalette);
+    w.ComboBox6->setProperty("unsaved", !saved);
 }
 
-void TForm1::makeSongListActive() {
-    setActiveList(ActiveList::SongList);
-    JakyPanelSeUkazuje(true);
+void MainWindowDatabaseView::makeSongListActive() {
+    w.setActiveList(TForm1::ActiveList::SongList);
+    w.JakyPanelSeUkazuje(true);
 }
+
+void MainWindowDatabaseView::refillDatabaseSelector() {
+    w.ListDatabazi();
+}
+
+void MainWindowDatabaseView::showStatus(const QString& text, StatusColor color) {
+    w.showStatusText(text, color);
+}
+
+void MainWindowDatabaseView::storeEditorText() {
+    w.m_editor->flushEditor();
+}
+
+void MainWindowDatabaseView::restartAutomaticCopy() {
+    if (w.m_programSettings.automaticCopy) {
+        w.Timer4->stop();
+        w.Timer4->start();
+    }
+}
+
+std::optional<DatabaseView::PendingEdit> MainWindowDatabaseView::pendingEditorEdit() const {
+    return w.m_editor->pendingEdit();
+}
+
+void MainWindowDatabaseView::currentFileChanged() {
+    w.HlavickaPopis();
+}
+
+bool MainWindowDatabaseView::isTrainingMode() const {
+    return w.currentPage() == TForm1::Trenovani;
+}
+
+// --- The database selector ------------------------------------------------------------------
 
 void TForm1::ListDatabazi() {
     m_selectorFilling = true;
@@ -139,47 +190,68 @@ void TForm1::restoreDatabaseSelector() {
 
 // --- Widths remembered in the settings ------------------------------------------------------
 
-int TForm1::panelWidth(Panel panel) const {
+bool MainWindowLayoutHost::isMaximized() const {
+    return w.isMaximized();
+}
+
+void MainWindowLayoutHost::maximize() {
+    w.showMaximized();
+}
+
+QRect MainWindowLayoutHost::windowRect() const {
+    return w.geometry();
+}
+
+void MainWindowLayoutHost::setWindowRect(const QRect& rect) {
+    w.setGeometry(rect);
+}
+
+QSize MainWindowLayoutHost::screenSize() const {
+    const QScreen* s = w.screen() ? w.screen() : QApplication::primaryScreen();
+    return s ? s->size() : QSize(1920, 1080);
+}
+
+int MainWindowLayoutHost::panelWidth(Panel panel) const {
     switch (panel) {
     case LeftArea:
-        return Panel22->width();
+        return w.Panel22->width();
     case SongListPanel:
-        return Panel5->width();
+        return w.Panel5->width();
     case PlaylistPanel:
-        return Panel21->width();
+        return w.Panel21->width();
     }
     return 0;
 }
 
-void TForm1::setPanelWidth(Panel panel, int width) {
+void MainWindowLayoutHost::setPanelWidth(Panel panel, int width) {
     if (panel == LeftArea) {
-        const int total = Splitter1->width() > 0 ? Splitter1->width() : this->width();
-        Splitter1->setSizes({width, qMax(0, total - width)});
+        const int total = w.Splitter1->width() > 0 ? w.Splitter1->width() : w.width();
+        w.Splitter1->setSizes({width, qMax(0, total - width)});
     } else {
-        QList<int> sizes = Splitter3->sizes();
+        QList<int> sizes = w.Splitter3->sizes();
         const int index = panel == SongListPanel ? 0 : 1;
         if (sizes.size() == 2) {
             const int total = sizes[0] + sizes[1];
             sizes[index] = width;
             sizes[1 - index] = qMax(0, total - width);
-            Splitter3->setSizes(sizes);
+            w.Splitter3->setSizes(sizes);
         }
     }
 }
 
-int TForm1::songListColumnWidth(int column) const {
-    return AdvStringGrid1->columnWidth(column);
+int MainWindowLayoutHost::songListColumnWidth(int column) const {
+    return w.AdvStringGrid1->columnWidth(column);
 }
 
-int TForm1::playlistColumnWidth(int column) const {
-    return AdvStringGrid2->columnWidth(column);
+int MainWindowLayoutHost::playlistColumnWidth(int column) const {
+    return w.AdvStringGrid2->columnWidth(column);
 }
 
-void TForm1::showAllSongListColumns() {
-    for (int c = 0; c < AdvStringGrid1->model()->columnCount(); ++c)
-        AdvStringGrid1->setColumnHidden(c, false);
+void MainWindowLayoutHost::showAllSongListColumns() {
+    for (int c = 0; c < w.AdvStringGrid1->model()->columnCount(); ++c)
+        w.AdvStringGrid1->setColumnHidden(c, false);
 }
 
-void TForm1::hideChosenSongListColumns() {
-    m_songList->HideCol();
+void MainWindowLayoutHost::hideChosenSongListColumns() {
+    w.m_songList->HideCol();
 }

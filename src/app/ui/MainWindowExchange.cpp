@@ -4,6 +4,8 @@
 #include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
+#include "editor/ui/EditorPageController.h"
 #include "database/DatabaseSession.h"
 #include "database/RecordsTexts.h"
 #include "database/SongDatabase.h"
@@ -72,7 +74,7 @@ void TForm1::importChordProFiles(const QStringList& files) {
         if (options.germanNames())
             naming.file = ChordProNames::FileNaming::German;
     }
-    flushEditor(); // the edit belongs to the table the new songs are added to
+    m_editor->flushEditor(); // the edit belongs to the table the new songs are added to
     ChordProImportResult result;
     {
         LongRun run(*this);
@@ -86,7 +88,7 @@ void TForm1::importChordProFiles(const QStringList& files) {
         StringTable songs = songTable();
         const int first = ChordProDatabase::appendSongs(songs, result.songs);
         setSongTable(std::move(songs));
-        songTableLoaded();
+        m_databaseView->songTableLoaded();
         AdvStringGrid1->selectGridRow(first, true);
         ZmenitRadek(first);
         m_database->NezalohovanaDB();
@@ -98,7 +100,7 @@ void TForm1::importChordProFiles(const QStringList& files) {
 void TForm1::exportChordPro() {
     if (refusedWhileRunning())
         return;
-    flushEditor(); // an edit not yet stored is exported too
+    m_editor->flushEditor(); // an edit not yet stored is exported too
     const StringTable& table = songTable();
     if (table.rowCount() < 2) {
         Dialogs::instance().message(NM(ChordProTexts::ExportAction),

@@ -3,10 +3,12 @@
 // the host that gives karaoke the shown song, its record (found by the song's identity), the
 // player, the song page and its zoom, and the colours.
 #include "app/ui/MainWindow.h"
-#include "app/ui/MainWindowPageView.h"
+#include "editor/ui/EditorPageController.h"
+#include "app/ui/PageViewController.h"
 #include "audio/AudioSink.h"
 #include "audio/PlayerEngine.h"
 #include "database/SongDatabase.h"
+#include "database/ui/SongRecordsController.h"
 #include "karaoke/KaraokeHost.h"
 #include "karaoke/ui/KaraokeController.h"
 #include "karaoke/ui/KaraokeTab.h"
@@ -54,7 +56,7 @@ public:
             if (songs.cell(identity, row) != song.identity)
                 continue;
             if (songs.cell(column(SongColumn::Karaoke), row) != value)
-                w.setSongCells({row}, column(SongColumn::Karaoke), {value});
+                w.m_records->setSongCells({row}, column(SongColumn::Karaoke), {value});
             return true;
         }
         return false;
@@ -92,37 +94,25 @@ public:
 
     void prepareKaraokeStart() override {
         w.StopAutoScroll();
-        if (w.currentPage() == TForm1::Editace && w.flushEditor())
+        if (w.currentPage() == TForm1::Editace && w.m_editor->flushEditor())
             w.Refresh();
     }
 
     void showSongPageLines(const QTextDocument& lines, int firstLine) override {
-        PageViewRequest request = songPageRequest(*w.m_pageView, w.m_programSettings,
-                                                  *w.PrintPreview1, *w.RxRichEdit1, Columns::One);
-        // Karaoke's own tight page; the program setting is left as it is.
-        request.removeUnusedArea = true;
-        request.chordLines.clear();
-        for (int line : w.m_pageView->chordLines)
-            if (line >= firstLine && line < firstLine + lines.blockCount())
-                request.chordLines << line - firstLine;
-        w.PrintPreview1->setPage(layoutPageView(lines, request).page, false);
+        w.m_pageView->showSongLines(lines, firstLine);
     }
 
-    void showWholeSongPage() override { w.RefreshPrintPreView1(false); }
+    void showWholeSongPage() override { w.m_pageView->RefreshPrintPreView1(false); }
 
     KaraokeStage::Zoom pageZoom() const override {
         return {int(w.PrintPreview1->zoomMode()), w.PrintPreview1->zoom()};
     }
 
     void setPageZoom(const KaraokeStage::Zoom& zoom) override {
-        {
-            const QSignalBlocker blocker(w.zoomSlider);
-            w.zoomSlider->setValue(zoom.percent);
-        }
-        w.applyZoomMode(zoom.mode, false);
+        w.m_pageView->setZoom(zoom.mode, zoom.percent);
     }
 
-    void zoomToPageWidth() override { w.applyZoomMode(PageZoom::FitWidth, false); }
+    void zoomToPageWidth() override { w.m_pageView->applyZoomMode(PageZoom::FitWidth, false); }
 
     KaraokeColours colours() const override {
         KaraokeColours colours;

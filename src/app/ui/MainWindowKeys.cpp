@@ -2,6 +2,7 @@
 // transposition fallback; the window sees these keys before its controls.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "settings/ProtectedIni.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ void TForm1::setPlayerCommands(PlayerCommands commands) {
 }
 
 void TForm1::transpose(int semitones) {
-    flushEditor(); // the view shows the song as edited
+    m_editor->flushEditor(); // the view shows the song as edited
     if (m_transpose)
         m_transpose(semitones);
 }

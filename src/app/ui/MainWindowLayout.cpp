@@ -1,6 +1,8 @@
 // Builds the controls of the main window.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
@@ -97,7 +99,7 @@ void TForm1::buildWindow() {
     m_columnWidthTimer->setInterval(300);
     connect(m_columnWidthTimer, &QTimer::timeout, this, [this] {
         m_storingColumnWidths = true;
-        UlozNastaveniSloupcu(m_settingsPath, *this);
+        UlozNastaveniSloupcu(m_settingsPath, *m_windowLayout);
         m_storingColumnWidths = false;
     });
     for (StringGrid* grid : {AdvStringGrid1, AdvStringGrid2})
@@ -282,10 +284,7 @@ QWidget* TForm1::buildRightPanel() {
     layout->addWidget(Panel18);
     Notebook1 = named(new QStackedWidget(Panel3), "Notebook1");
 
-    m_editorPage = new EditorPage(*this, Notebook1);
-    Memo1 = m_editorPage->Memo1;
-    PopupMenu1 = m_editorPage->PopupMenu1;
-    Notebook1->addWidget(m_editorPage);
+    buildEditorPage();
 
     auto* view = panel(Notebook1, "PageTrenovani");
     auto* viewLayout = new QVBoxLayout(view);
@@ -317,7 +316,7 @@ QWidget* TForm1::buildRightPanel() {
     metronomeSlider->setRange(20, 300);
     strip->addWidget(metronomeSlider);
     strip->addStretch(1);
-    buildPageViewControls(Panel4, strip);
+    m_pageView->buildControls(Panel4, strip);
     viewLayout->addWidget(Panel4);
     Panel20 = new QuickPanel(view);
     connect(Panel20, &QuickPanel::timedOut, this, &TForm1::VypniRychlyPanel);

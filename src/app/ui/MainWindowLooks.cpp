@@ -2,6 +2,7 @@
 // `Vzhled_...` actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
@@ -41,35 +42,35 @@ void TForm1::wireLooks() {
 
     for (const LookEdits::FontAction& a : LookEdits::fontActions())
         m_actions->connectCommand(QString::fromLatin1(a.action), this, [this, font = a.font] {
-            LookActions::font(*this, LookKeys::font(font));
+            LookActions::font(*m_lookOwner, LookKeys::font(font));
         });
     for (const LookEdits::ColorAction& a : LookEdits::colorActions())
         m_actions->connectCommand(
             QString::fromLatin1(a.action), this,
-            [this, name = QString::fromLatin1(a.action)] { LookActions::color(*this, name); });
+            [this, name = QString::fromLatin1(a.action)] { LookActions::color(*m_lookOwner, name); });
     const std::pair<const char*, int> steps[] = {{"Vzhled_Fonty_1Nahoru", 1},
                                                  {"Vzhled_Fonty_2Nahoru", 2},
                                                  {"Vzhled_Fonty_1Dolu", -1},
                                                  {"Vzhled_Fonty_2Dolu", -2}};
     for (const auto& [name, points] : steps)
         m_actions->connectCommand(
-            name, this, [this, points = points] { LookActions::sizeStep(*this, points); });
+            name, this, [this, points = points] { LookActions::sizeStep(*m_lookOwner, points); });
     for (const bool copy : {false, true})
         m_actions->connectCommand(copy ? "Vzhled_Novy_Kopie" : "Vzhled_Novy", this, [this, copy] {
-            if (const auto file = LookActions::newLook(*this, copy)) {
+            if (const auto file = LookActions::newLook(*m_lookOwner, copy)) {
                 m_lookFile = *file;
                 Refresh();
                 ListVzhledu7();
             }
         });
     m_actions->connectCommand("Vzhled_Nastaveni", this,
-                              [this] { OtevriNastaveniVzhledu(*this, this); });
-    m_actions->connectCommand("Vzhled_Centrovani", this, [this] { OtevritCentrovni(*this, this); });
+                              [this] { OtevriNastaveniVzhledu(*m_lookOwner, this); });
+    m_actions->connectCommand("Vzhled_Centrovani", this, [this] { OtevritCentrovni(*m_lookOwner, this); });
     m_actions->connectCommand("Vzhled_Nastaveni_Promennych", this,
-                              [this] { NastavenPromennych(*this, this); });
+                              [this] { NastavenPromennych(*m_lookOwner, this); });
     m_actions->connectCommand("Vzhled_ZahlaviZapati", this,
-                              [this] { OtevritZahlaviZapati(*this, this); });
-    m_actions->connectCommand("Vzhled_Obsah", this, [this] { OtevritObsah(*this, this); });
+                              [this] { OtevritZahlaviZapati(*m_lookOwner, this); });
+    m_actions->connectCommand("Vzhled_Obsah", this, [this] { OtevritObsah(*m_lookOwner, this); });
     m_actions->connectCommand("Vzhled_ObnovitSeznam", this, [this] {
         if (!canRefreshLookList(m_lookFile))
             return;
@@ -101,7 +102,7 @@ QString TForm1::loadLookForSong(const QString& songLookColumn) {
     const QString loadMessage = NactiVzhled(*m_look, m_lookFile);
     if (!loadMessage.isEmpty())
         message += (message.isEmpty() ? QString() : QStringLiteral(" ")) + loadMessage;
-    lookBackgroundChanged();
+    m_lookOwner->lookBackgroundChanged();
     return message;
 }
 
@@ -109,13 +110,25 @@ Look& TForm1::look() {
     return *m_look;
 }
 
-void TForm1::lookChanged() {
-    Refresh();
-    ListVzhledu7();
+Look& MainWindowLookOwner::look() {
+    return w.look();
 }
 
-void TForm1::lookBackgroundChanged() {
-    QPalette paper = RxRichEdit1->palette();
-    paper.setColor(QPalette::Base, toQColor(m_look->color(QStringLiteral("Color2Color"))));
-    RxRichEdit1->setPalette(paper);
+QString MainWindowLookOwner::lookFile() const {
+    return w.lookFile();
+}
+
+void MainWindowLookOwner::lookChanged() {
+    w.Refresh();
+    w.ListVzhledu7();
+}
+
+void MainWindowLookOwner::lookBackgroundChanged() {
+    QPalette paper = w.RxRichEdit1->palette();
+    paper.setColor(QPalette::Base, toQColor(w.m_look->color(QStringLiteral("Color2Color"))));
+    w.RxRichEdit1->setPalette(paper);
+}
+
+void MainWindowLookOwner::lookVariablesChanged() {
+    w.m_editor->NastavPopiskyPromenne(true, w.m_lookFile, *w.m_look);
 }

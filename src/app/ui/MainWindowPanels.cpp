@@ -2,6 +2,8 @@
 #include "app/QuickPanelContent.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/QuickPanel.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
@@ -44,8 +46,8 @@ void TForm1::wireActions() {
         connect(a, &QAction::triggered, this, slot);
     };
     wire("Program_Konec", [this] { close(); });
-    wire("Program_Zaloha_Nastaveni", [this] { ZalohaNastaveni(m_settingsPath, *this); });
-    wire("Program_Obnova_Nastaveni", [this] { ObnovaNastaveni(m_settingsPath, *this); });
+    wire("Program_Zaloha_Nastaveni", [this] { ZalohaNastaveni(m_settingsPath, *m_settingsBackup); });
+    wire("Program_Obnova_Nastaveni", [this] { ObnovaNastaveni(m_settingsPath, *m_settingsBackup); });
     wire("Database_Ulozit",
          [this] { m_database->UlozitDatabazi(m_database->currentFile(), true); });
     wire("Ovladani_Editace", [this] { TabSet1->setCurrentIndex(Editace); });
@@ -82,7 +84,7 @@ void TForm1::wireActions() {
     connect(AdvStringGrid1, &StringGrid::rowChanging, this, &TForm1::ZmenitRadek);
     // A sort moves rows; the edit is stored first so the song list shows what was typed.
     connect(m_songModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
-            [this] { flushEditor(); });
+            [this] { m_editor->flushEditor(); });
     connect(AdvStringGrid1, &StringGrid::clicked, this,
             [this] { setActiveList(ActiveList::SongList); });
     connect(CheckBox1, &QCheckBox::toggled, AdvStringGrid1, &StringGrid::setSelectWithoutCtrl);
@@ -129,7 +131,7 @@ void TForm1::tabChanged(int index) {
 
 bool TForm1::TabSet1Change(int) {
     // Leaving the editor with changed text stores it and shows the song as edited.
-    if (ExitMemo1())
+    if (m_editor->ExitMemo1())
         Refresh();
     return true;
 }
@@ -202,7 +204,9 @@ void TForm1::SpravnyFocus() {
 
 void TForm1::widenLeftPanel(int delta) {
     const int maximum = width() - 250;
-    setPanelWidth(LeftArea, qMin(panelWidth(LeftArea) + delta, maximum));
+    m_windowLayout->setPanelWidth(
+        WindowLayoutHost::LeftArea,
+        qMin(m_windowLayout->panelWidth(WindowLayoutHost::LeftArea) + delta, maximum));
 }
 
 // --- Quick panel ---------------------------------------------------------------------------
@@ -310,7 +314,7 @@ void TForm1::DalsiPisen(bool showQuickPanel) {
 }
 
 void TForm1::ZmenitRadek(int newRow) {
-    flushEditor();
+    m_editor->flushEditor();
     m_currentSongRow = newRow;
     m_transposition->rowChanged();
     if (!m_refreshSuppressed)
@@ -318,6 +322,6 @@ void TForm1::ZmenitRadek(int newRow) {
 }
 
 void TForm1::Refresh() {
-    flushEditor();
+    m_editor->flushEditor();
     renderSongView();
 }

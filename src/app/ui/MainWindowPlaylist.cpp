@@ -7,6 +7,7 @@
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "playlists/PlaylistHost.h"
@@ -79,7 +80,7 @@ public:
         QList<PlaylistXml::Entry> entries;
         const QString database = openDatabaseName();
         const int idColumn = column(SongColumn::IDPlayList);
-        for (int row : w.selectedSongRows()) {
+        for (int row : w.m_records->selectedSongRows()) {
             if (w.songTable().cell(idColumn, row).isEmpty()) {
                 // Without an identity the song could never be found again.
                 w.m_songModel->setCell(idColumn, row, NahodneIDPlayListu());

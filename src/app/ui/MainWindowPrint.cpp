@@ -5,7 +5,8 @@
 #include "app/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MainWindowPageView.h"
+#include "app/ui/MainWindowHosts.h"
+#include "app/ui/PageViewController.h"
 #include "database/SongDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -104,11 +105,11 @@ void TForm1::wirePrinting() {
         StopAutoScroll();
         const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
         printer->print(
-            songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines),
+            songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines()),
             name);
     });
     m_actions->connectCommand("Vzhled_NastaveniStranky", this,
-                              [this] { Vzhled_NastaveniStranky(*this); });
+                              [this] { Vzhled_NastaveniStranky(*m_lookOwner); });
 }
 
 // Printing and exporting stop automatic scrolling first.
@@ -137,10 +138,10 @@ void TForm1::Tisk() {
     job.layout = BookLayout::fromLook(look());
     job.setDocument(std::move(book.document), std::move(book.songKeyList));
     TForm11 preview(job, ProgramFolder::root(), this);
-    preview.setLookOwner(this);
+    preview.setLookOwner(m_lookOwner.get());
     preview.exec();
     if (preview.settingsChanged())
-        saveLookAndRender(*this);
+        saveLookAndRender(*m_lookOwner);
     else
         Refresh();
 }
@@ -152,7 +153,7 @@ void TForm1::exportSongPdf(bool pictures) {
     if (path.isEmpty())
         return;
     const QList<::Page> pages =
-        songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines);
+        songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines());
     writeOrReport(path,
                   pictures ? PageExport::imagePdf(pages, 150, name) : PageExport::pdf(pages, name));
 }

@@ -4,9 +4,11 @@
 // the page view out again.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MainWindowPageView.h"
+#include "app/ui/MainWindowHosts.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
+#include "editor/ui/EditorPageController.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StringTableModel.h"
 #include "settings/Look.h"
@@ -28,7 +30,7 @@ void TForm1::renderSongView() {
         if (m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount()) {
             RxRichEdit1->clear();
             ListBox1->clear();
-            loadEditor(-1);
+            m_editor->load(-1);
             speedButton(35)->setEnabled(false);
             songShown(-1);
             StopAutoScroll();
@@ -40,12 +42,12 @@ void TForm1::renderSongView() {
         // Step 1: the song's own look or the current one; a missing look is a notice.
         const QString lookNotice = loadLookForSong(input.record.value(column(SongColumn::Vzhled)));
         input.pendingNotices = {lookNotice};
-        input.information = std::exchange(m_pendingInformation, QString());
+        input.information = m_editor->takePendingInformation();
         input.look = *m_look;
         input.settings = RenderSettings::load(m_settingsPath);
         input.settings.transposition = m_transposition->settings();
         input.keyBoxMode = m_transposition->mode();
-        input.keyBoxIndex = keyBoxIndex();
+        input.keyBoxIndex = m_transpositionHost->keyBoxIndex();
         input.capoSwitch = m_refreshState.takeCapoSwitch();
         input.dpi = RxRichEdit1->logicalDpiX();
         input.programFolder = ProgramFolder::root();
@@ -58,11 +60,10 @@ void TForm1::renderSongView() {
         // Aligned text forced chords inline: the look in force says so too.
         const QString inlineChords = LookKeys::check(2);
         m_look->setFlag(inlineChords, result.look.flag(inlineChords));
-        setKeyBoxIndex(result.keyBoxIndex);
-        setKeyBoxCapoColour(result.capoApplied);
+        m_transpositionHost->setKeyBoxIndex(result.keyBoxIndex);
+        m_transpositionHost->setKeyBoxCapoColour(result.capoApplied);
         speedButton(35)->setEnabled(result.capoCommandEnabled);
-        pageViewRendered(input.record, result.chordLines);
-        m_pageView->newPageLines = result.newPageLines;
+        m_pageView->rendered(input.record, result.chordLines, result.newPageLines);
         if (m_stage)
             m_stage->songRendered(input.record.value(column(SongColumn::Tempo)));
         RxRichEdit1->setBackground(toQColor(m_look->color(QStringLiteral("Color2Color"))));
@@ -73,8 +74,8 @@ void TForm1::renderSongView() {
         QFont editorFont = Memo1->font();
         editorFont.setPointSize(input.settings.editorFontSize);
         Memo1->setFont(editorFont);
-        loadEditor(m_currentSongRow);
-        editorPageRendered(result);
+        m_editor->load(m_currentSongRow);
+        m_editor->rendered(*m_look, result.attachedFile, result.attachedFileExists);
 
         // Status: cleared, then the renderer's notices in red or its information in green
         // (nothing in full screen).
@@ -90,7 +91,7 @@ void TForm1::renderSongView() {
     // The page view follows once the song document is complete (not inside a render asked
     // for while another ran: the outer one lays the page out when it ends).
     if (!m_refreshState.running()) {
-        RefreshPrintPreView1(false);
+        m_pageView->RefreshPrintPreView1(false);
         printViewRendered();
     }
 }

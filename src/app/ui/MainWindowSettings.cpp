@@ -2,6 +2,8 @@
 // "Uložit" changes at once, the automatic copy timer and the states remembered at close.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "database/ui/SongListController.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
@@ -46,9 +48,29 @@ void TForm1::UlozNekteraNastaveni() {
     savePlayerSettings();
 }
 
+void MainWindowSettingsBackupHost::UlozNekteraNastaveni() {
+    w.UlozNekteraNastaveni();
+}
+
+bool MainWindowSettingsBackupHost::databaseHasUnsavedChanges() const {
+    return !w.m_database->isSaved();
+}
+
+bool MainWindowSettingsBackupHost::notebookModified() const {
+    return w.notebookModified();
+}
+
+void MainWindowSettingsBackupHost::skipStoringSettingsAtClose() {
+    w.m_skipSettingsAtClose = true;
+}
+
+void MainWindowSettingsBackupHost::closeMainWindow() {
+    w.close();
+}
+
 void TForm1::NastaveniProgramu() {
     // The metronome stops while the window is open.
-    ZastavMetronom();
+    m_metronome->ZastavMetronom();
     ProgramSettings edited = m_programSettings;
     if (!::NastaveniProgramu(edited, this))
         return;
@@ -62,7 +84,7 @@ void TForm1::NastaveniProgramu() {
     // The song list reads its column switches from the stored settings.
     m_programSettings.save(m_settingsPath);
     m_songList->NactiComboBoxProHledani(); // also reads the column switches that HideCol applies
-    hideChosenSongListColumns();
+    m_songList->HideCol();
     AdvStringGrid1->viewport()->update();
     Refresh();
 }
@@ -72,13 +94,6 @@ void TForm1::startAutomaticCopy() {
         Timer4->start(m_programSettings.automaticCopyIntervalMs());
     else
         Timer4->stop();
-}
-
-void TForm1::restartAutomaticCopy() {
-    if (m_programSettings.automaticCopy) {
-        Timer4->stop();
-        Timer4->start();
-    }
 }
 
 void TForm1::applySelectionColours() {

@@ -2,11 +2,14 @@
 // song's properties, and setting its rating from the keys and the rating pop-up.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
+#include "editor/ui/EditorPageController.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDialogCheck.h"
 #include "database/SongRecords.h"
 #include "database/ui/SongListController.h"
 #include "database/ui/SongPropertiesWindow.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPersistentModelIndex>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -52,7 +56,7 @@ QStringList TForm1::lookNames() const {
 
 void TForm1::NovaPisen() {
     SpravnyFocus();
-    flushEditor();
+    m_editor->flushEditor();
     Form4->fill(SongDialogState::forNewSong(songTable(), lookNames()), !m_database->isSaved());
     if (Form4->exec() != QDialog::Accepted)
         return;
@@ -78,8 +82,8 @@ void TForm1::NovaPisen() {
     m_currentSongRow = row;
     m_transposition->rowChanged();
     m_database->NezalohovanaDB();
-    refreshRatingColours();
-    reapplySongListZoom();
+    m_records->refreshRatingColours();
+    m_databaseView->reapplySongListZoom();
     m_refreshSuppressed = false;
     HlavickaPopis();
     Refresh();
@@ -94,7 +98,7 @@ void TForm1::UpravitPisen() {
         SMS(NM(100001256));
         return;
     }
-    flushEditor();
+    m_editor->flushEditor();
     const int row = selected.first();
     const QPersistentModelIndex song = m_songModel->index(StringTableModel::modelRowOf(row), 0);
     const SongFields before = SongFields::ofRow(songTable(), row);
@@ -115,7 +119,7 @@ void TForm1::UpravitPisen() {
     AdvStringGrid1->selectGridRow(row2, true);
     m_currentSongRow = row2;
     m_transposition->rowChanged();
-    refreshRecordMarks();
+    m_records->refreshRecordMarks();
     m_refreshSuppressed = false;
     HlavickaPopis();
 
@@ -141,7 +145,7 @@ void TForm1::UpravitPisen() {
 void TForm1::NastavHodnoceni(const QString& rating) {
     if (!SongRecords::NastavHodnoceni(*m_songModel, m_currentSongRow, rating))
         return;
-    refreshRatingColours();
+    m_records->refreshRatingColours();
     m_database->NezalohovanaDB();
     Refresh();
 }

@@ -3,9 +3,11 @@
 // the window call.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MainWindowPageView.h"
+#include "editor/ui/EditorPageController.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "karaoke/ui/KaraokeTab.h"
 
 #include <QAbstractButton>
@@ -25,13 +27,13 @@ public:
     int stagePage() const override { return w.currentPage(); }
     void showStagePage(int page) override { w.showPage(page); }
     void storeEditorEdit() override {
-        if (w.currentPage() == TForm1::Editace && w.flushEditor())
+        if (w.currentPage() == TForm1::Editace && w.m_editor->flushEditor())
             w.Refresh();
     }
     void showTrainingPage() override { w.TabSet_Trenovani(); }
     void showLeftPanel(bool shown) override { w.JakyPanelSeUkazuje(shown); }
     void restoreFocus() override { w.SpravnyFocus(); }
-    void applyZoom() override { w.applyZoomMode(w.m_pageView->lastZoomMode, false); }
+    void applyZoom() override { w.m_pageView->applyLastZoomMode(); }
     void clearStatus() override { w.showStatusText(QString(), DatabaseView::StatusColor::Black); }
     void showQuickPanel() override {
         const bool playlist = w.m_activeList == TForm1::ActiveList::Playlist;
@@ -79,17 +81,17 @@ void TForm1::wireStage() {
     stage.setPanelCommand(Command::StartMp3, [this] { PlayPrehravaniMP3(); });
     stage.setPanelCommand(Command::PauseMp3, [this] { PausePrehravaniMP3(); });
     stage.setPanelCommand(Command::StopMp3, [this] { StopPrehravaniMP3(); });
-    stage.setPanelCommand(Command::OneColumn, [this] { UdelejJedenSloupec(); });
-    stage.setPanelCommand(Command::TwoColumns, [this] { UdelejDvaSloupce(); });
-    stage.setPanelCommand(Command::TwoColumnsAlways, [this] { UdelejDvaSloupceVzdy(); });
-    stage.setPanelCommand(Command::Zoom100, [this] { Zoom100(); });
-    stage.setPanelCommand(Command::ZoomPage, [this] { ZoomStranka(); });
-    stage.setPanelCommand(Command::ZoomOut, [this] { ZoomPlusMinus(-1); });
-    stage.setPanelCommand(Command::ZoomIn, [this] { ZoomPlusMinus(1); });
+    stage.setPanelCommand(Command::OneColumn, [this] { m_pageView->UdelejJedenSloupec(); });
+    stage.setPanelCommand(Command::TwoColumns, [this] { m_pageView->UdelejDvaSloupce(); });
+    stage.setPanelCommand(Command::TwoColumnsAlways, [this] { m_pageView->UdelejDvaSloupceVzdy(); });
+    stage.setPanelCommand(Command::Zoom100, [this] { m_pageView->Zoom100(); });
+    stage.setPanelCommand(Command::ZoomPage, [this] { m_pageView->ZoomStranka(); });
+    stage.setPanelCommand(Command::ZoomOut, [this] { m_pageView->ZoomPlusMinus(-1); });
+    stage.setPanelCommand(Command::ZoomIn, [this] { m_pageView->ZoomPlusMinus(1); });
     stage.setPanelCommand(Command::EffectsPlayer, [this] { OpenEfektMP3(); });
     QAction* metronome = action(QStringLiteral("Ovladani_StartStop_Metronom"));
     stage.setPanelCommand(
-        Command::Metronome, [this] { RunMetronom(); },
+        Command::Metronome, [this] { m_metronome->RunMetronom(); },
         [metronome] { return metronome && metronome->isEnabled(); }, 100040110);
     if (metronome)
         connect(metronome, &QAction::changed, m_stage.get(),

@@ -1,10 +1,12 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
-#include "karaoke/ui/KaraokeController.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
+#include "karaoke/ui/KaraokeController.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 
@@ -92,10 +94,12 @@ void TForm1::NactiVsechnyPopisky() {
 
     m_actions->NactiVsechnyPopisky();
     NactiPopiskyPlayer();
-    NactiPopiskyMetronome();
+    if (m_metronome)
+        m_metronome->NactiPopisky();
     if (m_karaokeController)
         m_karaokeController->NactiPopisky();
-    NactiPopiskyPageView();
+    if (m_pageView)
+        m_pageView->NactiPopisky();
     if (m_stage)
         m_stage->NactiPopisky();
 

@@ -2,13 +2,14 @@
 // the key box does, and the cadence chart's chosen key transposes the song.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "songtext/TranspositionController.h"
 #include "theory/ui/MusicToolWindows.h"
 #include "theory/ui/TheoryWindows.h"
 
 void TForm1::wireTheory() {
     m_theory = std::make_unique<TheoryWindows>(m_musicTools->MidiGen1(), m_settingsPath, this,
-                                               [this] { return keyBoxIndex(); });
+                                               [this] { return m_transpositionHost->keyBoxIndex(); });
     const auto keyNames = [this] { return m_transposition->keyBoxNames(); };
     m_actions->connectCommand("Transpozice_Hmatniky_Stupnice", this,
                               [this, keyNames] { m_theory->HmatnikyStupnice(keyNames()); });

@@ -2,6 +2,7 @@
 // toolbar buttons, and the two transposition windows.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTableModel.h"
 #include "songtext/ui/TranspositionCommands.h"
@@ -51,24 +52,28 @@ void TForm1::wireTransposition() {
     });
 }
 
-void TForm1::setKeyBoxNames(const QStringList& names) {
-    const QSignalBlocker blocker(ComboBox2);
-    const int index = ComboBox2->currentIndex();
-    ComboBox2->clear();
-    ComboBox2->addItems(names);
-    ComboBox2->setCurrentIndex(qMax(0, index));
+void MainWindowTranspositionHost::setKeyBoxNames(const QStringList& names) {
+    const QSignalBlocker blocker(w.ComboBox2);
+    const int index = w.ComboBox2->currentIndex();
+    w.ComboBox2->clear();
+    w.ComboBox2->addItems(names);
+    w.ComboBox2->setCurrentIndex(qMax(0, index));
 }
 
-int TForm1::keyBoxIndex() const {
-    return ComboBox2->currentIndex();
+int MainWindowTranspositionHost::keyBoxIndex() const {
+    return w.ComboBox2->currentIndex();
 }
 
-void TForm1::setKeyBoxIndex(int index) {
-    const QSignalBlocker blocker(ComboBox2);
-    ComboBox2->setCurrentIndex(index);
+void MainWindowTranspositionHost::setKeyBoxIndex(int index) {
+    const QSignalBlocker blocker(w.ComboBox2);
+    w.ComboBox2->setCurrentIndex(index);
 }
 
-void TForm1::setKeyBoxCapoColour(bool red) {
-    ComboBox2->setStyleSheet(
+void MainWindowTranspositionHost::render() {
+    w.Refresh();
+}
+
+void MainWindowTranspositionHost::setKeyBoxCapoColour(bool red) {
+    w.ComboBox2->setStyleSheet(
         red ? QStringLiteral("QComboBox { background: #ff0000; color: white; }") : QString());
 }

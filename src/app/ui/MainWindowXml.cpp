@@ -2,8 +2,10 @@
 // songs and database menus wired to the exchange, and what the exchange reaches of the window.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "app/ui/XmlExchangeWindows.h"
 #include "database/DatabaseOperations.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/ColorText.h"
@@ -20,11 +22,11 @@ public:
     explicit MainWindowXmlHost(TForm1& window) : m_window(window) {}
 
     const StringTable& songTable() const override { return m_window.songTable(); }
-    QList<int> selectedSongRows() const override { return m_window.selectedSongRows(); }
-    void flushEditor() override { m_window.flushEditor(); }
+    QList<int> selectedSongRows() const override { return m_window.records().selectedSongRows(); }
+    void flushEditor() override { m_window.editor().flushEditor(); }
     void replaceSongs(StringTable table, int rowToShow) override {
         m_window.setSongTable(std::move(table));
-        m_window.songTableLoaded();
+        m_window.databaseView().songTableLoaded();
         // A new song made afterwards takes its ID after the ones added here.
         m_window.database().setHighestId(GetNejvetsiID(m_window.songTable()));
         if (rowToShow > 0) {
@@ -72,7 +74,7 @@ public:
     QColor selectionColour() const override {
         return toQColor(m_window.programSettings().songListColour);
     }
-    void resetSongListColumnWidths() override { m_window.resetSongListColumnWidths(); }
+    void resetSongListColumnWidths() override { m_window.databaseView().resetSongListColumnWidths(); }
     QWidget* parentWindow() override { return &m_window; }
 
 private:

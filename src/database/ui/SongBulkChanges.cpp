@@ -1,8 +1,5 @@
-// The main window's bulk changes of one column over the selected songs (the "Database_HZ_"
-// actions), replacing in all song texts and repairing MP3 and file paths.
-#include "app/ui/LongRun.h"
-#include "app/ui/MainActions.h"
-#include "app/ui/MainWindow.h"
+// The records controller's bulk changes of one column over the selected songs (the
+// "Database_HZ_" actions), replacing in all song texts and repairing MP3 and file paths.
 #include "database/BulkChanges.h"
 #include "database/PlaylistRenames.h"
 #include "database/RecordsTexts.h"
@@ -11,16 +8,17 @@
 #include "database/ui/RecordChoiceWindows.h"
 #include "database/ui/ReplaceWindow.h"
 #include "database/ui/SongListController.h"
+#include "database/ui/SongRecordsController.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
-#include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 
-#include <QAction>
 #include <QFileInfo>
 
 namespace {
+
+using StatusColor = DatabaseView::StatusColor;
 
 // A one-line input; nothing when cancelled or left empty.
 std::optional<QString> askText(int title, const QString& prompt) {
@@ -37,22 +35,14 @@ bool confirm(int title, const QString& text) {
 
 } // namespace
 
-void TForm1::setSongCells(const QList<int>& rows, int column, const QStringList& values) {
-    for (int i = 0; i < rows.size(); ++i)
-        m_songModel->setCell(column, rows[i], values.size() == 1 ? values[0] : values.value(i));
-    if (!rows.isEmpty())
-        m_database->NezalohovanaDB();
-}
-
-void TForm1::wireBulkChanges() {
+void SongRecordsController::connectBulkChanges(const CommandConnector& connect) {
     // Each change works on the selection taken when it starts, in the order shown.
-    const auto bulk = [this](const char* name, std::function<void(const QList<int>&)> change) {
-        m_actions->connectCommand(QString::fromLatin1(name), this, [this, change] {
-            if (LongRun::isRunning()) {
-                SMS(NM(RecordsTexts::Busy));
+    const auto bulk = [this, &connect](const QString& name,
+                                       std::function<void(const QList<int>&)> change) {
+        connect(name, [this, change] {
+            if (refusedWhileRunning())
                 return;
-            }
-            flushEditor();
+            m_host.storeEditorEdit();
             const QList<int> rows = selectedSongRows();
             if (!rows.isEmpty())
                 change(rows);
@@ -62,15 +52,15 @@ void TForm1::wireBulkChanges() {
     const int rating = column(SongColumn::Evaluation);
 
     bulk("Database_HZ_Hodnoceni", [this, rating](const QList<int>& rows) {
-        TForm20 window(this);
+        TForm20 window(m_host.dialogParent());
         if (window.exec() != QDialog::Accepted)
             return;
         setSongCells(rows, rating, {window.chosenValue()});
-        Refresh();
+        m_host.render();
         refreshRatingColours();
     });
     bulk("Database_HZ_Interpret", [this](const QList<int>& rows) {
-        if (!m_database->isSaved()) {
+        if (!m_database.isSaved()) {
             SMS(NM(100001687));
             return;
         }
@@ -80,14 +70,15 @@ void TForm1::wireBulkChanges() {
         setSongCells(rows, column(SongColumn::Artist), {*artist});
         QList<SongRename> renames;
         for (int row : rows)
-            renames.append({songTable().cell(column(SongColumn::IDPlayList), row),
-                            songTable().cell(column(SongColumn::Name), row), *artist});
+            renames.append({songs().cell(column(SongColumn::IDPlayList), row),
+                            songs().cell(column(SongColumn::Name), row), *artist});
         QString error;
-        if (!m_playlistRenames->apply(QFileInfo(m_database->currentFile()).completeBaseName(),
-                                      renames, &error))
+        PlaylistRenames* playlists = m_host.playlistRenames();
+        if (playlists && !playlists->apply(QFileInfo(m_database.currentFile()).completeBaseName(),
+                                           renames, &error))
             SMS(NM(100001600) + u' ' + error);
-        Refresh();
-        m_database->UlozitDatabazi(m_database->currentFile(), true);
+        m_host.render();
+        m_database.UlozitDatabazi(m_database.currentFile(), true);
     });
     bulk("Database_HZ_PlayList", [this](const QList<int>& rows) {
         const std::optional<QString> group = askText(100001263, NM(100001264));
@@ -98,19 +89,19 @@ void TForm1::wireBulkChanges() {
             return;
         }
         setSongCells(rows, column(SongColumn::List), {*group});
-        m_songList->VypniFiltr();
-        m_songList->ReloadCombobox();
+        m_songList.VypniFiltr();
+        m_songList.ReloadCombobox();
     });
     bulk("Database_HZ_Poznamka", [this, note](const QList<int>& rows) {
         if (const auto text = askText(100001266, NM(100001267)))
             setSongCells(rows, note, {*text});
     });
     bulk("Database_HZ_SloupceDva", [this](const QList<int>& rows) {
-        TForm43 window(this);
+        TForm43 window(m_host.dialogParent());
         if (window.exec() != QDialog::Accepted)
             return;
         setSongCells(rows, column(SongColumn::Sloupce), {window.chosenValue()});
-        Refresh();
+        m_host.render();
     });
 
     const auto sequence = [this](const QList<int>& rows, int c) {
@@ -135,14 +126,14 @@ void TForm1::wireBulkChanges() {
     for (int n = 1; n <= 3; ++n) {
         const int c = column(SongColumn::Column1) + n - 1;
         const QString number = QString::number(n);
-        bulk(QStringLiteral("Database_HZ_Sloupec%1").arg(n).toLatin1().constData(),
+        bulk(QStringLiteral("Database_HZ_Sloupec%1").arg(n),
              [this, c, number](const QList<int>& rows) {
                  if (const auto text = askText(100001508, NM(100001621) + u' ' + number))
                      setSongCells(rows, c, {*text});
              });
-        bulk(QStringLiteral("Database_HZ_Sekvence_Sloupec%1").arg(n).toLatin1().constData(),
+        bulk(QStringLiteral("Database_HZ_Sekvence_Sloupec%1").arg(n),
              [sequence, c](const QList<int>& rows) { sequence(rows, c); });
-        bulk(QStringLiteral("Database_HZ_Smazat_Sloupec%1").arg(n).toLatin1().constData(),
+        bulk(QStringLiteral("Database_HZ_Smazat_Sloupec%1").arg(n),
              [this, c, number](const QList<int>& rows) {
                  if (confirm(100001508, NM(100001619) + u' ' + number + u'?'))
                      setSongCells(rows, c, {QString()});
@@ -164,52 +155,47 @@ void TForm1::wireBulkChanges() {
         {"Database_HZ_Smazat_Vzhled", column(SongColumn::Vzhled), 100001508, 100001629, true},
     };
     for (const Clearing& c : clearings)
-        bulk(c.action, [this, c, rating](const QList<int>& rows) {
+        bulk(QLatin1String(c.action), [this, c, rating](const QList<int>& rows) {
             if (!confirm(c.title, NM(c.text)))
                 return;
             setSongCells(rows, c.column, {c.column == rating ? QStringLiteral("0") : QString()});
             refreshRecordMarks();
             if (c.render)
-                Refresh();
+                m_host.render();
         });
 
-    // Replace in all song texts, and in all MP3 and file paths: every song, also under a filter.
-    const auto replaceAll = [this](bool paths) {
-        if (LongRun::isRunning()) {
-            SMS(NM(RecordsTexts::Busy));
-            return;
-        }
-        TForm16 window(this);
-        if (window.exec() != QDialog::Accepted)
-            return;
-        Refresh(); // stores an edit of the editor first
-        TextReplace::Outcome outcome;
-        {
-            LongRun run(*this);
-            run.start(songTable().rowCount() - 1);
-            const auto progress = [this, &run](int row, int songs) {
-                showStatusText(NM(100001383) + u' ' + QString::number(row) + u'/' +
-                                   QString::number(songs),
-                               StatusColor::Red);
-                run.step(row);
-                return !run.abortRequested();
-            };
-            outcome = paths ? TextReplace::OpravitCesty(songTable(), window.searchText(),
-                                                        window.replacement(), progress)
-                            : TextReplace::NahraditVCeleDB(songTable(), window.searchText(),
-                                                           window.replacement(), progress);
-        }
-        for (const TextReplace::CellChange& change : outcome.changes)
-            m_songModel->setCell(change.column, change.gridRow, change.value);
-        if (outcome.count > 0)
-            m_database->NezalohovanaDB();
-        if (paths)
-            refreshRecordMarks();
-        Refresh();
-        SMS(NM(100001382) + QStringLiteral(". ") + NM(100001388) + QStringLiteral(": ") +
-            QString::number(outcome.count));
-    };
-    m_actions->connectCommand("Database_Nahradit_V_DB", this, [replaceAll] { replaceAll(false); });
-    m_actions->connectCommand("Database_Hromadne_Opravit_Cesty", this,
-                              [replaceAll] { replaceAll(true); });
+    connect("Database_Nahradit_V_DB", [this] { replaceAll(false); });
+    connect("Database_Hromadne_Opravit_Cesty", [this] { replaceAll(true); });
+}
+
+// Every song, also under a filter.
+void SongRecordsController::replaceAll(bool paths) {
+    if (refusedWhileRunning())
+        return;
+    TForm16 window(m_host.dialogParent());
+    if (window.exec() != QDialog::Accepted)
+        return;
+    m_host.render(); // stores an edit of the editor first
+    TextReplace::Outcome outcome;
+    m_host.runLong(songs().rowCount() - 1, [&](const std::function<bool(int)>& step) {
+        const auto progress = [this, &step](int row, int songCount) {
+            m_host.showStatus(NM(100001383) + u' ' + QString::number(row) + u'/' +
+                                  QString::number(songCount),
+                              StatusColor::Red);
+            return step(row);
+        };
+        outcome = paths ? TextReplace::OpravitCesty(songs(), window.searchText(),
+                                                    window.replacement(), progress)
+                        : TextReplace::NahraditVCeleDB(songs(), window.searchText(),
+                                                       window.replacement(), progress);
+    });
+    for (const TextReplace::CellChange& change : outcome.changes)
+        m_w.songModel->setCell(change.column, change.gridRow, change.value);
+    if (outcome.count > 0)
+        m_database.NezalohovanaDB();
+    if (paths)
+        refreshRecordMarks();
+    m_host.render();
+    SMS(NM(100001382) + QStringLiteral(". ") + NM(100001388) + QStringLiteral(": ") +
+        QString::number(outcome.count));
 }
