@@ -37,7 +37,9 @@ QByteArray encode(const StringTable& table);
 // Writes to `device` exactly the bytes encode(header, cells) returns, without building them in
 // one buffer: where the records of consecutive pending cells stand in `source` (the buffer the
 // table keeps its pending cells in, StringTable::pendingBuffer()) as they would be written
-// again, the whole run is written straight from it. Returns false when a write fails.
+// again, the whole run is written straight from it. `source` must not change while writing
+// (the cell source must not decode the table's last pending cells). Returns false when a write
+// fails.
 bool write(QIODevice& device, const GridHeader& header, const CellSource& cells,
            QByteArrayView source);
 
