@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <array>
 
 namespace SongDatabase {
@@ -85,24 +84,15 @@ bool save(const QString& path, const StringTable& songs, QString* error) {
     if (!GridWriter::checkSize(header, error))
         return false;
     // The same bytes as encode(), written in pieces: runs of songs unchanged since the load go
-    // straight from the buffer they were read into. Written to a temporary file, synced and
-    // renamed over the old one, as GridFile::writeWholeFile() writes.
+    // straight from the buffer they were read into.
     const QString marker = versionMarker();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!GridWriter::write(file, header, databaseCells(songs, marker), songs.pendingBuffer()) ||
-        !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        if (error)
-            *error = QStringLiteral("Cannot write file %1: %2").arg(path, reason);
-        return false;
-    }
-    return true;
+    return GridFile::writeWholeFile(
+        path,
+        [&](QIODevice& file) {
+            return GridWriter::write(file, header, databaseCells(songs, marker),
+                                     songs.pendingBuffer());
+        },
+        error);
 }
 
 } // namespace SongDatabase
