@@ -27,10 +27,13 @@ struct Fixture {
         size = QFileInfo(path).size();
         if (!GridFile::load(path, &loaded, &error))
             qFatal("%s", qPrintable(error));
+        edited = loaded;
+        edited.cellRef(column(SongColumn::DB), edited.rowCount() / 2) += QStringLiteral("\nŽ");
     }
     QTemporaryDir folder;
     StringTable table;  // as generated: every text decoded
     StringTable loaded; // as the program holds it after a load
+    StringTable edited; // the same with one song text in the middle edited
     QString path;
     qint64 size = 0;
 };
@@ -49,6 +52,13 @@ void discard(benchmark::State& state, StringTable& table) {
     malloc_trim(0);
 #endif
     state.ResumeTiming();
+}
+
+// Stops the benchmark when the file saved at `path` differs from `expected`.
+void checkSaved(benchmark::State& state, const QString& path, const QByteArray& expected) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != expected)
+        state.SkipWithError("the saved file differs from the encoded table");
 }
 
 void reportBytes(benchmark::State& state) {
@@ -113,6 +123,22 @@ void Save(benchmark::State& state) {
         QString error;
         benchmark::DoNotOptimize(SongDatabase::save(path, data.loaded, &error));
     }
+    QFile original(data.path);
+    original.open(QIODevice::ReadOnly);
+    checkSaved(state, path, original.readAll());
+    reportBytes(state);
+}
+
+// The same with one song edited: the songs before and after it still go out from the file's
+// buffer, in two runs.
+void SaveOneSongEdited(benchmark::State& state) {
+    const Fixture& data = fixture();
+    const QString path = data.folder.filePath(QStringLiteral("saved.db2"));
+    for (auto _ : state) {
+        QString error;
+        benchmark::DoNotOptimize(SongDatabase::save(path, data.edited, &error));
+    }
+    checkSaved(state, path, SongDatabase::encode(data.edited));
     reportBytes(state);
 }
 
@@ -183,6 +209,7 @@ BENCHMARK(Load)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPU
 BENCHMARK(Parse)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(FreeTable)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(SaveOneSongEdited)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Encode)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(EncodeDecoded)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(FirstSearchAfterLoad)

@@ -33,12 +33,18 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    return writeWholeFile(
+        path, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, error);
+}
+
+bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
+                    QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return report(error,
                       QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!write(file) || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return report(error, QStringLiteral("Cannot write file %1: %2").arg(path, reason));

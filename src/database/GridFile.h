@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
+class QIODevice;
 class StringTable;
 struct GridHeader;
 
@@ -26,5 +28,8 @@ bool save(const QString& path, const StringTable& table, QString* error,
 bool readWholeFile(const QString& path, QByteArray* bytes, QString* error);
 // Replaces the file's content in one step: a failed or interrupted write leaves the old file.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error);
+// The same with the content written by `write` into the new file (false: the write failed).
+bool writeWholeFile(const QString& path, const std::function<bool(QIODevice&)>& write,
+                    QString* error);
 
 } // namespace GridFile

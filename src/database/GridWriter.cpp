@@ -5,6 +5,10 @@
 #include "database/RecordWriter.h"
 #include "platform/StringTable.h"
 
+#include <QIODevice>
+#include <cstring>
+#include <functional>
+
 namespace GridWriter {
 
 namespace {
@@ -37,6 +41,115 @@ qsizetype expectedSize(const GridHeader& header, const CellSource& cells) {
     return size + 2 * longest;
 }
 
+void writeHeader(RecordWriter& writer, const GridHeader& header) {
+    using namespace GridRecords;
+    writer.beginRecord(HeaderClass);
+    writer.writeInteger(ColCount, header.colCount);
+    writer.writeInteger(RowCount, header.rowCount);
+    writer.writeText(ColWidths, header.colWidths);
+    writer.writeText(RowHeights, header.rowHeights);
+    writer.writeBool(FullGrid, header.fullGrid);
+    writer.writeInteger(Id, header.id);
+    writer.endRecord();
+}
+
+// The record of cell (col, row) up to its text.
+void beginCell(RecordWriter& writer, int col, int row) {
+    using namespace GridRecords;
+    writer.beginRecord(CellClass);
+    writer.writeInteger(Col, col);
+    writer.writeInteger(Row, row);
+}
+
+// The record of a cell after its text.
+void endCell(RecordWriter& writer) {
+    writer.writeBool(GridRecords::HasProp, false);
+    writer.endRecord();
+}
+
+// Hands the encoded bytes to a device in pieces: runs of `source` (a file's buffer) and the
+// bytes written in between. The bytes built since the last text taken from `source` wait in
+// `m_between`; when the next such text follows them in `source` with exactly these bytes before
+// it, the run grows over both, so an unchanged table goes out in one write.
+class RunWriter {
+public:
+    RunWriter(QIODevice& device, QByteArrayView source)
+        : m_device(device), m_source(source), m_between(BetweenLimit + 4096) {}
+
+    RecordWriter& between() { return m_between; }
+
+    // The text `utf8` goes next; it is taken from the source when it lies in it.
+    void text(QByteArrayView utf8) {
+        const auto at = reinterpret_cast<quintptr>(utf8.data());
+        const auto begin = reinterpret_cast<quintptr>(m_source.data());
+        if (m_source.isEmpty() || at < begin || at - begin > quintptr(m_source.size()) ||
+            quintptr(utf8.size()) > quintptr(m_source.size()) - (at - begin)) {
+            m_between.writeBytes(utf8);
+            return;
+        }
+        const qsizetype offset = qsizetype(at - begin);
+        if (offset - m_runEnd == m_between.size() && extendRun()) {
+            m_runEnd = offset + utf8.size();
+            return;
+        }
+        flushRun();
+        put(m_between.written());
+        m_between.clear();
+        m_runStart = offset;
+        m_runEnd = offset + utf8.size();
+    }
+
+    // Called after each record: lets many records written in between go out.
+    void recordDone() {
+        if (m_between.size() >= BetweenLimit)
+            flushBetween();
+    }
+
+    bool finish() {
+        flushBetween();
+        flushRun();
+        return m_ok;
+    }
+
+private:
+    static constexpr qsizetype BetweenLimit = 256 * 1024;
+
+    // When the bytes written in between follow the run in the source as they are, the run takes
+    // them in.
+    bool extendRun() {
+        const QByteArrayView bytes = m_between.written();
+        if (m_runEnd < 0 || bytes.size() > m_source.size() - m_runEnd ||
+            std::memcmp(m_source.data() + m_runEnd, bytes.data(), size_t(bytes.size())) != 0)
+            return false;
+        m_runEnd += bytes.size();
+        m_between.clear();
+        return true;
+    }
+    void flushBetween() {
+        if (!extendRun()) {
+            flushRun();
+            put(m_between.written());
+            m_between.clear();
+        }
+    }
+    void flushRun() {
+        if (m_runEnd >= 0)
+            put(m_source.sliced(m_runStart, m_runEnd - m_runStart));
+        m_runStart = m_runEnd = -1;
+    }
+    void put(QByteArrayView bytes) {
+        if (m_ok && !bytes.isEmpty())
+            m_ok = m_device.write(bytes.data(), bytes.size()) == bytes.size();
+    }
+
+    QIODevice& m_device;
+    QByteArrayView m_source;
+    RecordWriter m_between;
+    qsizetype m_runStart = -1;
+    qsizetype m_runEnd = -1; // -1: no run
+    bool m_ok = true;
+};
+
 } // namespace
 
 bool checkSize(const GridHeader& header, QString* error) {
@@ -60,32 +173,42 @@ bool checkSize(const GridHeader& header, QString* error) {
 }
 
 QByteArray encode(const GridHeader& header, const CellSource& cells) {
-    using namespace GridRecords;
     Q_ASSERT(checkSize(header, nullptr));
     RecordWriter writer(expectedSize(header, cells));
-    writer.beginRecord(HeaderClass);
-    writer.writeInteger(ColCount, header.colCount);
-    writer.writeInteger(RowCount, header.rowCount);
-    writer.writeText(ColWidths, header.colWidths);
-    writer.writeText(RowHeights, header.rowHeights);
-    writer.writeBool(FullGrid, header.fullGrid);
-    writer.writeInteger(Id, header.id);
-    writer.endRecord();
+    writeHeader(writer, header);
     for (int row = 0; row < header.rowCount; ++row) {
         for (int col = 0; col < header.colCount; ++col) {
-            writer.beginRecord(CellClass);
-            writer.writeInteger(Col, col);
-            writer.writeInteger(Row, row);
+            beginCell(writer, col, row);
             const CellText cell = cells(col, row);
             if (!cell.utf8.isEmpty())
-                writer.writeUtf8Text(Cell, cell.utf8);
+                writer.writeUtf8Text(GridRecords::Cell, cell.utf8);
             else
-                writer.writeText(Cell, cell.text);
-            writer.writeBool(HasProp, false);
-            writer.endRecord();
+                writer.writeText(GridRecords::Cell, cell.text);
+            endCell(writer);
         }
     }
     return writer.take();
+}
+
+bool write(QIODevice& device, const GridHeader& header, const CellSource& cells,
+           QByteArrayView source) {
+    Q_ASSERT(checkSize(header, nullptr));
+    RunWriter out(device, source);
+    RecordWriter& writer = out.between();
+    writeHeader(writer, header);
+    for (int row = 0; row < header.rowCount; ++row) {
+        for (int col = 0; col < header.colCount; ++col) {
+            beginCell(writer, col, row);
+            const CellText cell = cells(col, row);
+            if (cell.utf8.isEmpty())
+                writer.writeText(GridRecords::Cell, cell.text);
+            else if (writer.beginUtf8Text(GridRecords::Cell, cell.utf8))
+                out.text(cell.utf8);
+            endCell(writer);
+            out.recordDone();
+        }
+    }
+    return out.finish();
 }
 
 QByteArray encode(const StringTable& table) {

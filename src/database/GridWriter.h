@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <functional>
 
+class QIODevice;
 class StringTable;
 struct GridHeader;
 
@@ -32,6 +33,15 @@ bool checkSize(const GridHeader& header, QString* error);
 QByteArray encode(const GridHeader& header, const CellSource& cells);
 // The same for a whole table described by GridHeader::describe().
 QByteArray encode(const StringTable& table);
+
+// Writes to `device` exactly the bytes encode(header, cells) returns, without building them in
+// one buffer: where the records of consecutive pending cells stand in `source` (the buffer the
+// table keeps its pending cells in, StringTable::pendingBuffer()) as they would be written
+// again, the whole run is written straight from it. `source` must not change while writing
+// (the cell source must not decode the table's last pending cells). Returns false when a write
+// fails.
+bool write(QIODevice& device, const GridHeader& header, const CellSource& cells,
+           QByteArrayView source);
 
 // A cell source over `table`; cells outside it read as empty.
 CellSource cellsOf(const StringTable& table);

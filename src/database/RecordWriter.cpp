@@ -98,32 +98,31 @@ void RecordWriter::writeText(QByteArrayView name, QStringView text) {
     }
 }
 
-void RecordWriter::writeUtf8Text(QByteArrayView name, QByteArrayView utf8) {
+bool RecordWriter::beginUtf8Text(QByteArrayView name, QByteArrayView utf8) {
     const qsizetype bytes = utf8.size();
     const qsizetype units = utf16Length(utf8);
     // The same choice of form as writeText(); the UTF-16 form needs the decoded text.
     if (bytes == 0 || bytes >= 2 * units) {
         writeText(name, utf8ToString(utf8));
-        return;
+        return false;
     }
     putShortString(name);
     constexpr qsizetype headerSize = 5;
-    char* out = room(headerSize + bytes);
+    char* out = room(headerSize);
     if (bytes > units) {
         out[0] = typeByte(ValueType::UTF8String);
         putInt32(out + 1, qint32(bytes));
+        m_size += headerSize;
     } else if (bytes < ShortStringLimit) {
         out[0] = typeByte(ValueType::String);
         out[1] = char(bytes);
-        std::memcpy(out + 2, utf8.data(), size_t(bytes));
-        m_size += 2 + bytes;
-        return;
+        m_size += 2;
     } else {
         out[0] = typeByte(ValueType::LString);
         putInt32(out + 1, qint32(bytes));
+        m_size += headerSize;
     }
-    std::memcpy(out + headerSize, utf8.data(), size_t(bytes));
-    m_size += headerSize + bytes;
+    return true;
 }
 
 QByteArray RecordWriter::take() {

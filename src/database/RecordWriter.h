@@ -21,7 +21,21 @@ public:
     void writeText(QByteArrayView name, QStringView text);
     // Writes the text whose UTF-8 is `utf8` (valid, as isPlainUtf8() accepts) exactly as
     // writeText() writes that text, copying the bytes where the chosen form is UTF-8 or ASCII.
-    void writeUtf8Text(QByteArrayView name, QByteArrayView utf8);
+    void writeUtf8Text(QByteArrayView name, QByteArrayView utf8) {
+        if (beginUtf8Text(name, utf8))
+            writeBytes(utf8);
+    }
+    // The first part of writeUtf8Text(): when the chosen form holds `utf8` as it is, writes the
+    // name, type and length and returns true (the caller appends the bytes, or has them written
+    // otherwise); else writes the whole property and returns false.
+    bool beginUtf8Text(QByteArrayView name, QByteArrayView utf8);
+    // Appends `bytes` as they are.
+    void writeBytes(QByteArrayView bytes) {
+        if (bytes.isEmpty())
+            return;
+        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+        m_size += bytes.size();
+    }
     void writeBool(QByteArrayView name, bool value) {
         putShortString(name);
         put(char(value ? RecordStream::ValueType::True : RecordStream::ValueType::False));
@@ -35,6 +49,10 @@ public:
     }
 
     qsizetype size() const { return m_size; }
+    // The bytes written so far, valid until the next write.
+    QByteArrayView written() const { return QByteArrayView(m_buffer.constData(), m_size); }
+    // Forgets the written bytes and keeps the buffer for the next ones.
+    void clear() { m_size = 0; }
     // Hands the written bytes over and leaves the writer empty.
     QByteArray take();
 

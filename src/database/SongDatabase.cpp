@@ -80,9 +80,19 @@ QByteArray encode(const StringTable& songs) {
 }
 
 bool save(const QString& path, const StringTable& songs, QString* error) {
-    if (!GridWriter::checkSize(databaseHeader(databaseRowCount(songs)), error))
+    const GridHeader header = databaseHeader(databaseRowCount(songs));
+    if (!GridWriter::checkSize(header, error))
         return false;
-    return GridFile::writeWholeFile(path, encode(songs), error);
+    // The same bytes as encode(), written in pieces: runs of songs unchanged since the load go
+    // straight from the buffer they were read into.
+    const QString marker = versionMarker();
+    return GridFile::writeWholeFile(
+        path,
+        [&](QIODevice& file) {
+            return GridWriter::write(file, header, databaseCells(songs, marker),
+                                     songs.pendingBuffer());
+        },
+        error);
 }
 
 } // namespace SongDatabase

@@ -2,6 +2,7 @@
 // table, it reads and saves exactly as the same table read with every text decoded, and an
 // unchanged table saves into the very bytes it was read from.
 #include "database/GridFixtures.h"
+#include "database/GridHeader.h"
 #include "database/GridReader.h"
 #include "database/GridWriter.h"
 #include "database/SampleTables.h"
@@ -9,8 +10,12 @@
 #include "database/SongSearch.h"
 #include "platform/StringTable.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -34,10 +39,35 @@ ReadTwice readTwice(const QByteArray& bytes) {
     return r;
 }
 
+// A device that keeps each piece written to it.
+class Pieces : public QIODevice {
+public:
+    Pieces() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    QList<QByteArray> pieces;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        pieces.append(QByteArray(data, size));
+        return size;
+    }
+};
+
+// What GridWriter::write() gives for `table`, taking runs from the buffer of its pending cells.
+QByteArray written(const StringTable& table) {
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(GridWriter::write(device, GridHeader::describe(table), GridWriter::cellsOf(table),
+                                  table.pendingBuffer()));
+    return device.data();
+}
+
 void expectSameTables(const StringTable& lazy, const StringTable& decoded) {
     ASSERT_EQ(lazy.columnCount(), decoded.columnCount());
     ASSERT_EQ(lazy.rowCount(), decoded.rowCount());
-    EXPECT_EQ(GridWriter::encode(lazy).toHex(' '), GridWriter::encode(decoded).toHex(' '));
+    const QByteArray expected = GridWriter::encode(decoded);
+    EXPECT_EQ(GridWriter::encode(lazy).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(written(lazy).toHex(' '), expected.toHex(' '));
     // Comparing decodes; the encodings above were taken first, from the pending cells.
     EXPECT_EQ(lazy, decoded);
     for (int r = 0; r < lazy.rowCount(); ++r)
@@ -65,7 +95,15 @@ TEST(PendingCells, AnUnchangedTableSavesIntoTheBytesItWasReadFrom) {
     ReadTwice read = readTwice(bytes);
     ASSERT_TRUE(read.lazy.hasPendingCells());
     EXPECT_EQ(GridWriter::encode(read.lazy).toHex(' '), bytes.toHex(' '));
+    EXPECT_EQ(written(read.lazy).toHex(' '), bytes.toHex(' '));
     EXPECT_TRUE(read.lazy.hasPendingCells()); // saving decodes nothing
+    // Everything from the first pending text on goes out in one piece, from the buffer read.
+    Pieces device;
+    ASSERT_TRUE(GridWriter::write(device, GridHeader::describe(read.lazy),
+                                  GridWriter::cellsOf(read.lazy), read.lazy.pendingBuffer()));
+    ASSERT_EQ(device.pieces.size(), 2);
+    EXPECT_EQ(device.pieces.join().toHex(' '), bytes.toHex(' '));
+    EXPECT_TRUE(bytes.endsWith(device.pieces[1]));
     const StringTable songs = sampleSongs();
     const QByteArray database = SongDatabase::encode(songs);
     ReadTwice db = readTwice(database);
@@ -197,4 +235,70 @@ TEST(PendingCells, SearchingLeavesCellsPending) {
     read.lazy.cellRef(column(SongColumn::DB), 2) = QStringLiteral("nic");
     const SongSearch::Field text{SongSearch::Field::SongText, -1};
     EXPECT_FALSE(SongSearch::find(read.lazy, {2}, "kůň", text, 0, 0, &kept).isValid());
+}
+
+// Saving a database writes what encoding it gives, whether its songs are pending, changed
+// (alone or in many rows), moved or removed; unchanged songs are taken
+// from the bytes they were read from only where those are the bytes that would be written.
+TEST(PendingCells, SavingWritesWhatEncodingGives) {
+    StringTable songs(SongColumnCount, 3001);
+    const int text = column(SongColumn::DB);
+    for (int r = 1; r < songs.rowCount(); ++r) {
+        songs.setCell(0, r, QString::number(r));
+        songs.setCell(1, r, QStringLiteral("Píseň %1").arg(r));
+        songs.setCell(text, r, QStringLiteral("[Ami]Sloka %1 ").arg(r).repeated(12));
+    }
+    const StringTable sample = sampleSongs();
+    for (int c = 0; c < SongColumnCount; ++c)
+        songs.setCell(c, 1, sample.cell(c, 1));
+    const QByteArray bytes = SongDatabase::encode(songs);
+    const struct {
+        const char* label;
+        std::function<void(StringTable&)> change;
+    } cases[] = {
+        {"unchanged", [](StringTable&) {}},
+        {"one song edited", [text](StringTable& t) { t.cellRef(text, 1500) += u'!'; }},
+        {"every third song edited (more bytes between runs than are kept)",
+         [text](StringTable& t) {
+             for (int r = 1; r < t.rowCount(); r += 3)
+                 t.setCell(text, r, t.cell(text, r) + QStringLiteral("ž"));
+         }},
+        {"texts read, not changed", [](StringTable& t) { (void)t.cell(1, 2); }},
+        {"every text decoded", [](StringTable& t) { t.decodeAll(); }},
+        {"first and last cells emptied",
+         [](StringTable& t) {
+             t.setCell(0, 1, QString());
+             t.setCell(SongColumnCount - 1, t.rowCount() - 1, QString());
+         }},
+        {"rows inserted",
+         [](StringTable& t) {
+             t.insertRows(5, 2);
+             t.setCell(1, 6, QStringLiteral("Nová"));
+         }},
+        {"rows swapped",
+         [](StringTable& t) {
+             QVector<int> order(t.rowCount());
+             std::iota(order.begin(), order.end(), 0);
+             std::swap(order[2], order[9]);
+             t.permuteRows(order);
+         }},
+        {"rows removed", [](StringTable& t) { t.removeRows(10, 100); }},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("songs.db2"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ReadTwice read = readTwice(bytes);
+        ASSERT_TRUE(read.lazy.hasPendingCells());
+        c.change(read.lazy);
+        c.change(read.decoded);
+        QString error;
+        ASSERT_TRUE(SongDatabase::save(path, read.lazy, &error)) << qPrintable(error);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        const QByteArray expected = SongDatabase::encode(read.decoded);
+        EXPECT_TRUE(saved == expected) << saved.size() << " bytes against " << expected.size();
+        EXPECT_EQ(SongDatabase::encode(read.lazy), expected);
+    }
 }
