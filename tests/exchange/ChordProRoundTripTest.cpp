@@ -1,5 +1,6 @@
 // The export of the template database: importing it gives back the same songs, and chordii (the
 // Debian ChordPro formatter) typesets it.
+#include "TemplateDatabase.h"
 #include "database/GridHeader.h"
 #include "database/SongDatabase.h"
 #include "database/TableJson.h"
@@ -19,16 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-StringTable templateDatabase() {
-    QFile file(sourceDir() + "/resources/database/template.json");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    StringTable table;
-    GridHeader header;
-    QString error;
-    EXPECT_TRUE(TableJson::build(file.readAll(), &table, &header, &error)) << error.toStdString();
-    return table;
-}
 
 QList<ChordProSong> songsOf(const StringTable& table) {
     QList<ChordProSong> songs;

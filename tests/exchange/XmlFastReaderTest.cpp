@@ -2,6 +2,7 @@
 // import rows or the same message through both, the exports of generated databases, the layout's
 // variations, every cut of a file and mutated files; and the layout is read by the fast reader
 // itself, not handed on.
+#include "TemplateDatabase.h"
 #include "database/GridHeader.h"
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
@@ -70,16 +71,6 @@ protected:
 
 bool handledByFastReader(const QByteArray& body, const XmlElementNames& names = {}) {
     return XmlSongFastReader::read(body, names).has_value();
-}
-
-StringTable templateDatabase() {
-    QFile file(sourceDir() + "/resources/database/template.json");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    StringTable table;
-    GridHeader header;
-    QString error;
-    EXPECT_TRUE(TableJson::build(file.readAll(), &table, &header, &error)) << error.toStdString();
-    return table;
 }
 
 // Songs whose every cell is made of pieces that challenge a reader: Czech letters, every kind
