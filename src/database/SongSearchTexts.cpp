@@ -84,17 +84,13 @@ char16_t foldedUnit(char16_t unit) {
     return folding()(unit);
 }
 
-void searchTextOf(QStringView text, QByteArray& out) {
-    const Folding& fold = folding();
-    // Each unit stores four bytes and keeps up to three: one byte of room past the worst case.
-    out.resize(3 * text.size() + 1);
-    char* const start = out.data();
-    char* dst = start;
-    const char16_t open = SongMarkup::ChordOpening.unicode();
-    const char16_t close = SongMarkup::ChordClosing.unicode();
-    bool inMark = false;
-    // Branch-free on the marks: every unit is stored, and kept only outside a mark.
-    for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size()))) {
+namespace {
+
+// Writes folded units into a search text, dropping the ones inside chord marks. Branch-free on
+// the marks: every unit's four bytes are stored, and its kept bytes counted only outside a mark.
+struct FoldedWriter {
+    explicit FoldedWriter(char* start) : dst(start) {}
+    void put(char16_t c) {
         const bool isOpen = c == open;
         const bool isClose = c == close;
         const unsigned kept = !(inMark | isOpen | isClose);
@@ -103,27 +99,30 @@ void searchTextOf(QStringView text, QByteArray& out) {
         std::memcpy(dst, &packed, 4);
         dst += (packed >> 24) & (0u - kept);
     }
-    out.truncate(dst - start);
+
+    const Folding& fold = folding();
+    const char16_t open = SongMarkup::ChordOpening.unicode();
+    const char16_t close = SongMarkup::ChordClosing.unicode();
+    char* dst;
+    bool inMark = false;
+};
+
+} // namespace
+
+void searchTextOf(QStringView text, QByteArray& out) {
+    // Each unit stores four bytes and keeps up to three: one byte of room past the worst case.
+    out.resize(3 * text.size() + 1);
+    FoldedWriter writer(out.data());
+    for (const char16_t c : std::u16string_view(text.utf16(), size_t(text.size())))
+        writer.put(c);
+    out.truncate(writer.dst - out.constData());
 }
 
 void searchTextOfUtf8(QByteArrayView utf8, QByteArray& out) {
-    const Folding& fold = folding();
     // No text has more units than bytes; each unit stores four bytes and keeps up to three.
     out.resize(3 * utf8.size() + 1);
-    char* const start = out.data();
-    char* dst = start;
-    const char16_t open = SongMarkup::ChordOpening.unicode();
-    const char16_t close = SongMarkup::ChordClosing.unicode();
-    bool inMark = false;
-    const auto put = [&](char16_t c) {
-        const bool isOpen = c == open;
-        const bool isClose = c == close;
-        const unsigned kept = !(inMark | isOpen | isClose);
-        inMark = (inMark | isOpen) & !isClose;
-        const quint32 packed = fold.packed(c);
-        std::memcpy(dst, &packed, 4);
-        dst += (packed >> 24) & (0u - kept);
-    };
+    FoldedWriter writer(out.data());
+    const auto put = [&writer](char16_t c) { writer.put(c); };
     const auto* p = reinterpret_cast<const uchar*>(utf8.data());
     const uchar* const end = p + utf8.size();
     while (p < end) {
@@ -149,7 +148,7 @@ void searchTextOfUtf8(QByteArrayView utf8, QByteArray& out) {
             p += 4;
         }
     }
-    out.truncate(dst - start);
+    out.truncate(writer.dst - out.constData());
 }
 
 namespace {
