@@ -19,7 +19,7 @@ QStringList databaseFiles(const QString& folder) {
 int GetNejvetsiID(const StringTable& table) {
     int highest = 0;
     for (int row = 1; row < table.rowCount(); ++row)
-        highest = qMax(highest, table.cell(0, row).trimmed().toInt());
+        highest = qMax(highest, QStringView(table.cell(0, row)).trimmed().toInt());
     return highest;
 }
 

@@ -10,11 +10,15 @@
 QStringList PlaylistFilter::values(const StringTable& songs) {
     const int group = column(SongColumn::List);
     QStringList groups;
-    QSet<QString> seen; // case-folded
+    QSet<QString> values; // as written: most rows repeat a value already met
+    QSet<QString> seen;   // case-folded
     if (group < songs.columnCount()) {
         for (int row = 1; row < songs.rowCount(); ++row) {
             const QString& value = songs.cell(group, row);
-            if (value.trimmed().isEmpty())
+            if (values.contains(value))
+                continue;
+            values.insert(value);
+            if (QStringView(value).trimmed().isEmpty())
                 continue;
             const QString folded = value.toCaseFolded();
             if (seen.contains(folded))

@@ -40,6 +40,21 @@ LanguageTable::LanguageTable(const QString& languageName, const QString& text)
         if (pos < size && m_text[pos] == u'\n')
             ++pos;
     }
+    // Every window of nine digits, by the number it reads (the last nine digits of the run
+    // so far), first occurrence kept.
+    qint64 lastNine = 0;
+    int run = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = m_text[i].unicode();
+        if (c < u'0' || c > u'9') {
+            run = 0;
+            lastNine = 0;
+            continue;
+        }
+        lastNine = (lastNine * 10 + (c - u'0')) % 1'000'000'000;
+        if (++run >= 9 && !m_firstNineDigits.contains(lastNine))
+            m_firstNineDigits.insert(lastNine, i - 8);
+    }
 }
 
 LanguageTable::~LanguageTable() {
@@ -63,7 +78,10 @@ LanguageTable::Lookup LanguageTable::find(qint64 searched) const {
     if (it != m_found.cend())
         return *it;
     Lookup result;
-    const qsizetype at = m_text.indexOf(QString::number(searched));
+    // A nine-digit number has a leading digit other than 0, so its window reads it exactly.
+    const bool nineDigits = searched >= 100'000'000 && searched <= 999'999'999;
+    const qsizetype at = nineDigits ? m_firstNineDigits.value(searched, -1)
+                                    : m_text.indexOf(QString::number(searched));
     if (at >= 0) {
         result.found = true;
         auto next = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), at);

@@ -44,6 +44,9 @@ private:
     QString m_text;
     QStringList m_lines;
     QVector<qsizetype> m_lineStarts;
+    // Where each run of nine digits first occurs in the text, by its value: a nine-digit
+    // number's first occurrence without searching the whole text.
+    QHash<qint64, qsizetype> m_firstNineDigits;
     // Remembers where the first-occurrence search found each number; the table never
     // changes, so this returns exactly what a fresh search would.
     mutable QHash<qint64, Lookup> m_found;

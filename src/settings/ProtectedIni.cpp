@@ -8,13 +8,71 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <vector>
+
+namespace {
+
+// The bytes of a protected file; a missing or unreadable file is reported.
+std::optional<QByteArray> readProtectedFile(const QString& file) {
+    QFile in(file);
+    if (!QFileInfo::exists(file) || !in.open(QIODevice::ReadOnly)) {
+        ShowFileNotFound(file);
+        return std::nullopt;
+    }
+    return in.readAll();
+}
+
+// The settings file is read for nearly every value and on every rendering. The last few
+// parsed files are kept with the very bytes they were parsed from, so reading an unchanged
+// file costs a read and a comparison instead of deciphering and parsing it again. Whatever
+// writes a file, the next read sees its new bytes.
+class ParsedFiles {
+public:
+    std::optional<IniDocument> find(const QString& file, const QByteArray& bytes) const {
+        const QMutexLocker lock(&m_mutex);
+        for (const Entry& entry : m_entries)
+            if (entry.file == file && entry.bytes == bytes)
+                return entry.document;
+        return std::nullopt;
+    }
+    void keep(const QString& file, const QByteArray& bytes, const IniDocument& document) {
+        const QMutexLocker lock(&m_mutex);
+        std::erase_if(m_entries, [&](const Entry& entry) { return entry.file == file; });
+        m_entries.insert(m_entries.begin(), {file, bytes, document});
+        if (m_entries.size() > Kept)
+            m_entries.pop_back();
+    }
+
+private:
+    static constexpr size_t Kept = 4;
+    struct Entry {
+        QString file;
+        QByteArray bytes;
+        IniDocument document;
+    };
+    mutable QMutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+ParsedFiles& parsedFiles() {
+    static ParsedFiles files;
+    return files;
+}
+
+} // namespace
 
 std::optional<IniDocument> ReadIniC(const QString& file) {
-    const auto text = DeCryptFile(Cipher::settingsPassword(), file);
-    if (!text)
+    const auto bytes = readProtectedFile(file);
+    if (!bytes)
         return std::nullopt;
-    return IniDocument::parse(*text);
+    if (auto kept = parsedFiles().find(file, *bytes))
+        return kept;
+    IniDocument document =
+        IniDocument::parse(Cipher::fromUtf16le(Cipher::apply(Cipher::settingsPassword(), *bytes)));
+    parsedFiles().keep(file, *bytes, document);
+    return document;
 }
 
 void ShowFileNotFound(const QString& file) {
@@ -109,12 +167,10 @@ bool CryptFile(const QString& password, const QString& file, const QString& text
 }
 
 std::optional<QString> DeCryptFile(const QString& password, const QString& file) {
-    QFile in(file);
-    if (!QFileInfo::exists(file) || !in.open(QIODevice::ReadOnly)) {
-        ShowFileNotFound(file);
+    const auto bytes = readProtectedFile(file);
+    if (!bytes)
         return std::nullopt;
-    }
-    return Cipher::fromUtf16le(Cipher::apply(password, in.readAll()));
+    return Cipher::fromUtf16le(Cipher::apply(password, *bytes));
 }
 
 std::optional<QString> DeCryptStream(const QString& password, const QString& resourceName) {

@@ -19,23 +19,28 @@ void quietLog(int, const char*, void*) {}
 
 } // namespace
 
-FluidSynthOutput::FluidSynthOutput(const QString& soundFont, int sampleRate) {
-    m_format = AudioFormat{sampleRate, 2};
+FluidSynthOutput::FluidSynthOutput(const QString& soundFont, int sampleRate)
+    : m_format{sampleRate, 2}, m_soundFont(soundFont) {}
+
+bool FluidSynthOutput::synthMade() const {
+    if (m_synthTried)
+        return m_synth != nullptr;
+    m_synthTried = true;
     fluid_set_log_function(FLUID_WARN, quietLog, nullptr);
     fluid_set_log_function(FLUID_INFO, quietLog, nullptr);
     fluid_set_log_function(FLUID_DBG, quietLog, nullptr);
     m_settings = new_fluid_settings();
-    fluid_settings_setnum(m_settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setnum(m_settings, "synth.sample-rate", m_format.sampleRate);
     fluid_settings_setnum(m_settings, "synth.gain", 0.5);
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth)
-        return;
-    m_soundFont = soundFont;
+        return false;
     m_sequencer = new_fluid_sequencer2(0);
     fluid_sequencer_register_fluidsynth(m_sequencer, m_synth);
     fluid_sequencer_set_time_scale(m_sequencer, 100);
-    m_client =
-        fluid_sequencer_register_client(m_sequencer, "lyravox", &FluidSynthOutput::callback, this);
+    m_client = fluid_sequencer_register_client(m_sequencer, "lyravox", &FluidSynthOutput::callback,
+                                               const_cast<FluidSynthOutput*>(this));
+    return true;
 }
 
 FluidSynthOutput::~FluidSynthOutput() {
@@ -58,7 +63,7 @@ QString FluidSynthOutput::deviceName() {
 bool FluidSynthOutput::soundFontLoaded() const {
     if (!m_soundFontTried) {
         m_soundFontTried = true;
-        if (m_synth && QFileInfo(m_soundFont).isFile()) {
+        if (QFileInfo(m_soundFont).isFile() && synthMade()) {
             const int id =
                 fluid_synth_sfload(m_synth, QFile::encodeName(m_soundFont).constData(), 1);
             m_soundFontId = id == FLUID_FAILED ? -1 : id;

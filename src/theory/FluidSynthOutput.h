@@ -17,8 +17,9 @@ struct _fluid_event_t;
 class FluidSynthOutput : public MidiOutput, public PullSource {
 public:
     // Uses `soundFont`, loaded when first needed (asking whether the output is available or
-    // playing): it takes about 11 MB, and most sessions never play a note. When it cannot be
-    // loaded the output is not available.
+    // playing): it takes about 11 MB, and most sessions never play a note. The synthesiser
+    // itself is made then too; until then the output renders silence without working. When
+    // the soundfont cannot be loaded the output is not available.
     explicit FluidSynthOutput(const QString& soundFont = defaultSoundFont(),
                               int sampleRate = 44100);
     ~FluidSynthOutput() override;
@@ -57,13 +58,17 @@ private:
     void silence();
     void flushEffects();
     bool soundFontLoaded() const;
+    // Makes the synthesiser and its sequencer on first call; false when it cannot be made.
+    bool synthMade() const;
 
     AudioFormat m_format;
-    _fluid_hashtable_t* m_settings = nullptr;
-    _fluid_synth_t* m_synth = nullptr;
-    _fluid_sequencer_t* m_sequencer = nullptr;
-    short m_client = -1;
     QString m_soundFont;
+    // Made on first use (see synthMade).
+    mutable bool m_synthTried = false;
+    mutable _fluid_hashtable_t* m_settings = nullptr;
+    mutable _fluid_synth_t* m_synth = nullptr;
+    mutable _fluid_sequencer_t* m_sequencer = nullptr;
+    mutable short m_client = -1;
     mutable bool m_soundFontTried = false;
     mutable int m_soundFontId = -1;
     QVector<MidiMessage> m_messages;

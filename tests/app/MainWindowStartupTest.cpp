@@ -2,6 +2,7 @@
 // that ends the program.
 #include "MainWindowFixture.h"
 #include "database/DatabaseSession.h"
+#include "platform/LazyIcon.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/Cipher.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabBar>
+#include <QToolButton>
 
 TEST_F(MainWindowTest, FirstStartCreatesFoldersSettingsAndTheTemplateDatabase) {
     start();
@@ -38,6 +40,29 @@ TEST_F(MainWindowTest, FirstStartCreatesFoldersSettingsAndTheTemplateDatabase) {
     EXPECT_TRUE(log.readAll().contains(" - Start program"));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.texts().join('\n').toStdString();
     screenshot("main-window-two-rows");
+}
+
+TEST_F(MainWindowTest, StartupRendersTheSongOnceAndMakesToolWindowsWhenFirstNeeded) {
+    start();
+    ASSERT_TRUE(window->startupSucceeded());
+    EXPECT_EQ(window->renderCount(), 1);
+    // The chords window (and its bank) is made when the editor first shows, which sets the
+    // editor's bracket button by the bank.
+    EXPECT_EQ(window->Form17, nullptr);
+    window->TabSet_Editace();
+    ASSERT_NE(window->Form17, nullptr);
+    auto* brackets = window->findChild<QToolButton*>("SpeedButtonZavorky");
+    ASSERT_NE(brackets, nullptr);
+    EXPECT_TRUE(brackets->isEnabled());
+    // Icons are read when first drawn, and draw as the files themselves do.
+    const QSize size(22, 22);
+    for (const char* name : {"capo.svg", "media-playback-start.png"}) {
+        const QString file = QStringLiteral(":/icons/") + QLatin1String(name);
+        EXPECT_EQ(programIcon(QLatin1String(name)).pixmap(size).toImage(),
+                  QIcon(file).pixmap(size).toImage())
+            << name;
+    }
+    EXPECT_TRUE(programIcon(u"no-such-icon.svg").isNull());
 }
 
 TEST_F(MainWindowTest, MissingCurrentDatabaseFallsBackToTheFirstInTheFolder) {

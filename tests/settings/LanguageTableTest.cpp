@@ -39,6 +39,12 @@ TEST(LanguageTable, FirstOccurrenceWinsEvenInsideAnotherText) {
         {"LanguageFile", "000000000", "100000005  see 100000007 here|", "100000007  own entry|"});
     EXPECT_EQ(t.NM(100000007), "see 100000007 here");
     EXPECT_EQ(t.NM(100000007), "see 100000007 here"); // and again from the remembered search
+
+    // Inside a longer run of digits, and after a run that only shares its start.
+    const LanguageTable runs = table({"LanguageFile", "000000000", "100000004  1000000 12|",
+                                      "100000005  call 2100000009x|", "100000009  own|"});
+    EXPECT_EQ(runs.NM(100000009), "call 2100000009x");
+    EXPECT_EQ(runs.NM(100000004), "1000000 12");
 }
 
 TEST(LanguageTable, FaultsShowTheirMessagesAndGiveEmptyText) {

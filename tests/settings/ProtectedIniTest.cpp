@@ -50,6 +50,27 @@ TEST_F(ProtectedIniTest, WritesAndReadsEveryKind) {
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+TEST_F(ProtectedIniTest, EveryReadSeesWhatAnyWriterLeft) {
+    EXPECT_EQ(ReadStringC(file, "Nastaveni", "A", ""), "1");
+    // Rewritten in place, same size, outside the program's writers: the new bytes are read.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(Cipher::apply(Cipher::settingsPassword(), Cipher::utf16le("[Nastaveni]\r\nA=2\r\n")));
+    }
+    EXPECT_EQ(ReadStringC(file, "Nastaveni", "A", ""), "2");
+    // Two files read in turn keep their own values; a removed file is missing again.
+    const QString other = folder.path("SETTINGS", "Other.ini");
+    ASSERT_TRUE(CryptFile(Cipher::settingsPassword(), other, "[Nastaveni]\r\nA=3\r\n"));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ReadStringC(file, "Nastaveni", "A", ""), "2");
+        EXPECT_EQ(ReadStringC(other, "Nastaveni", "A", ""), "3");
+    }
+    ASSERT_TRUE(QFile::remove(other));
+    EXPECT_EQ(ReadStringC(other, "Nastaveni", "A", "gone"), "gone");
+    EXPECT_EQ(dialogs.shown.size(), 1); // the missing file
+}
+
 TEST_F(ProtectedIniTest, WriterRejectsValuesOfTheWrongKind) {
     EXPECT_FALSE(CryptINIFileToFile(file, "Nastaveni", "B", "yes", u'B'));
     EXPECT_FALSE(CryptINIFileToFile(file, "Nastaveni", "I", "twelve", u'I'));

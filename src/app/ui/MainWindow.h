@@ -320,7 +320,9 @@ public:
     QAction* action(const QString& name) const;
     // Opens the chords window as the chord editor and shows the song again afterwards.
     void EditorAkordu();
-    TForm17* Form17 = nullptr; // chords window
+    // The chords window, made when first needed: its bank is loaded then, not at start-up.
+    TForm17& chordsWindow();
+    TForm17* Form17 = nullptr; // the chords window once made
     // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
     void ZobrazAkordy();
     // Previews the chord of the double-clicked list item in the chords window.
@@ -409,6 +411,8 @@ private:
     // tag list.
     void buildEditorPage();
     void wireEditorPage();
+    // Enables the editor's chord-bracket button by the chord bank when the editor first shows.
+    void checkChordBankForEditor();
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
     QWidget* buildPrintViewPage();
@@ -518,6 +522,7 @@ private:
     bool m_storingColumnWidths = false;
     int m_appliedFoldShift = 0;
     bool m_refreshSuppressed = false;
+    bool m_chordBankChecked = false; // the editor's bracket button follows the chord bank
     bool m_skipSettingsAtClose = false;
     bool m_closing = false;
     bool m_selectorFilling = false;

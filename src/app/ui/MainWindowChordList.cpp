@@ -20,12 +20,12 @@ constexpr char S[] = "Nastaveni";
 // The song view's chord diagrams from the bank of the chords window.
 class BankDiagrams final : public ChordDiagramSource {
 public:
-    BankDiagrams(TForm17& chords, std::function<bool()> namesH)
-        : m_chords(chords), m_namesH(std::move(namesH)) {}
+    BankDiagrams(std::function<TForm17&()> chords, std::function<bool()> namesH)
+        : m_chords(std::move(chords)), m_namesH(std::move(namesH)) {}
 
     ChordDiagramPicture diagram(const QString& name, bool big, const QColor& background,
                                 bool removeIndex) override {
-        const ChordPictures pictures(m_chords.bank(), m_namesH());
+        const ChordPictures pictures(m_chords().bank(), m_namesH());
         const ChordPictures::Picture picture =
             pictures.picture(UpravaAkordView(name), big ? DiagramSize::Big : DiagramSize::Small,
                              background, removeIndex);
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    TForm17& m_chords;
+    std::function<TForm17&()> m_chords;
     std::function<bool()> m_namesH;
 };
 
@@ -43,15 +43,17 @@ private:
 // object of the main window, which deletes it.
 class ChordListState : public QObject {
 public:
-    ChordListState(TForm17& chords, std::function<bool()> namesH, QObject* parent)
-        : QObject(parent), diagrams(chords, std::move(namesH)), pictures(diagrams, {}) {}
+    ChordListState(std::function<TForm17&()> chords, std::function<bool()> namesH,
+                   QObject* parent)
+        : QObject(parent), diagrams(std::move(chords), std::move(namesH)), pictures(diagrams, {}) {}
     BankDiagrams diagrams;
     SongChordPictures pictures;
 };
 
 void TForm1::wireChordList() {
     m_chordList = new ChordListState(
-        *Form17, [this] { return ComboBox2->itemText(11).startsWith(u'H'); }, this);
+        [this]() -> TForm17& { return chordsWindow(); },
+        [this] { return ComboBox2->itemText(11).startsWith(u'H'); }, this);
     m_actions->connectCommand("Ovladani_Seznam_Akordu", this, [this] { ZobrazAkordy(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 }
@@ -83,11 +85,12 @@ void TForm1::ListBox1DblClick() {
 }
 
 void TForm1::ZobrazeniAkorduVNahledu(const QString& chordMark) {
-    Form17->setRequestedChord(UpravaAkordView(chordMark.mid(1, chordMark.size() - 2)));
-    const QRect geometry = Form17->geometry();
-    Form17->setPreviewMode(true, ReadBoolC(m_settingsPath, S, "VelkeIco", false));
-    Form17->exec();
-    Form17->setPreviewMode(false);
-    Form17->setRequestedChord({});
-    Form17->setGeometry(geometry);
+    TForm17& chords = chordsWindow();
+    chords.setRequestedChord(UpravaAkordView(chordMark.mid(1, chordMark.size() - 2)));
+    const QRect geometry = chords.geometry();
+    chords.setPreviewMode(true, ReadBoolC(m_settingsPath, S, "VelkeIco", false));
+    chords.exec();
+    chords.setPreviewMode(false);
+    chords.setRequestedChord({});
+    chords.setGeometry(geometry);
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -52,8 +53,11 @@ void MainWindowDatabaseView::songTableLoaded() {
     w.m_songList->afterLoad();
     w.HlavickaPopis();
     w.m_currentSongRow = 1;
-    if (songs > 0)
+    if (songs > 0) {
+        // The row change renders nothing: the song is rendered once, below.
+        const QScopedValueRollback suppress(w.m_refreshSuppressed, true);
         w.AdvStringGrid1->selectGridRow(1, true);
+    }
     w.Refresh();
 }
 

@@ -24,9 +24,9 @@ namespace {
 // The chord names of the chords window's loaded bank, row by row.
 class BankChordNames final : public ChordNameSource {
 public:
-    explicit BankChordNames(TForm17& window) : m_window(window) {}
+    explicit BankChordNames(std::function<TForm17&()> window) : m_window(std::move(window)) {}
     QStringList chordNames() const override {
-        const ChordBank& bank = m_window.bank();
+        const ChordBank& bank = m_window().bank();
         QStringList names;
         for (int row = 1; row <= bank.chordCount(); ++row)
             names.append(bank.name(row));
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    TForm17& m_window;
+    std::function<TForm17&()> m_window;
 };
 
 } // namespace
@@ -91,13 +91,22 @@ void TForm1::buildEditorPage() {
                                                       m_settingsPath);
 }
 
+void TForm1::checkChordBankForEditor() {
+    if (m_chordBankChecked || Notebook1->currentIndex() != Editace)
+        return;
+    m_chordBankChecked = true;
+    m_editorPage->setChordBankAvailable(chordsWindow().bank().chordCount() > 0);
+}
+
 void TForm1::wireEditorPage() {
     QAction* openFileAction = action("Ovladani_Otevrit_Soubor");
     m_editor->setOpenFileAction(openFileAction);
-    if (Form17) {
-        m_editor->setChordNames(std::make_shared<BankChordNames>(*Form17));
-        m_editorPage->setChordBankAvailable(Form17->bank().chordCount() > 0);
-    }
+    m_editor->setChordNames(
+        std::make_shared<BankChordNames>([this]() -> TForm17& { return chordsWindow(); }));
+    // The chord bank is loaded when the editor is first shown, not at start-up.
+    connect(Notebook1, &QStackedWidget::currentChanged, m_editorPage,
+            [this] { checkChordBankForEditor(); });
+    checkChordBankForEditor();
     m_actions->connectCommand("Ovladani_Otevrit_Editor", this,
                               [this] { m_editor->ExterniEditor(); });
     m_actions->connectCommand("Ovladani_Otevrit_Soubor", this,

@@ -6,6 +6,7 @@
 #include "app/ui/QuickPanel.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
+#include "platform/LazyIcon.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/WrappingStripLayout.h"
@@ -149,7 +150,7 @@ void TForm1::buildToolbar() {
     for (const ToolSpec& t : tools) {
         auto* button = new QToolButton(Panel13);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(t.number));
-        button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(t.icon)));
+        button->setIcon(programIcon(QLatin1String(t.icon)));
         button->setIconSize(QSize(22, 22));
         button->setToolTip(QString::fromUtf8(t.hint));
         button->setAutoRaise(true);

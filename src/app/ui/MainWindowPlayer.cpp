@@ -10,6 +10,7 @@
 #include "audio/ui/EffectsPlayerWindow.h"
 #include "audio/ui/SoundCardWindow.h"
 #include "database/SongDatabase.h"
+#include "platform/LazyIcon.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "settings/LanguageTable.h"
@@ -35,7 +36,7 @@ const QColor recordingColour(0xD9, 0x09, 0x09);
 QToolButton* playerButton(QWidget* parent, int number, const char* icon, int hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)));
+    button->setIcon(programIcon(QLatin1String(icon)));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setToolTip(NM(hint));

@@ -3,6 +3,7 @@
 // the add button below the song list and the list switch.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "platform/LazyIcon.h"
 #include "settings/ui/ApplyProgramColors.h"
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
@@ -139,7 +140,7 @@ void TForm1::wirePlaylists() {
     // Below the song list: appends its selected songs.
     SpeedButton117 = new QToolButton(Panel8);
     SpeedButton117->setObjectName(QStringLiteral("SpeedButton117"));
-    SpeedButton117->setIcon(QIcon(QStringLiteral(":/icons/playlist-add.svg")));
+    SpeedButton117->setIcon(programIcon(u"playlist-add.svg"));
     SpeedButton117->setIconSize(QSize(20, 20));
     SpeedButton117->setAutoRaise(true);
     SpeedButton117->setToolTip(NM(100092002));

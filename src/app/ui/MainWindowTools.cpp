@@ -36,11 +36,6 @@ void TForm1::wireMusicTools() {
     m_musicTools = std::make_unique<MusicToolWindows>(AudioDevices::createSink(0), m_settingsPath,
                                                       this);
     m_chordPlayer = std::make_unique<MidiChordPlayer>(m_musicTools->MidiGen1());
-    Form17 = new TForm17(m_settingsPath, this);
-    Form17->setChordPlayer(m_chordPlayer.get());
-    // The key box names the note B "H" when its last key is called so.
-    Form17->setKeyBoxNamesH([this] { return ComboBox2->itemText(11).startsWith(u'H'); });
-
     m_actions->connectCommand("Transpozice_Klavir", this, [this] {
         m_musicTools->piano().show();
         m_musicTools->piano().raise();
@@ -50,9 +45,20 @@ void TForm1::wireMusicTools() {
     m_actions->connectCommand("Ovladani_Editor_Akordu", this, [this] { EditorAkordu(); });
 }
 
+TForm17& TForm1::chordsWindow() {
+    if (!Form17) {
+        Form17 = new TForm17(m_settingsPath, this);
+        Form17->setChordPlayer(m_chordPlayer.get());
+        // The key box names the note B "H" when its last key is called so.
+        Form17->setKeyBoxNamesH([this] { return ComboBox2->itemText(11).startsWith(u'H'); });
+    }
+    return *Form17;
+}
+
 void TForm1::EditorAkordu() {
-    Form17->setRequestedChord({});
-    Form17->setCenterOnActivation(true);
-    Form17->exec();
+    TForm17& chords = chordsWindow();
+    chords.setRequestedChord({});
+    chords.setCenterOnActivation(true);
+    chords.exec();
     Refresh();
 }

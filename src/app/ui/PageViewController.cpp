@@ -1,6 +1,7 @@
 #include "app/ui/PageViewController.h"
 
 #include "database/SongDatabase.h"
+#include "platform/LazyIcon.h"
 #include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProgramSettings.h"
@@ -52,7 +53,7 @@ void PageViewController::buildControls(QWidget* strip, QBoxLayout* layout) {
     const auto add = [&](const ControlSpec& spec) {
         auto* button = new QToolButton(strip);
         button->setObjectName(QLatin1String(spec.name));
-        button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(spec.icon)));
+        button->setIcon(programIcon(QLatin1String(spec.icon)));
         button->setIconSize(QSize(20, 20));
         button->setAutoRaise(true);
         layout->insertWidget(at++, button);

@@ -1,6 +1,7 @@
 #include "app/ui/QuickPanel.h"
 
 #include "app/QuickPanelContent.h"
+#include "platform/LazyIcon.h"
 
 #include <QComboBox>
 #include <QEnterEvent>
@@ -98,7 +99,7 @@ void QuickPanel::VytvorPlovouciObrazky() {
         const Button& spec = buttons()[i];
         auto* button = new QToolButton(this);
         button->setObjectName(QStringLiteral("Panel20Button%1").arg(spec.icon));
-        button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(pictures[spec.icon])));
+        button->setIcon(programIcon(QLatin1String(pictures[spec.icon])));
         button->setIconSize(QSize(ButtonSize - 6, ButtonSize - 6));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
+#include "platform/LazyIcon.h"
 #include "platform/Messages.h"
 #include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"
@@ -24,7 +25,7 @@ enum Kind { Basic = 0, Extended = 1, Full = 2, QuickPanelOnly = 3 };
 QToolButton* fullScreenButton(QWidget* parent, int number, int size) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    button->setIcon(QIcon(QStringLiteral(":/icons/quick-full-screen.svg")));
+    button->setIcon(programIcon(u"quick-full-screen.svg"));
     button->setIconSize(QSize(size, size));
     button->setAutoRaise(true);
     return button;
@@ -39,7 +40,7 @@ void StageController::wireFullScreen() {
     qobject_cast<QBoxLayout*>(m_c.pageStrip->layout())->addWidget(strip);
     auto* bar = qobject_cast<QBoxLayout*>(m_c.fullScreenBar->layout());
     QToolButton* lists = fullScreenButton(m_c.fullScreenBar, 90, 18);
-    lists->setIcon(QIcon(QStringLiteral(":/icons/quick-lists.svg")));
+    lists->setIcon(programIcon(u"quick-lists.svg"));
     bar->insertWidget(bar->count() - 1, lists);
     QToolButton* leave = fullScreenButton(m_c.fullScreenBar, 80, 18);
     bar->addWidget(leave);

@@ -4,6 +4,7 @@
 #include "app/ui/QuickPanel.h"
 #include "app/ui/StageController.h"
 #include "audio/PlayerEngine.h"
+#include "platform/LazyIcon.h"
 #include "platform/Messages.h"
 #include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"
@@ -38,7 +39,7 @@ constexpr ScrollButton barButtons[] = {
 QToolButton* stripButton(QWidget* parent, const QString& name, const char* icon, int size) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + QLatin1String(icon)));
+    button->setIcon(programIcon(QLatin1String(icon)));
     button->setIconSize(QSize(size, size));
     button->setAutoRaise(true);
     return button;

@@ -3,6 +3,7 @@
 #include "audio/MetronomeController.h"
 #include "audio/SystemSinks.h"
 #include "audio/ui/MetronomeWindow.h"
+#include "platform/LazyIcon.h"
 #include "platform/Messages.h"
 #include "settings/LanguageTable.h"
 
@@ -33,7 +34,7 @@ MetronomeStrip::MetronomeStrip(QWidget* strip, QSlider* tempo, const QString& se
     frame->setContentsMargins(3, 3, 3, 3);
     SpeedButton13 = new QToolButton(Panel12);
     SpeedButton13->setObjectName("SpeedButton13");
-    SpeedButton13->setIcon(QIcon(QStringLiteral(":/icons/media-playback-start.png")));
+    SpeedButton13->setIcon(programIcon(u"media-playback-start.png"));
     SpeedButton13->setIconSize(QSize(16, 16));
     SpeedButton13->setFixedSize(24, 24);
     SpeedButton13->setAutoRaise(true);

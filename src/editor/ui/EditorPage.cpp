@@ -10,6 +10,7 @@
 #include "editor/ui/TimeRhythmWindow.h"
 #include "exchange/ChordSheet.h"
 #include "platform/Dialogs.h"
+#include "platform/LazyIcon.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "settings/LanguageTable.h"
@@ -76,7 +77,7 @@ QToolButton* EditorPage::addTool(QWidget* row, const char* name, const QString& 
     auto* button = new QToolButton(row);
     button->setObjectName(QLatin1String(name));
     if (caption.startsWith(u':')) {
-        button->setIcon(QIcon(caption));
+        button->setIcon(lazyIcon(caption));
         button->setIconSize(QSize(20, 20));
     } else {
         button->setText(caption);

@@ -3,6 +3,7 @@
 #include "karaoke/KaraokeDocument.h"
 #include "karaoke/KaraokeHost.h"
 #include "karaoke/ui/KaraokeTab.h"
+#include "platform/LazyIcon.h"
 #include "settings/LanguageTable.h"
 
 #include <QBoxLayout>
@@ -15,8 +16,7 @@ namespace {
 QToolButton* karaokeButton(QWidget* parent, int number, bool start, int size) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(number));
-    button->setIcon(QIcon(start ? QStringLiteral(":/icons/quick-karaoke-start.svg")
-                                : QStringLiteral(":/icons/quick-karaoke-stop.svg")));
+    button->setIcon(programIcon(start ? u"quick-karaoke-start.svg" : u"quick-karaoke-stop.svg"));
     button->setIconSize(QSize(size, size));
     button->setAutoRaise(true);
     return button;

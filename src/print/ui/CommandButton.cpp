@@ -1,5 +1,6 @@
 #include "print/ui/CommandButton.h"
 
+#include "platform/LazyIcon.h"
 #include "settings/LanguageTable.h"
 
 #include <QIcon>
@@ -16,7 +17,7 @@ QToolButton* makeCommandButton(QWidget* parent, const QString& name, int text,
 }
 
 void showAsIcon(QToolButton* button, const QString& icon) {
-    button->setIcon(QIcon(QStringLiteral(":/icons/") + icon));
+    button->setIcon(programIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
