@@ -201,6 +201,21 @@ TEST_F(AudioTools, KaraokeRecordsTapsIntoTheSongByIdentityAndLightsLinesInTime) 
     EXPECT_EQ(edited.count("\r\n"), lines);
 }
 
+TEST_F(AudioTools, KaraokeCopyFollowsSongsChosenWhileItsPageIsHidden) {
+    startIn("English");
+    select(1);
+    window->TabSet_Karaoke();
+    EXPECT_EQ(window->RxRichEdit3->toPlainText(), window->RxRichEdit1->toPlainText());
+    // Another song shown from the song page reaches the copy when the karaoke page shows.
+    window->TabSet_Trenovani();
+    select(2);
+    const QString second = window->RxRichEdit1->toPlainText();
+    ASSERT_NE(second, window->RxRichEdit3->toPlainText());
+    window->TabSet_Karaoke();
+    EXPECT_EQ(window->RxRichEdit3->toPlainText(), second);
+    EXPECT_FALSE(litAt(0));
+}
+
 TEST_F(AudioTools, EffectsPlayerShowsItsToolsAndRefusesTheSongsOwnFileAsARecording) {
     startIn("Czech");
     select(1);

@@ -198,6 +198,13 @@ void KaraokeTab::save() {
 }
 
 void KaraokeTab::showLine(int line) {
+    // A hidden copy is lit when it shows: laying the song out costs more than rendering it,
+    // and every song shown would pay for it.
+    if (!m_copy->isVisible()) {
+        m_lineWhenShown = line;
+        return;
+    }
+    m_lineWhenShown.reset();
     // The copy shown is lit, the kept song is never changed.
     std::unique_ptr<QTextDocument> lit =
         KaraokeDocument::litCopy(*m_song, line, litColour(), false);
@@ -345,6 +352,8 @@ void KaraokeTab::resetTimings() {
 }
 
 bool KaraokeTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_copy && event->type() == QEvent::Show && m_lineWhenShown)
+        showLine(*m_lineWhenShown);
     // Enter on the song copy taps while recording.
     if (watched == m_copy && event->type() == QEvent::KeyPress &&
         m_session.state() == KaraokeSession::State::Recording) {

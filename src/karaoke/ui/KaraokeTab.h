@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTextDocument>
 #include <memory>
+#include <optional>
 
 class KaraokeHost;
 class QPushButton;
@@ -83,4 +84,5 @@ private:
     std::unique_ptr<KaraokeClock> m_clock;
     std::unique_ptr<QTextDocument> m_song; // the rendered song as it was shown
     bool m_filling = false;
+    std::optional<int> m_lineWhenShown; // the line to light once the hidden copy shows
 };
