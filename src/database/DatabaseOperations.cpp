@@ -16,10 +16,23 @@ QStringList databaseFiles(const QString& folder) {
     return filesWithExtension(folder, QStringLiteral(".db2"), Qt::CaseSensitive);
 }
 
+namespace {
+
+// The cell's number as QString::toInt reads its trimmed text. An ASCII cell still held as the
+// bytes read is read from them, so finding the highest ID decodes no cell.
+int cellNumber(const StringTable& table, int column, int row) {
+    const QByteArrayView bytes = table.pendingUtf8(column, row);
+    if (!bytes.isEmpty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0; }))
+        return bytes.trimmed().toInt();
+    return QStringView(table.cell(column, row)).trimmed().toInt();
+}
+
+} // namespace
+
 int GetNejvetsiID(const StringTable& table) {
     int highest = 0;
     for (int row = 1; row < table.rowCount(); ++row)
-        highest = qMax(highest, QStringView(table.cell(0, row)).trimmed().toInt());
+        highest = qMax(highest, cellNumber(table, 0, row));
     return highest;
 }
 

@@ -10,10 +10,20 @@
 QStringList PlaylistFilter::values(const StringTable& songs) {
     const int group = column(SongColumn::List);
     QStringList groups;
-    QSet<QString> values; // as written: most rows repeat a value already met
-    QSet<QString> seen;   // case-folded
+    // Most rows repeat a value already met: those still held as the bytes read are compared as
+    // bytes (and never decoded), the others as written; only a new value is folded.
+    const QByteArray keepBytes = songs.pendingBuffer();
+    QSet<QByteArrayView> bytesMet;
+    QSet<QString> values;
+    QSet<QString> seen; // case-folded
     if (group < songs.columnCount()) {
         for (int row = 1; row < songs.rowCount(); ++row) {
+            const QByteArrayView bytes = songs.pendingUtf8(group, row);
+            if (!bytes.isEmpty()) {
+                if (bytesMet.contains(bytes))
+                    continue;
+                bytesMet.insert(bytes);
+            }
             const QString& value = songs.cell(group, row);
             if (values.contains(value))
                 continue;

@@ -1,5 +1,6 @@
 // The song list's headless rules: header texts, column layouts, row scale, filter values and
 // the search over the shown rows with chord-free song texts.
+#include "database/DatabaseOperations.h"
 #include "database/PlaylistFilter.h"
 #include "database/SongDatabase.h"
 #include "database/SongListColumns.h"
@@ -41,6 +42,23 @@ protected:
             for (const auto& [c, text] : rows[r])
                 t.setCell(c, r + 1, text);
         }
+        return t;
+    }
+    // The table with the data cells of `columns` held as UTF-8 bytes, as a loaded file leaves
+    // them until they are read.
+    static StringTable pending(StringTable t, const QList<int>& columns) {
+        QByteArray buffer;
+        QList<std::tuple<int, int, qsizetype, qsizetype>> spans;
+        for (int c : columns)
+            for (int r = 1; r < t.rowCount(); ++r) {
+                const QByteArray bytes = t.cell(c, r).toUtf8();
+                if (!bytes.isEmpty())
+                    spans.append({c, r, buffer.size(), bytes.size()});
+                buffer += bytes;
+            }
+        t.setPendingBuffer(buffer);
+        for (const auto& [c, r, at, size] : spans)
+            t.setPendingCell(c, r, at, size);
         return t;
     }
 
@@ -165,6 +183,26 @@ TEST_F(SongListTest, FilterValuesStartWithAllAndKeepARealGroupNamedLikeTheHeader
     const QStringList values = PlaylistFilter::values(t);
     EXPECT_EQ(values, (QStringList{" ", "Ballads", "country", "Playlist", "Rock"}));
     EXPECT_EQ(PlaylistFilter::values(songs({})), QStringList{" "});
+}
+
+TEST_F(SongListTest, FilterValuesAndHighestIdReadCellsHeldAsBytesAlike) {
+    StringTable t = songs({{{Group, "Rock"}},
+                           {{Group, "rock"}},
+                           {{Group, "  "}},
+                           {{Group, "Žal"}},
+                           {{Group, "Rock"}},
+                           {{Group, "Ballads"}}});
+    const QStringList ids{" 12 ", "7", QStringLiteral("\u00a031"), "x", "-4", "+5"};
+    for (int r = 0; r < ids.size(); ++r)
+        t.setCell(0, r + 1, ids[r]);
+    const StringTable held = pending(t, {0, Group});
+    ASSERT_FALSE(held.pendingUtf8(Group, 1).isEmpty());
+    EXPECT_EQ(PlaylistFilter::values(held), PlaylistFilter::values(t));
+    EXPECT_EQ(PlaylistFilter::values(held), (QStringList{" ", "Ballads", "Rock", "Žal"}));
+    // The no-break space trims as the text does; plain ASCII IDs are never decoded.
+    EXPECT_EQ(GetNejvetsiID(t), 31);
+    EXPECT_EQ(GetNejvetsiID(held), 31);
+    EXPECT_FALSE(held.pendingUtf8(0, 1).isEmpty());
 }
 
 TEST_F(SongListTest, FieldSelectorListsShownColumnsThenTheThreeFixedEntries) {

@@ -199,8 +199,14 @@ void StringGrid::applyRowHeights() {
     if (!m_model || m_model->gridRowCount() == 0)
         return;
     const int rows = m_model->gridRowCount();
-    verticalHeader()->setDefaultSectionSize(m_model->rowHeight(rows > 1 ? 1 : 0));
-    horizontalHeader()->setFixedHeight(m_model->rowHeight(0));
+    // Setting a header's default size visits every row, even when the size stays.
+    const int rowHeight = m_model->rowHeight(rows > 1 ? 1 : 0);
+    if (verticalHeader()->defaultSectionSize() != rowHeight)
+        verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int headerHeight = m_model->rowHeight(0);
+    if (horizontalHeader()->minimumHeight() != headerHeight ||
+        horizontalHeader()->maximumHeight() != headerHeight)
+        horizontalHeader()->setFixedHeight(headerHeight);
 }
 
 void StringGrid::onSectionResized(int column, int, int newWidth) {
