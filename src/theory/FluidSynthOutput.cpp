@@ -68,6 +68,8 @@ bool FluidSynthOutput::soundFontLoaded() const {
                 fluid_synth_sfload(m_synth, QFile::encodeName(m_soundFont).constData(), 1);
             m_soundFontId = id == FLUID_FAILED ? -1 : id;
         }
+        if (m_firstUse)
+            m_firstUse();
     }
     return m_soundFontId >= 0;
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
@@ -40,6 +41,10 @@ public:
     // Renders sound; never ends (silence when nothing plays).
     qint64 pull(qint16* samples, qint64 frames) override;
 
+    // Called once, when the output is first asked to play or whether it can (after the
+    // soundfont was tried).
+    void setFirstUseCallback(std::function<void()> callback) { m_firstUse = std::move(callback); }
+
     // Ticks (10 ms) that a release tail lasts after the last pass before all sound is cut.
     static constexpr int ReleaseTicks = 200;
 
@@ -69,6 +74,7 @@ private:
     mutable _fluid_synth_t* m_synth = nullptr;
     mutable _fluid_sequencer_t* m_sequencer = nullptr;
     mutable short m_client = -1;
+    std::function<void()> m_firstUse;
     mutable bool m_soundFontTried = false;
     mutable int m_soundFontId = -1;
     QVector<MidiMessage> m_messages;

@@ -10,8 +10,16 @@ SoundOutput::SoundOutput(std::unique_ptr<AudioSink> sink, const QString& soundFo
     : m_synth(std::make_unique<FluidSynthOutput>(soundFont)),
       m_mixer(std::make_unique<MixerSource>(m_synth->format())), m_sink(std::move(sink)) {
     m_mixer->add(m_synth.get());
-    if (m_sink)
+    // The device opens when the synthesiser is first wanted (or a tone first plays): an idle
+    // program keeps no audio stream running.
+    m_synth->setFirstUseCallback([this] { startSink(); });
+}
+
+void SoundOutput::startSink() {
+    if (m_sink && !m_sinkStarted) {
+        m_sinkStarted = true;
         m_sink->start(m_mixer.get());
+    }
 }
 
 SoundOutput::~SoundOutput() {
@@ -24,5 +32,6 @@ bool SoundOutput::playWav(const QByteArray& image) {
     if (!pcm || pcm->format.sampleRate != m_mixer->format().sampleRate || pcm->format.channels > 2)
         return false;
     m_mixer->addOwned(std::make_unique<BufferSource>(pcm->samples, pcm->format));
+    startSink();
     return true;
 }

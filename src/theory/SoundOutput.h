@@ -1,6 +1,6 @@
 #pragma once
 // The sound output of the music tools: the synthesiser and any tones mixed into one audio sink,
-// which runs for the life of this object.
+// which starts when something first sounds and then runs for the life of this object.
 
 #include <QByteArray>
 #include <memory>
@@ -25,7 +25,10 @@ public:
     bool playWav(const QByteArray& image);
 
 private:
+    void startSink();
+
     std::unique_ptr<FluidSynthOutput> m_synth;
     std::unique_ptr<MixerSource> m_mixer;
     std::unique_ptr<AudioSink> m_sink;
+    bool m_sinkStarted = false;
 };

@@ -201,12 +201,14 @@ TEST_F(TheoryWindows, TheMusicToolsShareOneGeneratorAndTheNoteWindowOpensThePian
     auto sink = std::make_unique<SilentSink>(&clock);
     SilentSink* silent = sink.get();
     MusicToolWindows tools(std::move(sink), settings(), nullptr);
-    EXPECT_EQ(silent->state(), AudioSink::State::Playing); // the output runs from the start
+    // The output waits for the first sound: an idle program keeps no audio stream open.
+    EXPECT_EQ(silent->state(), AudioSink::State::Stopped);
     tools.noteWindow().show();
     find<QPushButton>(tools.noteWindow(), "Button3")->click();
     EXPECT_TRUE(tools.piano().isVisible());
     tools.piano().pressKey(60);
     EXPECT_TRUE(tools.MidiGen1().isPlaying());
+    EXPECT_EQ(silent->state(), AudioSink::State::Playing);
     clock.advanceMilliseconds(100);
     silent->pump();
     EXPECT_EQ(silent->framesPlayed(), 4410);
