@@ -3,8 +3,8 @@
 // SVG, decoding a PNG's header) costs more than building the button that shows it, and most
 // of the program's buttons sit on pages, panels and strips that start hidden.
 
-#include <QIcon>
 #include <QAnyStringView>
+#include <QIcon>
 #include <QString>
 
 // The icon of `fileName`, read on first use.

@@ -257,3 +257,40 @@ TEST_F(PrintTab, ASongsPageBreakStartsANewPageInThePrintViewAndItsPdf) {
     EXPECT_EQ(pdfPageCount(pdf), 2);
     EXPECT_TRUE(pdfPageText(pdf, 2).contains("After the break"));
 }
+
+TEST_F(PrintTab, PreviewExportsWriteThePageViewAsShown) {
+    startIn("English");
+    makeLong(2, 120); // more than one printed page
+    window->AdvStringGrid1->selectGridRow(2, true);
+    QApplication::processEvents();
+    const ::Page& shown = window->PrintPreview1->page();
+    ASSERT_FALSE(shown.size.isEmpty());
+    // pdfinfo gives the page size in points; the page view's page is in hundredths of a mm.
+    const auto pageSize = [](const QString& pdf) {
+        const auto m = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")
+                           .match(runTool("pdfinfo", {pdf}));
+        return QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    };
+    const QSizeF expected(shown.size.width() / 2540.0 * 72, shown.size.height() / 2540.0 * 72);
+
+    const QString text = out.filePath("view.pdf");
+    dialogs.fileNames.enqueue(text);
+    window->action("Pisne_Export_PDF_Nahled")->trigger();
+    EXPECT_EQ(pdfPageCount(text), 1);
+    EXPECT_NEAR(pageSize(text).width(), expected.width(), 1);
+    EXPECT_NEAR(pageSize(text).height(), expected.height(), 1);
+    EXPECT_TRUE(pdfPageText(text, 1).contains("Line 1 of the")) << pdfPageText(text, 1).toStdString();
+
+    const QString pictures = out.filePath("view-pictures.pdf");
+    dialogs.fileNames.enqueue(pictures);
+    window->action("Pisne_Export_PDF_BMP_Nahled")->trigger();
+    EXPECT_EQ(pdfPageCount(pictures), 1);
+    EXPECT_NEAR(pageSize(pictures).width(), expected.width(), 1);
+    EXPECT_FALSE(pdfPageText(pictures, 1).contains("Line 1")); // a picture, no text
+
+    // The printed pages are another thing: the long song takes more than one.
+    const QString printed = out.filePath("printed.pdf");
+    dialogs.fileNames.enqueue(printed);
+    window->action("Pisne_Export_PDF")->trigger();
+    EXPECT_GT(pdfPageCount(printed), 1);
+}

@@ -56,7 +56,8 @@ TEST_F(ProtectedIniTest, EveryReadSeesWhatAnyWriterLeft) {
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.write(Cipher::apply(Cipher::settingsPassword(), Cipher::utf16le("[Nastaveni]\r\nA=2\r\n")));
+        f.write(
+            Cipher::apply(Cipher::settingsPassword(), Cipher::utf16le("[Nastaveni]\r\nA=2\r\n")));
     }
     EXPECT_EQ(ReadStringC(file, "Nastaveni", "A", ""), "2");
     // Two files read in turn keep their own values; a removed file is missing again.

@@ -438,7 +438,9 @@ private:
     // (XmlExchangeWindows, wired in MainWindowXml.cpp).
     void wireXml();
     void Tisk();
-    void exportSongPdf(bool pictures);
+    // Exports the shown song to PDF: its printed pages, or (`pageView`) the page view's page as
+    // it is shown; as text or as pictures.
+    void exportSongPdf(bool pictures, bool pageView);
     void UlozitdoRTF();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();

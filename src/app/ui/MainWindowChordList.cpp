@@ -43,17 +43,16 @@ private:
 // object of the main window, which deletes it.
 class ChordListState : public QObject {
 public:
-    ChordListState(std::function<TForm17&()> chords, std::function<bool()> namesH,
-                   QObject* parent)
+    ChordListState(std::function<TForm17&()> chords, std::function<bool()> namesH, QObject* parent)
         : QObject(parent), diagrams(std::move(chords), std::move(namesH)), pictures(diagrams, {}) {}
     BankDiagrams diagrams;
     SongChordPictures pictures;
 };
 
 void TForm1::wireChordList() {
-    m_chordList = new ChordListState(
-        [this]() -> TForm17& { return chordsWindow(); },
-        [this] { return ComboBox2->itemText(11).startsWith(u'H'); }, this);
+    m_chordList =
+        new ChordListState([this]() -> TForm17& { return chordsWindow(); },
+                           [this] { return ComboBox2->itemText(11).startsWith(u'H'); }, this);
     m_actions->connectCommand("Ovladani_Seznam_Akordu", this, [this] { ZobrazAkordy(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 }

@@ -2,9 +2,9 @@
 // database view the session drives and the widths the settings remember.
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowHosts.h"
-#include "platform/Log.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
+#include "platform/Log.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"

@@ -3,18 +3,18 @@
 // the add button below the song list and the list switch.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "platform/LazyIcon.h"
-#include "settings/ui/ApplyProgramColors.h"
 #include "database/PlaylistId.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"
 #include "database/ui/SongRecordsController.h"
+#include "platform/LazyIcon.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
 #include "playlists/PlaylistHost.h"
 #include "playlists/ui/PlaylistPanel.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
+#include "settings/ui/ApplyProgramColors.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -20,6 +20,7 @@
 #include "print/PrintJob.h"
 #include "print/PrintView.h"
 #include "print/ui/PagePrinter.h"
+#include "print/ui/PageView.h"
 #include "print/ui/PrintPreviewWindow.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
@@ -95,9 +96,18 @@ QList<Page> songPages(const QTextDocument& document, const Look& look, const QSt
 
 void TForm1::wirePrinting() {
     m_actions->connectCommand("Pisne_HromadnyTisk", this, [this] { Tisk(); });
-    for (const bool pictures : {false, true})
-        m_actions->connectCommand(pictures ? "Pisne_Export_PDF_BMP" : "Pisne_Export_PDF", this,
-                                  [this, pictures] { exportSongPdf(pictures); });
+    // The song's printed pages, or the page of the page view as shown; as text or as pictures.
+    const struct {
+        const char* command;
+        bool pictures;
+        bool pageView;
+    } pdfExports[] = {{"Pisne_Export_PDF", false, false},
+                      {"Pisne_Export_PDF_BMP", true, false},
+                      {"Pisne_Export_PDF_Nahled", false, true},
+                      {"Pisne_Export_PDF_BMP_Nahled", true, true}};
+    for (const auto& e : pdfExports)
+        m_actions->connectCommand(e.command, this,
+                                  [this, e] { exportSongPdf(e.pictures, e.pageView); });
     m_actions->connectCommand("Pisne_Export_RTF", this, [this] { UlozitdoRTF(); });
     // `TiskPisne`: the shown song's pages, as the print view lays them out, on a printer.
     auto* printer = new PagePrinter(ProgramFolder::path("PRINT"), this);
@@ -146,14 +156,17 @@ void TForm1::Tisk() {
         Refresh();
 }
 
-void TForm1::exportSongPdf(bool pictures) {
+void TForm1::exportSongPdf(bool pictures, bool pageView) {
     StopAutoScroll();
+    if (pageView && PrintPreview1->page().size.isEmpty())
+        return; // no song shown: the page view has no page
     const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
     const QString path = chooseFile("PRINT", name + ".pdf", PdfFilter, "pdf");
     if (path.isEmpty())
         return;
-    const QList<::Page> pages =
-        songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines());
+    const QList<::Page> pages = pageView ? QList<::Page>{PrintPreview1->page()}
+                                         : songPages(*RxRichEdit1->document(), look(),
+                                                     m_settingsPath, m_pageView->newPageLines());
     writeOrReport(path,
                   pictures ? PageExport::imagePdf(pages, 150, name) : PageExport::pdf(pages, name));
 }
