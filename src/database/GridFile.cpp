@@ -7,6 +7,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstdint>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace GridFile {
 
@@ -18,6 +22,41 @@ bool report(QString* error, const QString& text) {
     return false;
 }
 
+// Asks the kernel to back a large buffer with huge pages where it can: filling 32 MB of fresh
+// memory page by page costs as much as copying the file into it.
+void adviseHugePages(QByteArray& buffer) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t Huge = uintptr_t(2) << 20;
+    if (buffer.size() < qsizetype(2 * Huge))
+        return;
+    const auto begin = reinterpret_cast<uintptr_t>(buffer.data());
+    const uintptr_t first = (begin + Huge - 1) & ~(Huge - 1);
+    const uintptr_t last = (begin + uintptr_t(buffer.size())) & ~(Huge - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(buffer);
+#endif
+}
+
+// Reads the open file to its end: the size it has now into one buffer, then anything it grew.
+QByteArray readToEnd(QFile& file) {
+    const qint64 expected = file.size();
+    QByteArray bytes(qMax<qint64>(0, expected), Qt::Uninitialized);
+    adviseHugePages(bytes);
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file.read(bytes.data() + got, expected - got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    if (got == expected)
+        bytes += file.readAll(); // grown meanwhile
+    return bytes;
+}
+
 } // namespace
 
 bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
@@ -25,7 +64,7 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
     if (!file.open(QIODevice::ReadOnly))
         return report(error,
                       QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()));
-    *bytes = file.readAll();
+    *bytes = readToEnd(file);
     if (file.error() != QFileDevice::NoError)
         return report(error,
                       QStringLiteral("Cannot read file %1: %2").arg(path, file.errorString()));

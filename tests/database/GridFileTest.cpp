@@ -109,3 +109,25 @@ TEST_F(GridFileTest, ReportsAFileThatCannotBeCreated) {
     EXPECT_FALSE(GridFile::save(file, StringTable(1, 1), &error));
     EXPECT_TRUE(error.startsWith("Cannot create file " + file)) << qPrintable(error);
 }
+
+TEST_F(GridFileTest, ReadsWholeFilesOfEverySizeByteForByte) {
+    // Empty, small, and large enough for the buffer to be given huge pages (odd sizes, so the
+    // ends fall off the 2 MB boundaries).
+    for (const qsizetype size :
+         {qsizetype(0), qsizetype(1), qsizetype(4097), qsizetype(6 * 1024 * 1024 + 123)}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char((i * 7919 + i / 4093) & 0xFF);
+        const QString file = path(QStringLiteral("read-%1.bin").arg(size));
+        writeBytes(file, bytes);
+        QByteArray read("left over");
+        QString error;
+        ASSERT_TRUE(GridFile::readWholeFile(file, &read, &error)) << error.toStdString();
+        EXPECT_EQ(read.size(), size);
+        EXPECT_TRUE(read == bytes) << size;
+    }
+    QByteArray read;
+    QString error;
+    EXPECT_FALSE(GridFile::readWholeFile(path("missing.bin"), &read, &error));
+    EXPECT_TRUE(error.contains("missing.bin"));
+}
