@@ -229,6 +229,11 @@ TEST_P(ExchangeWindows, ExportImportSortMovesSavesAndOpens) {
     ASSERT_EQ(host.replaced.rowCount(), 4);
     EXPECT_EQ(host.replaced.cell(column(SongColumn::Name), 2), "Delta");
     EXPECT_EQ(host.replaced.cell(0, 2), "2");
+
+    // The next opening forgets the right file's name, and the label says so.
+    window.activate();
+    EXPECT_TRUE(window.rightFile().isEmpty());
+    EXPECT_EQ(window.Label2->text(), NM(100000336) + ":");
 }
 
 TEST_P(ExchangeWindows, MovingEverythingLeavesTheHeaderAndClosingSaysSo) {

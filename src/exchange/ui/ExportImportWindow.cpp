@@ -196,7 +196,8 @@ void TForm7::activate() {
     m_leftChanged = songs.rowCount() != AdvStringGrid2->stringModel()->gridRowCount();
     m_rightChanged = false;
     m_rightFile.clear();
-    setRightLabel();
+    // Without a file name the right table is a new database, as the label says at creation.
+    Label2->setText(NM(NewDatabase) + ":");
     SongRecordGrid::setDefaultWidths(AdvStringGrid3);
     applySelectionColours();
     AdvStringGrid2->clearGridSelection();
