@@ -103,8 +103,10 @@ bool DatabaseSession::loadFile(const QString& fileName) {
     // The file is read once for the quick test and the reader.
     QByteArray bytes;
     const bool read = GridFile::readWholeFile(path, &bytes, &error);
-    if (QFileInfo::exists(path))
-        LoadDatabaseCheck(path, bytes); // only reports; the reader decides
+    // Only reports; the reader decides. A file that could not be read gets the read error
+    // alone, not a damage report about bytes never read.
+    if (read)
+        LoadDatabaseCheck(path, bytes);
     // A damaged file never reaches the grid, and it never becomes the current file: a later
     // save would otherwise write the songs still in the grid over it.
     if (!read || !GridReader::read(bytes, path, &table, &error, nullptr, &invalidTexts)) {

@@ -39,9 +39,14 @@ void adviseHugePages(QByteArray& buffer) {
 #endif
 }
 
-// Reads the open file to its end: the size it has now into one buffer, then anything it grew.
+// No song database comes near this size; a larger file is refused before it is read, so that a
+// wrong file given by mistake is a message and not the machine's memory filled.
+constexpr qint64 MaxFileBytes = qint64(1) << 30;
+
+// Reads the open file to its end (but no more than one byte past the limit): the size it has
+// now into one buffer, then anything it grew meanwhile.
 QByteArray readToEnd(QFile& file) {
-    const qint64 expected = file.size();
+    const qint64 expected = qMin(file.size(), MaxFileBytes + 1);
     QByteArray bytes(qMax<qint64>(0, expected), Qt::Uninitialized);
     adviseHugePages(bytes);
     qint64 got = 0;
@@ -52,8 +57,8 @@ QByteArray readToEnd(QFile& file) {
         got += n;
     }
     bytes.truncate(got);
-    if (got == expected)
-        bytes += file.readAll(); // grown meanwhile
+    if (got == expected && got <= MaxFileBytes)
+        bytes += file.read(MaxFileBytes + 1 - got); // grown meanwhile
     return bytes;
 }
 
@@ -64,10 +69,20 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
     if (!file.open(QIODevice::ReadOnly))
         return report(error,
                       QStringLiteral("Cannot open file %1: %2").arg(path, file.errorString()));
-    *bytes = readToEnd(file);
+    const auto tooLarge = [&] {
+        return report(error, QStringLiteral("Cannot read file %1: it is larger than %2 MB")
+                                 .arg(path)
+                                 .arg(MaxFileBytes >> 20));
+    };
+    if (file.size() > MaxFileBytes)
+        return tooLarge();
+    QByteArray read = readToEnd(file);
     if (file.error() != QFileDevice::NoError)
         return report(error,
                       QStringLiteral("Cannot read file %1: %2").arg(path, file.errorString()));
+    if (read.size() > MaxFileBytes)
+        return tooLarge();
+    *bytes = std::move(read);
     return true;
 }
 

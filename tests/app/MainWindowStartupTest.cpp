@@ -97,6 +97,25 @@ TEST_F(MainWindowTest, DamagedCurrentDatabaseIsReportedAndLeftUntouched) {
     EXPECT_EQ(window->songTable().rowCount(), 16);
 }
 
+TEST_F(MainWindowTest, OversizedCurrentDatabaseIsOneClearMessageAndLeftUntouched) {
+    ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
+    WriteStringC(SettingsFile::path(), "Nastaveni", "Databaze", "Huge.db2");
+    QDir(folder.root()).mkdir("DATABASE");
+    const qint64 size = (qint64(1) << 30) + 1; // sparse: no disk used
+    {
+        QFile huge(folder.path("DATABASE", "Huge.db2"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(size));
+    }
+    start();
+    ASSERT_TRUE(window->startupSucceeded());
+    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains("Huge.db2"));
+    EXPECT_TRUE(dialogs.shown[0].text.contains("larger than 1024 MB"));
+    EXPECT_EQ(QFileInfo(folder.path("DATABASE", "Huge.db2")).size(), size);
+    EXPECT_EQ(window->database().currentFile(), "UkazkovaDatabaze.db2");
+}
+
 namespace {
 
 StartupHooks failing(const char* what) {

@@ -126,8 +126,21 @@ TEST_F(GridFileTest, ReadsWholeFilesOfEverySizeByteForByte) {
         EXPECT_EQ(read.size(), size);
         EXPECT_TRUE(read == bytes) << size;
     }
-    QByteArray read;
+    QByteArray read("kept");
     QString error;
     EXPECT_FALSE(GridFile::readWholeFile(path("missing.bin"), &read, &error));
     EXPECT_TRUE(error.contains("missing.bin"));
+    // A file larger than any song database (sparse, so it costs no disk) is refused unread.
+    const QString huge = path("huge.db2");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize((qint64(1) << 30) + 1));
+    }
+    EXPECT_FALSE(GridFile::readWholeFile(huge, &read, &error));
+    EXPECT_EQ(error, "Cannot read file " + huge + ": it is larger than 1024 MB");
+    EXPECT_EQ(read, "kept");
+    StringTable table = numberedRows(2);
+    EXPECT_FALSE(GridFile::load(huge, &table, &error));
+    EXPECT_EQ(table.rowCount(), 2);
 }
