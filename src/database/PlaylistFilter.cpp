@@ -11,7 +11,8 @@ QStringList PlaylistFilter::values(const StringTable& songs) {
     const int group = column(SongColumn::List);
     QStringList groups;
     // Most rows repeat a value already met: those still held as the bytes read are compared as
-    // bytes (and never decoded), the others as written; only a new value is folded.
+    // bytes (and never decoded), the others as written; only a new value is folded. The copy
+    // of the buffer keeps the compared bytes alive even if decoding lets the table's go.
     const QByteArray keepBytes = songs.pendingBuffer();
     QSet<QByteArrayView> bytesMet;
     QSet<QString> values;

@@ -47,7 +47,5 @@ QIcon lazyIcon(const QString& fileName) {
 }
 
 QIcon programIcon(QAnyStringView name) {
-    QString fileName = QStringLiteral(":/icons/");
-    fileName += name.toString();
-    return lazyIcon(fileName);
+    return lazyIcon(QStringLiteral(":/icons/") + name.toString());
 }
