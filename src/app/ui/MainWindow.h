@@ -411,7 +411,7 @@ private:
     // tag list.
     void buildEditorPage();
     void wireEditorPage();
-    // Enables the editor's chord-bracket button by the chord bank when the editor first shows.
+    // Enables the editor's chord-bracket button by the chord bank whenever the editor shows.
     void checkChordBankForEditor();
     // The song book and the exports of the shown song (MainWindowPrint.cpp).
     void wirePrinting();
@@ -524,7 +524,6 @@ private:
     bool m_storingColumnWidths = false;
     int m_appliedFoldShift = 0;
     bool m_refreshSuppressed = false;
-    bool m_chordBankChecked = false; // the editor's bracket button follows the chord bank
     bool m_skipSettingsAtClose = false;
     bool m_closing = false;
     bool m_selectorFilling = false;

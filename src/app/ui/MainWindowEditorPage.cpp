@@ -92,10 +92,8 @@ void TForm1::buildEditorPage() {
 }
 
 void TForm1::checkChordBankForEditor() {
-    if (m_chordBankChecked || Notebook1->currentIndex() != Editace)
-        return;
-    m_chordBankChecked = true;
-    m_editorPage->setChordBankAvailable(chordsWindow().bank().chordCount() > 0);
+    if (Notebook1->currentIndex() == Editace)
+        m_editorPage->setChordBankAvailable(chordsWindow().bank().chordCount() > 0);
 }
 
 void TForm1::wireEditorPage() {
@@ -103,7 +101,8 @@ void TForm1::wireEditorPage() {
     m_editor->setOpenFileAction(openFileAction);
     m_editor->setChordNames(
         std::make_shared<BankChordNames>([this]() -> TForm17& { return chordsWindow(); }));
-    // The chord bank is loaded when the editor is first shown, not at start-up.
+    // The chord bank is loaded when the editor is first shown, not at start-up, and asked
+    // again each time the editor shows (the chords window may have changed it).
     connect(Notebook1, &QStackedWidget::currentChanged, m_editorPage,
             [this] { checkChordBankForEditor(); });
     checkChordBankForEditor();
