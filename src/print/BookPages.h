@@ -33,7 +33,8 @@ struct BookPages {
     QList<ContentsRow> contents; // sorted by the contents order
 };
 
-// Paginates the document (`GenerujObjah` step 1 and 2).
+// Paginates the document as the table of contents needs it: laid out with contents collection
+// ("Ignoruj nové stránky" applied), the contents rows sorted by the contents order.
 BookPages paginateBook(const QTextDocument& document, const BookLayout& layout,
                        const std::function<void()>& afterPage = {});
 
@@ -44,10 +45,10 @@ QList<Page> contentsPages(const QList<ContentsRow>& rows, const BookLayout& layo
 // the list's length.
 void decoratePages(QList<Page>& pages, const BookLayout& layout);
 
-// The whole book as the three steps above give it (the document's pages, the contents pages
-// after them when `withContents`, header and footer on every page), with header and footer
-// drawn while each page is painted instead of over the finished page. `noRoom` is set when
-// the margins, header and footer leave no room for text (no pages then).
+// The whole book as `paginateBook`, `contentsPages` and `decoratePages` give it (the document's
+// pages, the contents pages after them when `withContents`, header and footer on every page),
+// with header and footer drawn while each page is painted instead of over the finished page.
+// `noRoom` is set when the margins, header and footer leave no room for text (no pages then).
 QList<Page> decoratedBook(const QTextDocument& document, const BookLayout& layout,
                           bool withContents, bool* noRoom = nullptr);
 // The same book painted straight into `sink` (a PDF writer takes the pages without
@@ -56,5 +57,5 @@ bool paintBook(const QTextDocument& document, const BookLayout& layout, bool wit
                PageSink& sink);
 // The same, painting the document itself: its markers are removed in place instead of in a
 // copy, which saves copying a whole book once more.
-bool paintBook(std::unique_ptr<QTextDocument> document, const BookLayout& layout,
-               bool withContents, PageSink& sink);
+bool paintBook(std::unique_ptr<QTextDocument> document, const BookLayout& layout, bool withContents,
+               PageSink& sink);

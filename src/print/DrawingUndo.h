@@ -24,7 +24,7 @@ public:
     // The pages of the last step, which is dropped; nothing when there is none or its file is
     // unreadable.
     std::optional<QList<Page>> undo();
-    // Deletes the files of steps 0 to 11 and counts from 0 again.
+    // Deletes every file an undo step can have (`stepFile` 0 to 11) and counts from 0 again.
     void clear();
 
 private:

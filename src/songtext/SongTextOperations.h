@@ -34,8 +34,9 @@ QString OdeberAkordyZTextu(const QString& text);
 QString NahradZavorky(const QString& text, int n, const QStringList& names);
 // The letters that, following the one-letter name, keep it from being bracketed.
 QString blockingLetters(QChar name);
-// Steps 2 to 4 of bracketing a selection: names longer than 3, then n = 3, 2, 1, then the
-// doubled brackets cleaned up.
+// Brackets the source's chord names in the text: names longer than 3 characters wherever they
+// occur, then names of 3, 2 and 1 characters (`NahradZavorky`), then doubled brackets made
+// single again.
 QString bracketChordNames(const QString& text, const ChordNameSource& source);
 // The editor command: the Yes/No question (100000162, 100001592), then the bracketed text;
 // nothing unless answered Yes.

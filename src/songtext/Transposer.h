@@ -1,7 +1,7 @@
 #pragma once
 // Transposition: semitone steps over the chord marks, bass notes and tone tags of a text or of
-// the song view's rich-text document, key detection (`Najdi1`) and the view's transposition
-// (step 11 and 12 of showing a song). The plain-text and the document forms share one scan.
+// the song view's rich-text document (which is transposed to the chosen key when a song is
+// shown) and key detection (`Najdi1`). The plain-text and the document forms share one scan.
 
 #include "songtext/ChordNames.h"
 

@@ -65,6 +65,39 @@ int noteChannel(int instrument, int playChannel) {
     return instrument >= 128 ? PercussionChannel : playChannel;
 }
 
+// The fields "delay;what;length" of an item with what it leaves out filled in: a missing delay
+// is the previous item's, a missing length the current default length.
+QStringList completedFields(QString item, const QString& previousDelay, qint64 length) {
+    if (item.isEmpty() || (!isDigit(item[0]) && item[0] != u';'))
+        item.prepend(u';');
+    if (item.startsWith(u';'))
+        item.prepend(previousDelay);
+    if (item.count(u';') == 1)
+        item.append(u';');
+    if (item.endsWith(u';'))
+        item.append(QString::number(length));
+    return item.split(u';');
+}
+
+// The events of one valid item at `time`: a program change (none on the percussion channel),
+// which becomes `instrument` for the items after it, or a note's on and off.
+QVector<MidiEvent> itemEvents(const What& what, qint64 time, qint64 length, int& instrument,
+                              int playChannel) {
+    QVector<MidiEvent> events;
+    if (what.program) {
+        instrument = what.value;
+        if (playChannel != PercussionChannel)
+            events.append({int(time), MidiEvent::Kind::ProgramChange, what.value,
+                           noteChannel(instrument, playChannel)});
+        return events;
+    }
+    const int channel = noteChannel(instrument, playChannel);
+    const int key = instrument >= 128 ? instrument : what.value;
+    events.append({int(time), MidiEvent::Kind::NoteOn, key, channel});
+    events.append({int(time + length), MidiEvent::Kind::NoteOff, key, channel});
+    return events;
+}
+
 void sortEvents(QVector<MidiEvent>& events) {
     std::stable_sort(events.begin(), events.end(), [](const MidiEvent& a, const MidiEvent& b) {
         if (a.time != b.time)
@@ -100,18 +133,8 @@ NoteEvents noteStringEvents(const QString& text, const NoteContext& context) {
     bool allChord = true;
     std::optional<qint64> chordLength;
 
-    for (QString item : items) {
-        // Step 1: complete the item to "delay;what;length".
-        if (item.isEmpty() || (!isDigit(item[0]) && item[0] != u';'))
-            item.prepend(u';');
-        if (item.startsWith(u';'))
-            item.prepend(previousDelay);
-        if (item.count(u';') == 1)
-            item.append(u';');
-        if (item.endsWith(u';'))
-            item.append(QString::number(length));
-        const QStringList fields = item.split(u';');
-
+    for (const QString& item : items) {
+        const QStringList fields = completedFields(item, previousDelay, length);
         if (const auto value = number(fields.value(0)))
             delay = *value;
         previousDelay = QString::number(delay);
@@ -136,18 +159,8 @@ NoteEvents noteStringEvents(const QString& text, const NoteContext& context) {
             allChord = false;
         chordLength = itemLength;
 
-        QVector<MidiEvent> added;
-        if (what.program) {
-            instrument = what.value;
-            if (context.channel != PercussionChannel)
-                added.append({int(time), MidiEvent::Kind::ProgramChange, what.value,
-                              noteChannel(instrument, context.channel)});
-        } else {
-            const int channel = noteChannel(instrument, context.channel);
-            const int key = instrument >= 128 ? instrument : what.value;
-            added.append({int(time), MidiEvent::Kind::NoteOn, key, channel});
-            added.append({int(time + itemLength), MidiEvent::Kind::NoteOff, key, channel});
-        }
+        const QVector<MidiEvent> added =
+            itemEvents(what, time, itemLength, instrument, context.channel);
         // The list is capped by whole items, so no note loses its note off.
         if (result.events.size() + added.size() > MaxMidiEvents)
             break;

@@ -1,7 +1,7 @@
 #pragma once
-// Step 14 of rendering: the chord position table, and above the lyrics the measuring of each
-// chord in its lyric line (`Hledejakordy`), the spacing of lyrics under chords that would
-// touch, and the chord lines written with tab stops at the measured positions.
+// Chord layout of a rendered song: the chord position table, and above the lyrics the
+// measuring of each chord in its lyric line (`Hledejakordy`), the spacing of lyrics under chords
+// that would touch, and the chord lines written with tab stops at the measured positions.
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Steps 5 to 8 of rendering: the lines the document starts from (heading, rating, chord
-// picture place, the chord lines above lyrics and the hanging indents of labelled sections).
+// The lines a rendered song's document starts from: heading, rating, chord picture place, the
+// chord lines above lyrics and the hanging indents of labelled sections.
 
 #include <QFont>
 #include <QList>

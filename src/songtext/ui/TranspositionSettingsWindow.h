@@ -16,7 +16,7 @@ class TForm3 : public QDialog {
 public:
     explicit TForm3(const QString& settingsFile, QWidget* parent = nullptr);
 
-    // Notes the choices and shows them (step 1 of `TranspoziceOtevrit`).
+    // Notes the choices, which `exec` puts back after cancel, and shows them in the controls.
     void load(const TranspositionSettings& settings);
     // The choices the controls hold now.
     TranspositionSettings choices() const;
