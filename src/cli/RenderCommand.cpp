@@ -88,7 +88,7 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
     input.record = *record;
     input.look = setup->look;
     input.batch = parser.isSet("batch");
-    input.capoSwitch = !parser.isSet("no-capo");
+    input.key.capoAllowed = !parser.isSet("no-capo");
     input.programFolder = programFolder;
     const ImageFolderPictures pictures(programFolder);
     input.songPictures = &pictures;
@@ -96,8 +96,8 @@ int render(const QStringList& arguments, const QCommandLineParser& parser) {
         // As the key box does: the song's own key moved by the steps, then shown in that key.
         const int own = keyNumber(Najdi1(input.record.value(column(SongColumn::DB))),
                                   input.settings.transposition);
-        input.keyBoxMode = 1;
-        input.keyBoxIndex = (((own < 0 ? 0 : own) + steps) % 12 + 12) % 12;
+        input.key.mode = 1;
+        input.key.keyIndex = (((own < 0 ? 0 : own) + steps) % 12 + 12) % 12;
     }
     const RenderResult result = renderSong(input);
     // Picture notices say here what is wrong with each picture instead of the song view's

@@ -67,12 +67,6 @@ void TranspositionController::capoTableApply(int row) {
     m_host.render();
 }
 
-int TranspositionController::capoOf(const QString& capoColumn) {
-    bool ok = false;
-    const int value = capoColumn.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 namespace {
 QString keyOf(const QString& text) {
     return Najdi1(text);
@@ -86,35 +80,61 @@ void steps(QString& text, int n, const StepNames& names, bool tones) {
 void steps(QTextDocument& document, int n, const StepNames& names, bool tones) {
     transposeSteps(document, n, names, tones);
 }
-} // namespace
 
-template <class Text> bool TranspositionController::show(Text& text, int capo, bool capoAllowed) {
-    const StepNames names(m_settings);
-    const bool tones = m_settings.transpotony;
-    const int r = keyNumber(keyOf(text), m_settings);
-    m_ownKey = r;
-    if (m_mode == FirstSong || m_mode == OwnKey) {
+template <class Text>
+ShownKey show(Text& text, const TranspositionSettings& settings, const KeyChoice& choice,
+              int capo) {
+    const StepNames names(settings);
+    const bool tones = settings.transpotony;
+    ShownKey shown;
+    shown.keyIndex = choice.keyIndex;
+    shown.ownKey = keyNumber(keyOf(text), settings);
+    const int r = shown.ownKey;
+    if (choice.mode == TranspositionController::FirstSong ||
+        choice.mode == TranspositionController::OwnKey) {
         if (r >= 0)
-            m_host.setKeyBoxIndex(r);
-        if (m_mode == OwnKey && m_settings.povoltranspo) {
+            shown.keyIndex = r;
+        // Respelling in the own key: one step down and up again.
+        if (choice.mode == TranspositionController::OwnKey && settings.povoltranspo) {
             steps(text, -1, names, false);
             steps(text, 1, names, false);
         }
-    } else if (m_mode == SelectedKey) {
+    } else if (choice.mode == TranspositionController::SelectedKey) {
         const int from = r < 0 ? 0 : r; // an unknown key counts as C
-        const int k = m_host.keyBoxIndex();
-        if (k == from && m_settings.povoltranspo) {
+        const int k = choice.keyIndex;
+        if (k == from && settings.povoltranspo) {
             steps(text, -1, names, tones);
             steps(text, 1, names, tones);
         } else if (k != from) {
             steps(text, k - from, names, tones);
         }
     }
-    const bool capoApplied = m_settings.transpoKap && capo > 0 && capoAllowed;
-    if (capoApplied)
+    shown.capoApplied = settings.transpoKap && capo > 0 && choice.capoAllowed;
+    if (shown.capoApplied)
         steps(text, -capo, names, tones);
-    m_host.setKeyBoxCapoColour(capoApplied);
-    return capoApplied;
+    return shown;
+}
+} // namespace
+
+ShownKey showInKey(QTextDocument& document, const TranspositionSettings& settings,
+                   const KeyChoice& choice, int capo) {
+    return show(document, settings, choice, capo);
+}
+
+ShownKey showInKey(QString& text, const TranspositionSettings& settings, const KeyChoice& choice,
+                   int capo) {
+    return show(text, settings, choice, capo);
+}
+
+KeyChoice TranspositionController::keyChoice(bool capoAllowed) const {
+    return {m_mode, m_host.keyBoxIndex(), capoAllowed};
+}
+
+void TranspositionController::shown(const ShownKey& key) {
+    m_ownKey = key.ownKey;
+    if (key.keyIndex != m_host.keyBoxIndex())
+        m_host.setKeyBoxIndex(key.keyIndex);
+    m_host.setKeyBoxCapoColour(key.capoApplied);
 }
 
 int TranspositionController::shownOffset() const {
@@ -124,16 +144,19 @@ int TranspositionController::shownOffset() const {
 }
 
 bool TranspositionController::showSong(QTextDocument& document, int capo, bool capoAllowed) {
-    return show(document, capo, capoAllowed);
+    const ShownKey key = showInKey(document, m_settings, keyChoice(capoAllowed), capo);
+    shown(key);
+    return key.capoApplied;
 }
 
 QString TranspositionController::showSong(const QString& text, int capo, bool capoAllowed,
                                           bool* capoApplied) {
-    QString shown = text;
-    const bool applied = show(shown, capo, capoAllowed);
+    QString shownText = text;
+    const ShownKey key = showInKey(shownText, m_settings, keyChoice(capoAllowed), capo);
+    shown(key);
     if (capoApplied)
-        *capoApplied = applied;
-    return shown;
+        *capoApplied = key.capoApplied;
+    return shownText;
 }
 
 QString transposeEditorText(const QString& text, bool up, const TranspositionSettings& settings) {

@@ -1,7 +1,9 @@
 #pragma once
 // The transposition state of the main window (key box index, key-box mode, settings) and its
 // commands under the system's names. The main window implements `TranspositionHost` and
-// forwards its actions here; rendering calls `showSong` (steps 11 and 12 of `Refresh`).
+// forwards its actions here. A song is shown in a key by `showInKey`, a pure function the
+// renderer calls with the controller's `keyChoice`; the controller learns the outcome with
+// `shown`, so the key it reports is the shown song's own.
 
 #include "songtext/ChordNames.h"
 
@@ -9,6 +11,28 @@
 #include <QStringList>
 
 class QTextDocument;
+
+// How the next song is to be shown: the key-box mode, the key box before showing and the capo
+// switch (off for one render by the temporary capo command).
+struct KeyChoice {
+    int mode = 3; // TranspositionController::Mode
+    int keyIndex = 0;
+    bool capoAllowed = true;
+};
+
+// What showing a song in a key decided.
+struct ShownKey {
+    int keyIndex = 0;         // the key box afterwards (the key the song sounds in)
+    int ownKey = -1;          // the song's own key, -1 when it has none
+    bool capoApplied = false; // the capo transposed the chords (the key box is red then)
+};
+
+// Shows a song in the chosen key: key detection, the key box by mode, the transposition; then
+// the capo (a fret 0 to 11) when the choice allows it.
+ShownKey showInKey(QTextDocument& document, const TranspositionSettings& settings,
+                   const KeyChoice& choice, int capo);
+ShownKey showInKey(QString& text, const TranspositionSettings& settings, const KeyChoice& choice,
+                   int capo);
 
 // What the transposition commands need of the main window.
 class TranspositionHost {
@@ -58,23 +82,24 @@ public:
     // "Nastav" in the capo table with the selected fret row.
     void capoTableApply(int row);
 
-    // Steps 11 and 12 of showing a song, on the song view's document: key detection, the key
-    // box by mode, the transposition; then the capo (when `capoAllowed` is the capo switch).
-    // Returns whether the capo transposed the chords (the key box is red then).
+    // The choice the next song is shown with (the key box as it stands now).
+    KeyChoice keyChoice(bool capoAllowed = true) const;
+    // A song was shown with `keyChoice`: the key box and its colour follow, the song's own key
+    // is remembered for `shownOffset`.
+    void shown(const ShownKey& key);
+
+    // Shows a song on a document through `showInKey` and takes the outcome (`shown`). Returns
+    // whether the capo transposed the chords.
     bool showSong(QTextDocument& document, int capo, bool capoAllowed = true);
     // The same on plain text (returns the shown text).
     QString showSong(const QString& text, int capo, bool capoAllowed = true,
                      bool* capoApplied = nullptr);
-
-    // The capo fret of a song record's "Capo" column: empty or not a number counts as 0.
-    static int capoOf(const QString& capoColumn);
 
     // Semitones from the last shown song's own key (an unknown key counts as C) to the key it
     // is shown in, -11..11; 0 unless a chosen key transposes it.
     int shownOffset() const;
 
 private:
-    template <class Text> bool show(Text& text, int capo, bool capoAllowed);
 
     TranspositionHost& m_host;
     TranspositionSettings m_settings;

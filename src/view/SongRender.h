@@ -5,6 +5,7 @@
 #include "settings/ColorText.h"
 #include "settings/Look.h"
 #include "songtext/ChordNames.h"
+#include "songtext/TranspositionController.h"
 
 #include <QColor>
 #include <QList>
@@ -59,9 +60,8 @@ struct RenderInput {
     // The content size is wanted (a book needs it only to ask about songs wider than the page;
     // without it the rendered document is never laid out after its chords are placed).
     bool measureSize = true;
-    int keyBoxMode = 3;                    // 0 first song, 1 key chosen in the key box, 3 own key
-    int keyBoxIndex = 0;                   // the key box's selected index before rendering
-    bool capoSwitch = true;                // off for one render by the temporary capo command
+    // The key to show the song in (the key box and its mode) and the capo switch.
+    KeyChoice key;
     qreal dpi = 96;                        // the layout's logical dots per inch
     QString programFolder;                 // for the attached file ("FILE") and pictures
     // Notices gathered before rendering (the look's), shown after the renderer's own, in red.
@@ -80,7 +80,9 @@ struct RenderNotice {
 };
 
 struct RenderResult {
-    std::unique_ptr<QTextDocument> document;
+    // Shared: the song view shows it and whoever follows the shown song reads it.
+    std::shared_ptr<QTextDocument> document;
+    QStringList record; // the song record rendered
     QList<ChordPosition> chords; // the chord position table (without its empty last row)
     QList<int> chordLines;       // lines holding chords above lyrics, ascending
     QList<int> newPageLines;     // lines where "---NewPage---" stood (on screen: no break)
@@ -90,7 +92,7 @@ struct RenderResult {
     Look look;                // the look as used (`Check2` forced on for aligned text)
     bool capoApplied = false; // the key box and its panel are red (screen only)
     bool capoCommandEnabled = false;
-    int keyBoxIndex = 0;  // the key box after rendering
+    ShownKey key;         // the key box after rendering and the song's own key
     QString attachedFile; // full path of column 6, empty without one
     bool attachedFileExists = false;
     int tempo = 100;         // column 7

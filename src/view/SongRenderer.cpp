@@ -24,25 +24,11 @@ namespace {
 
 constexpr auto CS = Qt::CaseSensitive;
 
-// The key box as the transposition needs it during one rendering.
-class KeyBox final : public TranspositionHost {
-public:
-    explicit KeyBox(int index) : m_index(index) {}
-    void setKeyBoxNames(const QStringList&) override {}
-    int keyBoxIndex() const override { return m_index; }
-    void setKeyBoxIndex(int index) override { m_index = index; }
-    void setKeyBoxCapoColour(bool) override {}
-    void render() override {}
-
-private:
-    int m_index;
-};
-
 QString cell(const RenderInput& input, SongColumn column) {
     return input.record.value(::column(column));
 }
 
-// Steps 5 to 9: the starting lines written into the empty document.
+// Writes the song's lines (heading, rating, text) into the empty document, one block a line.
 void writeLines(RenderContext& c, const QList<SongLine>& lines, bool bracketsFailed,
                 const QString& name, const QString& artist, int stars) {
     QTextDocument& document = c.document;
@@ -105,32 +91,29 @@ bool isEmptyDocument(const QTextDocument& document) {
     return true;
 }
 
-// Steps 10 to 16: variables, key and capo, the tags, the chords and the chord pictures.
-void formatSong(RenderContext& c, RenderResult& result, const QString& songText, int capo) {
-    const RenderInput& input = c.input;
-    QTextDocument& document = c.document;
-    TagFormatter tags(c, result.capoText,
-                      ChordNames::mp3KeyShownName(
-                          result.mp3Key, ChordNames::keyBoxNames(input.settings.transposition)));
-    // Step 10: variables.
+// The look's variables put in for their placeholders.
+void applyVariables(TagFormatter& tags, const Look& look) {
     for (int n = 1; n <= SongMarkup::VariableCount; ++n)
-        tags.Smaz(SongMarkup::variableName(n), result.look.text(LookKeys::variable(n)));
+        tags.Smaz(SongMarkup::variableName(n), look.text(LookKeys::variable(n)));
+}
 
-    // Steps 11 and 12: key, transposition and capo.
-    KeyBox keyBox(input.keyBoxIndex);
-    TranspositionController transposition(keyBox);
-    transposition.setSettings(input.settings.transposition);
-    transposition.setMode(input.keyBoxMode);
-    result.capoApplied = transposition.showSong(document, capo, input.capoSwitch);
-    result.keyBoxIndex = keyBox.keyBoxIndex();
+// The song shown in the chosen key, then the capo's shapes; the capo sentence shows when the
+// capo transposed the chords.
+void applyKeyAndCapo(RenderContext& c, RenderResult& result, TagFormatter& tags, int capo) {
+    result.key = showInKey(c.document, c.input.settings.transposition, c.input.key, capo);
+    result.capoApplied = result.key.capoApplied;
     result.capoCommandEnabled = result.capoApplied;
     if (result.capoApplied)
         tags.Zvirazni(QStringLiteral("<Capo"), QStringLiteral(">"), TagStyle::Capo, false);
+}
 
-    // Step 13: the tags, one pass each.
+// The tags formatted, one pass each, in the order that keeps nested tags apart; what is left of
+// their markup removed.
+void formatTags(RenderContext& c, TagFormatter& tags, const Look& look) {
+    QTextDocument& document = c.document;
     for (int n = 1; n <= 4; ++n) {
         const QString placeholder = SongMarkup::colourNamePlaceholder(n);
-        tags.Smaz(placeholder, c.check(25) ? result.look.text(LookKeys::colorName(n)) : QString());
+        tags.Smaz(placeholder, c.check(25) ? look.text(LookKeys::colorName(n)) : QString());
     }
     tags.Zvirazni("<Label:", ">", TagStyle::Label, !c.check(5));
     RichText::replaceAll(document, "<Label:", QString(), CS);
@@ -156,42 +139,45 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
     if (!c.check(15))
         tags.Smaz("_");
     tags.Zvirazni("[", "]", TagStyle::Chord, !c.check(10));
+}
 
-    // Step 14: chord layout.
+// The chords placed above their syllables (or left inline), then their background and, unless
+// the look keeps them, their brackets removed.
+void placeChords(RenderContext& c, RenderResult& result) {
+    QTextDocument& document = c.document;
     result.chords = c.check(2) ? ChordPlacement::inlineChords(c) : ChordPlacement::Hledejakordy(c);
-
-    {
-        // One layout update for the whole step.
-        RichText::EditBlock step(document);
-        // Step 15: chord background and brackets.
-        if (c.check(10)) {
-            const QColor background = c.colour(QStringLiteral("ColorBackAkord"));
-            RichText::EditBlock batch(document);
-            qsizetype from = 0;
-            while (true) {
-                const qsizetype open = RichText::find(document, "[", from, CS);
-                const qsizetype close = open < 0 ? -1 : RichText::find(document, "]", open, CS);
-                if (close < 0)
-                    break;
-                QTextCursor mark = RichText::select(document, open, close + 1);
-                RichText::applyBackground(mark, background);
-                from = close + 1;
-            }
-        }
-        if (!c.check(11)) {
-            RichText::replaceAll(document, "[", QString(), CS);
-            RichText::replaceAll(document, "]", QString(), CS);
+    // One layout update for the backgrounds and brackets.
+    RichText::EditBlock batch(document);
+    if (c.check(10)) {
+        const QColor background = c.colour(QStringLiteral("ColorBackAkord"));
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype open = RichText::find(document, "[", from, CS);
+            const qsizetype close = open < 0 ? -1 : RichText::find(document, "]", open, CS);
+            if (close < 0)
+                break;
+            QTextCursor mark = RichText::select(document, open, close + 1);
+            RichText::applyBackground(mark, background);
+            from = close + 1;
         }
     }
+    if (!c.check(11)) {
+        RichText::replaceAll(document, "[", QString(), CS);
+        RichText::replaceAll(document, "]", QString(), CS);
+    }
+}
 
-    // Step 16: chord pictures or the chord list, then the picture place and the slash.
+// The chord pictures (or the chord list) at the song's own picture place or the default one;
+// then the picture place and the lyrics slash markers are resolved.
+void placeChordPictures(RenderContext& c, RenderResult& result, const QString& songText) {
+    QTextDocument& document = c.document;
     const bool ownPicturePlace = songText.contains(SongMarkup::PictureChordMarker);
-    if (input.chordPictures) {
+    if (c.input.chordPictures) {
         qsizetype place = RichText::find(document, SongMarkup::PictureChordMarker, 0, CS);
         if (place < 0)
             place = RichText::find(document, RenderMarker::DefaultChordPictures, 0, CS);
-        input.chordPictures->buildChordPictures(document, qMax<qsizetype>(0, place), result.chords,
-                                                result.look, c.check(20));
+        c.input.chordPictures->buildChordPictures(document, qMax<qsizetype>(0, place),
+                                                  result.chords, result.look, c.check(20));
     }
     RichText::replaceAll(document, SongMarkup::PictureChordMarker, QString(), CS);
     RichText::replaceAll(document, SongMarkup::LyricsSlash, QStringLiteral("/"), CS);
@@ -199,104 +185,43 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
         RichText::replaceAll(document, RenderMarker::DefaultChordPictures, QString(), CS);
 }
 
-} // namespace
-
-QString RenderResult::statusText() const {
-    QStringList texts;
-    for (const RenderNotice& notice : notices)
-        texts.append(notice.text);
-    return texts.join(u' ');
+// Everything done to the written song: variables, key and capo, the tags, the chords and the
+// chord pictures.
+void formatSong(RenderContext& c, RenderResult& result, const QString& songText, int capo) {
+    TagFormatter tags(c, result.capoText,
+                      ChordNames::mp3KeyShownName(
+                          result.mp3Key, ChordNames::keyBoxNames(c.input.settings.transposition)));
+    applyVariables(tags, result.look);
+    applyKeyAndCapo(c, result, tags, capo);
+    formatTags(c, tags, result.look);
+    placeChords(c, result);
+    placeChordPictures(c, result, songText);
 }
 
-QColor RenderResult::statusColour() const {
-    return notices.isEmpty() ? QColor(Qt::black) : notices.first().colour;
+// An empty song says so; the chord line and page break markers become the result's line lists
+// (on screen page breaks are only noted for the print layout).
+void collectMarkers(RenderContext& c, RenderResult& result) {
+    QTextDocument& document = c.document;
+    // These change text only: one layout update for them.
+    RichText::EditBlock batch(document);
+    if (isEmptyDocument(document)) {
+        document.clear();
+        QTextCursor cursor(&document);
+        cursor.insertText(NM(RenderText::EmptySong), c.format(1));
+    }
+    const auto collect = [&document](const QString& marker, QList<int>& lines) {
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            if (removeAll(document, block, marker))
+                lines.append(block.blockNumber());
+    };
+    collect(RenderMarker::ChordLine, result.chordLines);
+    collect(SongMarkup::NewPageMarker, result.newPageLines);
 }
 
-RenderResult renderSong(const RenderInput& input) {
-    RenderResult result;
-    result.document = std::make_unique<QTextDocument>();
-    result.look = input.look;
-    QTextDocument& document = *result.document;
-    RichText::prepareUnwrapped(document);
-    RenderContext c(input, document, result.look);
-
-    // Step 2: the record's values, read defensively.
-    const QString name = SongValues::withoutReservedStrings(cell(input, SongColumn::Name));
-    const QString artist = SongValues::withoutReservedStrings(cell(input, SongColumn::Artist));
-    const QString songText = SongValues::withoutReservedStrings(cell(input, SongColumn::DB));
-    const int capo = SongValues::capo(cell(input, SongColumn::Capo));
-    result.capoText = QString::number(capo);
-    result.mp3Key = cell(input, SongColumn::TonalityMP3);
-    result.mp3File = cell(input, SongColumn::MP3);
-    result.tempo = SongValues::tempo(cell(input, SongColumn::Tempo));
-    const QString file = cell(input, SongColumn::File);
-    if (!file.isEmpty()) {
-        result.attachedFile = file.contains(u'/') || file.contains(u'\\')
-                                  ? file
-                                  : input.programFolder + "/FILE/" + file;
-        result.attachedFileExists = QFileInfo(result.attachedFile).isFile();
-    }
-
-    // Step 3: the base font; aligned text always shows chords inline.
-    document.setDefaultFont(c.font(1));
-    if (c.number(LookKeys::alignment(8)) != 0)
-        c.setCheck(2, true);
-
-    // Step 4: the checks of the song text.
-    const SongTextCheck check = checkSongText(songText);
-    if (!input.batch && check.shownNotice() != 0)
-        c.statusText = NM(check.shownNotice());
-    result.bracketsFailed = !check.bracketsBalanced;
-
-    // Steps 5 to 9.
-    const int stars = c.check(23) ? SongValues::rating(cell(input, SongColumn::Evaluation)) : 0;
-    SongLinesInput lines;
-    lines.name = name;
-    lines.artist = artist;
-    lines.text = songText;
-    lines.batch = input.batch;
-    lines.pageBreakBefore = input.pageBreakBefore;
-    lines.showHeading = input.settings.showHeading;
-    lines.artistOnNameLine = c.check(26);
-    lines.ratingPlace = c.number(QStringLiteral("HodnoceniPlace"));
-    lines.rating = stars > 0;
-    lines.chordsInline = c.check(2);
-    lines.labels = c.check(5);
-    lines.chordPictures = c.check(20);
-    lines.labelFont = c.font(8);
-    lines.labelCharacter = result.look.text(QStringLiteral("Znak"));
-    lines.dpi = input.dpi;
-    writeLines(c, buildSongLines(lines), result.bracketsFailed, name, artist, stars);
-
-    // Steps 10 to 16 work on the song; the line shown for unequal brackets stays as it is
-    // (its brackets would otherwise be taken for a chord).
-    if (!result.bracketsFailed)
-        formatSong(c, result, songText, capo);
-    else
-        result.keyBoxIndex = input.keyBoxIndex;
-
-    {
-        // Steps 17 to 19 change text only: one layout update for them.
-        RichText::EditBlock steps(document);
-        // Step 17: an empty song.
-        if (isEmptyDocument(document)) {
-            document.clear();
-            QTextCursor cursor(&document);
-            cursor.insertText(NM(RenderText::EmptySong), c.format(1));
-        }
-
-        // Steps 18 and 19: the chord line list and the page breaks (on screen they are only
-        // noted for the print layout), their markers removed.
-        const auto collect = [&document](const QString& marker, QList<int>& lines) {
-            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-                if (removeAll(document, block, marker))
-                    lines.append(block.blockNumber());
-        };
-        collect(RenderMarker::ChordLine, result.chordLines);
-        collect(SongMarkup::NewPageMarker, result.newPageLines);
-    }
-
-    // Step 20: the size and the notices. Right and centred lines align within the widest line.
+// The content size (right and centred lines align within the widest line) and the notices.
+void measureAndNotify(RenderContext& c, RenderResult& result) {
+    const RenderInput& input = c.input;
+    QTextDocument& document = c.document;
     if (input.measureSize) {
         result.contentWidth = RichText::contentWidth(document);
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -319,6 +244,97 @@ RenderResult renderSong(const RenderInput& input) {
     for (const QString& pending : input.pendingNotices)
         if (!pending.isEmpty())
             result.notices.append({pending, RenderColours::Notice});
+}
+
+// The song text, name and artist without reserved strings, and the record's values the result
+// carries.
+struct RecordValues {
+    QString name, artist, songText;
+    int capo = 0;
+};
+RecordValues readRecord(const RenderInput& input, RenderResult& result) {
+    RecordValues v;
+    v.name = SongValues::withoutReservedStrings(cell(input, SongColumn::Name));
+    v.artist = SongValues::withoutReservedStrings(cell(input, SongColumn::Artist));
+    v.songText = SongValues::withoutReservedStrings(cell(input, SongColumn::DB));
+    v.capo = SongValues::capo(cell(input, SongColumn::Capo));
+    result.capoText = QString::number(v.capo);
+    result.mp3Key = cell(input, SongColumn::TonalityMP3);
+    result.mp3File = cell(input, SongColumn::MP3);
+    result.tempo = SongValues::tempo(cell(input, SongColumn::Tempo));
+    const QString file = cell(input, SongColumn::File);
+    if (!file.isEmpty()) {
+        result.attachedFile = file.contains(u'/') || file.contains(u'\\')
+                                  ? file
+                                  : input.programFolder + "/FILE/" + file;
+        result.attachedFileExists = QFileInfo(result.attachedFile).isFile();
+    }
+    return v;
+}
+
+// The song's lines as the look lays them out, written into the empty document.
+void writeSong(RenderContext& c, const RenderResult& result, const RecordValues& v) {
+    const int stars = c.check(23) ? SongValues::rating(cell(c.input, SongColumn::Evaluation)) : 0;
+    SongLinesInput lines;
+    lines.name = v.name;
+    lines.artist = v.artist;
+    lines.text = v.songText;
+    lines.batch = c.input.batch;
+    lines.pageBreakBefore = c.input.pageBreakBefore;
+    lines.showHeading = c.input.settings.showHeading;
+    lines.artistOnNameLine = c.check(26);
+    lines.ratingPlace = c.number(QStringLiteral("HodnoceniPlace"));
+    lines.rating = stars > 0;
+    lines.chordsInline = c.check(2);
+    lines.labels = c.check(5);
+    lines.chordPictures = c.check(20);
+    lines.labelFont = c.font(8);
+    lines.labelCharacter = result.look.text(QStringLiteral("Znak"));
+    lines.dpi = c.input.dpi;
+    writeLines(c, buildSongLines(lines), result.bracketsFailed, v.name, v.artist, stars);
+}
+
+} // namespace
+
+QString RenderResult::statusText() const {
+    QStringList texts;
+    for (const RenderNotice& notice : notices)
+        texts.append(notice.text);
+    return texts.join(u' ');
+}
+
+QColor RenderResult::statusColour() const {
+    return notices.isEmpty() ? QColor(Qt::black) : notices.first().colour;
+}
+
+RenderResult renderSong(const RenderInput& input) {
+    RenderResult result;
+    result.document = std::make_shared<QTextDocument>();
+    result.record = input.record;
+    result.look = input.look;
+    QTextDocument& document = *result.document;
+    RichText::prepareUnwrapped(document);
+    RenderContext c(input, document, result.look);
+
+    const RecordValues values = readRecord(input, result);
+    // The base font; aligned text always shows chords inline.
+    document.setDefaultFont(c.font(1));
+    if (c.number(LookKeys::alignment(8)) != 0)
+        c.setCheck(2, true);
+
+    const SongTextCheck check = checkSongText(values.songText);
+    if (!input.batch && check.shownNotice() != 0)
+        c.statusText = NM(check.shownNotice());
+    result.bracketsFailed = !check.bracketsBalanced;
+    writeSong(c, result, values);
+    // The line shown for unequal brackets stays as it is (its brackets would otherwise be taken
+    // for a chord).
+    if (!result.bracketsFailed)
+        formatSong(c, result, values.songText, values.capo);
+    else
+        result.key.keyIndex = input.key.keyIndex;
+    collectMarkers(c, result);
+    measureAndNotify(c, result);
     document.clearUndoRedoStacks();
     document.setModified(false);
     return result;

@@ -3,6 +3,7 @@
 // song's line times on a test clock, stored into the song found by its identity; the effects
 // player's spectrum, equaliser and recording controls.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/PageViewController.h"
 #include "audio/MetronomeController.h"
 #include "audio/PlayerEngine.h"
@@ -51,7 +52,7 @@ protected:
         ASSERT_TRUE(window && window->startupSucceeded());
     }
     void select(int row) {
-        window->AdvStringGrid1->selectGridRow(row, true);
+        ui().AdvStringGrid1->selectGridRow(row, true);
         QApplication::processEvents();
     }
     // Runs `inside` on the modal window that `open` shows, then closes it if still open.
@@ -80,7 +81,7 @@ protected:
         return -1;
     }
     bool litAt(int block) {
-        const QTextBlock b = window->RxRichEdit3->document()->findBlockByNumber(block);
+        const QTextBlock b = ui().RxRichEdit3->document()->findBlockByNumber(block);
         return b.isValid() &&
                b.begin().fragment().charFormat().background().color() ==
                    window->karaokeTab()->litColour();
@@ -98,12 +99,12 @@ TEST_F(AudioTools, MetronomeRunsFromItsCommandAndItsSettingsWindowSavesOrPutsVal
     MetronomeStrip& strip = window->metronomeStrip();
     EXPECT_TRUE(strip.metronome().isRunning());
     EXPECT_TRUE(strip.SpeedButton13->isChecked());
-    window->metronomeSlider->setValue(96);
+    ui().metronomeSlider->setValue(96);
     EXPECT_EQ(strip.Label10->text(), "96");
     EXPECT_EQ(strip.metronome().settings().bpm, 96);
     strip.metronome().updateFlash();
     screenshot("metronome-running");
-    saveScreenshot(window->Panel4, "metronome-strip");
+    saveScreenshot(ui().Panel4, "metronome-strip");
     QTest::mouseClick(strip.SpeedButton13, Qt::LeftButton);
     EXPECT_FALSE(strip.metronome().isRunning());
 
@@ -147,17 +148,17 @@ TEST_F(AudioTools, KaraokeRecordsTapsIntoTheSongByIdentityAndLightsLinesInTime) 
     QTest::mouseClick(window->speedButton(78), Qt::LeftButton);
     EXPECT_EQ(window->currentPage(), TForm1::Karaoke);
     KaraokeTab* karaoke = window->karaokeTab();
-    const int lines = window->RxRichEdit1->document()->blockCount();
+    const int lines = ui().RxRichEdit1->document()->blockCount();
     ASSERT_GT(lines, 5);
     // The sample song has a stored list (shorter than the song); showing it changes nothing.
     const QString before = cell(SongColumn::Karaoke, 1);
-    ASSERT_EQ(window->StringGrid1->rowCount(), before.count("\r\n"));
-    EXPECT_TRUE(before.startsWith(window->StringGrid1->item(0, 1)->text() + "\r\n"));
+    ASSERT_EQ(ui().StringGrid1->rowCount(), before.count("\r\n"));
+    EXPECT_TRUE(before.startsWith(ui().StringGrid1->item(0, 1)->text() + "\r\n"));
     // The default timing after the question: one row a rendered line, 3 s each.
     dialogs.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(karaoke->SpeedButton113, Qt::LeftButton);
-    ASSERT_EQ(window->StringGrid1->rowCount(), lines);
-    EXPECT_EQ(window->StringGrid1->item(0, 1)->text(), "3000");
+    ASSERT_EQ(ui().StringGrid1->rowCount(), lines);
+    EXPECT_EQ(ui().StringGrid1->item(0, 1)->text(), "3000");
     EXPECT_EQ(cell(SongColumn::Karaoke, 1), QString("3000\r\n").repeated(lines));
 
     karaoke->setClock(std::make_unique<ManualKaraokeClock>());
@@ -168,11 +169,11 @@ TEST_F(AudioTools, KaraokeRecordsTapsIntoTheSongByIdentityAndLightsLinesInTime) 
     EXPECT_TRUE(karaoke->SpeedButton119->isEnabled());
     EXPECT_TRUE(litAt(0));
     clock->advance(1500);
-    QTest::keyClick(window->RxRichEdit3, Qt::Key_Return);
+    QTest::keyClick(ui().RxRichEdit3, Qt::Key_Return);
     clock->advance(2250);
     QTest::mouseClick(karaoke->SpeedButton119, Qt::LeftButton);
     EXPECT_TRUE(litAt(2));
-    EXPECT_EQ(window->StringGrid1->item(1, 1)->text(), "2250");
+    EXPECT_EQ(ui().StringGrid1->item(1, 1)->text(), "2250");
     const QString stored = cell(SongColumn::Karaoke, rowOf(identity));
     EXPECT_TRUE(stored.startsWith("1500\r\n2250\r\n3000\r\n")) << stored.toStdString();
     EXPECT_EQ(stored.count("\r\n"), lines);
@@ -190,12 +191,12 @@ TEST_F(AudioTools, KaraokeRecordsTapsIntoTheSongByIdentityAndLightsLinesInTime) 
     }
     screenshot("karaoke-playing-en");
     // The song view keeps the whole song, unlit.
-    EXPECT_EQ(window->RxRichEdit1->document()->blockCount(), lines);
+    EXPECT_EQ(ui().RxRichEdit1->document()->blockCount(), lines);
     window->StopKaraoke(true);
 
     // A typed time keeps its digits; the list is written back with no extra row.
-    window->StringGrid1->item(3, 1)->setText("12a");
-    EXPECT_EQ(window->StringGrid1->item(3, 1)->text(), "12");
+    ui().StringGrid1->item(3, 1)->setText("12a");
+    EXPECT_EQ(ui().StringGrid1->item(3, 1)->text(), "12");
     const QString edited = cell(SongColumn::Karaoke, rowOf(identity));
     EXPECT_TRUE(edited.startsWith("1500\r\n2250\r\n3000\r\n12\r\n"));
     EXPECT_EQ(edited.count("\r\n"), lines);
@@ -205,14 +206,14 @@ TEST_F(AudioTools, KaraokeCopyFollowsSongsChosenWhileItsPageIsHidden) {
     startIn("English");
     select(1);
     window->TabSet_Karaoke();
-    EXPECT_EQ(window->RxRichEdit3->toPlainText(), window->RxRichEdit1->toPlainText());
+    EXPECT_EQ(ui().RxRichEdit3->toPlainText(), ui().RxRichEdit1->toPlainText());
     // Another song shown from the song page reaches the copy when the karaoke page shows.
     window->TabSet_Trenovani();
     select(2);
-    const QString second = window->RxRichEdit1->toPlainText();
-    ASSERT_NE(second, window->RxRichEdit3->toPlainText());
+    const QString second = ui().RxRichEdit1->toPlainText();
+    ASSERT_NE(second, ui().RxRichEdit3->toPlainText());
     window->TabSet_Karaoke();
-    EXPECT_EQ(window->RxRichEdit3->toPlainText(), second);
+    EXPECT_EQ(ui().RxRichEdit3->toPlainText(), second);
     EXPECT_FALSE(litAt(0));
 }
 
@@ -260,9 +261,9 @@ TEST_F(AudioTools, KaraokeOnTheSongPageShowsItsLinesTightWithoutTouchingTheSetti
     select(1);
     window->TabSet_Trenovani();
     window->pageView().ZoomPlusMinus(1); // a zoom of the user's own
-    const int zoom = window->PrintPreview1->zoom();
-    ASSERT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
-    const QSize wholePage = window->PrintPreview1->page().size;
+    const int zoom = ui().PrintPreview1->zoom();
+    ASSERT_EQ(ui().PrintPreview1->zoomMode(), PageZoom::Custom);
+    const QSize wholePage = ui().PrintPreview1->page().size;
     KaraokeTab* karaoke = window->karaokeTab();
     karaoke->setClock(std::make_unique<ManualKaraokeClock>());
     ManualKaraokeClock* clock = karaoke->testClock();
@@ -270,13 +271,13 @@ TEST_F(AudioTools, KaraokeOnTheSongPageShowsItsLinesTightWithoutTouchingTheSetti
     QToolButton* start = window->speedButton(106);
     ASSERT_TRUE(start && start->isEnabled());
     QTest::mouseClick(start, Qt::LeftButton);
-    EXPECT_EQ(window->PrintPreview1->zoomMode(), PageZoom::FitWidth);
+    EXPECT_EQ(ui().PrintPreview1->zoomMode(), PageZoom::FitWidth);
     EXPECT_TRUE(window->speedButton(107)->isEnabled());
     EXPECT_TRUE(window->speedButton(121)->isEnabled());
     clock->advance(100 + 3000 * 8);
     karaoke->Timer5Timer();
     // Thirteen lines on a tight page: shorter than the whole song's page.
-    EXPECT_LT(window->PrintPreview1->page().size.height(), wholePage.height());
+    EXPECT_LT(ui().PrintPreview1->page().size.height(), wholePage.height());
     EXPECT_FALSE(window->programSettings().tightPageView);
     screenshot("karaoke-song-page-cs");
 
@@ -285,19 +286,19 @@ TEST_F(AudioTools, KaraokeOnTheSongPageShowsItsLinesTightWithoutTouchingTheSetti
                     [](TForm9& f) { QTest::mouseClick(f.BitBtn2, Qt::LeftButton); });
     EXPECT_FALSE(ReadBoolC(SettingsFile::path(), "Nastaveni", "PamatovatPlochu", true));
     // Saving rendered the song again, which ended karaoke: the zoom is the user's again.
-    EXPECT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
-    EXPECT_EQ(window->PrintPreview1->zoom(), zoom);
+    EXPECT_EQ(ui().PrintPreview1->zoomMode(), PageZoom::Custom);
+    EXPECT_EQ(ui().PrintPreview1->zoom(), zoom);
     EXPECT_TRUE(start->isEnabled());
 
     // The full-screen bar's buttons: a stop shows the whole song at the user's zoom again.
     QTest::mouseClick(window->speedButton(120), Qt::LeftButton);
     clock->advance(100);
     karaoke->Timer5Timer();
-    EXPECT_LT(window->PrintPreview1->page().size.height(), wholePage.height());
+    EXPECT_LT(ui().PrintPreview1->page().size.height(), wholePage.height());
     QTest::mouseClick(window->speedButton(121), Qt::LeftButton);
-    EXPECT_EQ(window->PrintPreview1->page().size, wholePage);
-    EXPECT_EQ(window->PrintPreview1->zoomMode(), PageZoom::Custom);
-    EXPECT_EQ(window->PrintPreview1->zoom(), zoom);
+    EXPECT_EQ(ui().PrintPreview1->page().size, wholePage);
+    EXPECT_EQ(ui().PrintPreview1->zoomMode(), PageZoom::Custom);
+    EXPECT_EQ(ui().PrintPreview1->zoom(), zoom);
 }
 
 TEST_F(AudioTools, EffectsPlayerFollowsTheTranspositionMarksTheSectionAndResets) {
@@ -328,10 +329,10 @@ TEST_F(AudioTools, EffectsPlayerFollowsTheTranspositionMarksTheSectionAndResets)
     const int ownKey = fx->ComboBox1->currentIndex();
     fx->CheckBox1->setChecked(true);
     EXPECT_EQ(fx->RxSpinEdit1->value(), 0);
-    const int keyBox = window->ComboBox2->currentIndex();
+    const int keyBox = ui().ComboBox2->currentIndex();
     click(fx->ButtonTranspoziceNahoru);
     click(fx->ButtonTranspoziceNahoru);
-    EXPECT_EQ(window->ComboBox2->currentIndex(), (keyBox + 2) % 12);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), (keyBox + 2) % 12);
     EXPECT_EQ(fx->RxSpinEdit1->value(), 2);
     EXPECT_EQ(player.stream().pitchSemitones(), 2);
     EXPECT_TRUE(fx->Label11->text().endsWith(": " + fx->ComboBox1->itemText((ownKey + 2) % 12)));

@@ -3,6 +3,7 @@
 // template song rendered with chord pictures in the chord-picture look (pictures saved in
 // tests/screenshots/chordpictures/ to be looked at).
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "chords/ui/ChordsWindow.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -65,52 +66,52 @@ QList<QList<qreal>> pictureRows(const QTextDocument& document) {
 
 TEST_F(MainWindowTest, ChordListShowsHidesAndPreviewsAChord) {
     start();
-    window->AdvStringGrid1->selectGridRow(2, true);
-    EXPECT_TRUE(window->ListBox1->isHidden()); // hidden until the user shows it
+    ui().AdvStringGrid1->selectGridRow(2, true);
+    EXPECT_TRUE(ui().ListBox1->isHidden()); // hidden until the user shows it
     ASSERT_TRUE(window->speedButton(72)->isEnabled());
 
     QTest::mouseClick(window->speedButton(72), Qt::LeftButton);
-    ASSERT_FALSE(window->ListBox1->isHidden());
+    ASSERT_FALSE(ui().ListBox1->isHidden());
     QStringList items;
-    for (int i = 0; i < window->ListBox1->count(); ++i)
-        items.append(window->ListBox1->item(i)->text());
+    for (int i = 0; i < ui().ListBox1->count(); ++i)
+        items.append(ui().ListBox1->item(i)->text());
     const QString songText = window->songTable().cell(column(SongColumn::DB), 2);
     EXPECT_EQ(QSet<QString>(items.begin(), items.end()), chordMarksOf(songText));
     EXPECT_EQ(items.size(), chordMarksOf(songText).size());
     screenshot("chord-list");
 
     // Another song refills the list.
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     items.clear();
-    for (int i = 0; i < window->ListBox1->count(); ++i)
-        items.append(window->ListBox1->item(i)->text());
+    for (int i = 0; i < ui().ListBox1->count(); ++i)
+        items.append(ui().ListBox1->item(i)->text());
     EXPECT_EQ(QSet<QString>(items.begin(), items.end()),
               chordMarksOf(window->songTable().cell(column(SongColumn::DB), 3)));
 
     // A double click previews the chord: the chords window in preview mode showing that row.
-    ASSERT_GT(window->ListBox1->count(), 0);
-    QListWidgetItem* item = window->ListBox1->item(0);
-    window->ListBox1->setCurrentItem(item);
+    ASSERT_GT(ui().ListBox1->count(), 0);
+    QListWidgetItem* item = ui().ListBox1->item(0);
+    ui().ListBox1->setCurrentItem(item);
     bool previewed = false;
     QString shownName;
     QTimer::singleShot(50, [&] {
-        if (QApplication::activeModalWidget() == window->Form17) {
-            previewed = window->Form17->isPreviewMode();
-            const int row = window->Form17->AdvStringGrid1->currentGridRow();
-            shownName = window->Form17->bank().name(row);
-            window->Form17->close(); // as Esc does
+        if (QApplication::activeModalWidget() == ui().Form17) {
+            previewed = ui().Form17->isPreviewMode();
+            const int row = ui().Form17->AdvStringGrid1->currentGridRow();
+            shownName = ui().Form17->bank().name(row);
+            ui().Form17->close(); // as Esc does
         }
     });
-    emit window->ListBox1->itemDoubleClicked(item);
+    emit ui().ListBox1->itemDoubleClicked(item);
     EXPECT_TRUE(previewed);
     EXPECT_EQ(shownName.compare(item->text().mid(1, item->text().size() - 2), Qt::CaseInsensitive),
               0)
         << shownName.toStdString();
-    EXPECT_FALSE(window->Form17->isPreviewMode());
+    EXPECT_FALSE(ui().Form17->isPreviewMode());
 
     // The command hides the list again; the choice is remembered.
     window->action("Ovladani_Seznam_Akordu")->trigger();
-    EXPECT_TRUE(window->ListBox1->isHidden());
+    EXPECT_TRUE(ui().ListBox1->isHidden());
     window->UlozNekteraNastaveni();
     EXPECT_FALSE(
         ReadBoolC(window->settingsPath(), "Nastaveni", "PamatujZobrazeneAkordyOkno", true));
@@ -125,11 +126,11 @@ TEST_F(MainWindowTest, EveryTemplateSongRendersWithChordPicturesInTheChordPictur
     window->resize(1400, 900);
     // The first run writes the built-in chord-picture look as the fourth look file.
     int pictureLook = -1;
-    for (int i = 0; i < window->ComboBox7->count(); ++i)
-        if (window->ComboBox7->itemText(i).endsWith('4'))
+    for (int i = 0; i < ui().ComboBox7->count(); ++i)
+        if (ui().ComboBox7->itemText(i).endsWith('4'))
             pictureLook = i;
     ASSERT_GE(pictureLook, 0);
-    window->ComboBox7->activated(pictureLook);
+    ui().ComboBox7->activated(pictureLook);
     window->ZobrazAkordy();
 
     const QString folder = QCoreApplication::applicationDirPath() + "/screenshots/chordpictures";
@@ -137,11 +138,11 @@ TEST_F(MainWindowTest, EveryTemplateSongRendersWithChordPicturesInTheChordPictur
     const StringTable& songs = window->songTable();
     int songsWithPictures = 0;
     for (int row = 1; row < songs.rowCount(); ++row) {
-        window->AdvStringGrid1->selectGridRow(row, true);
+        ui().AdvStringGrid1->selectGridRow(row, true);
         const QString name = songs.cell(column(SongColumn::Name), row);
         SCOPED_TRACE(name.toStdString());
         const QSet<QString> marks = chordMarksOf(songs.cell(column(SongColumn::DB), row));
-        const QTextDocument& document = *window->RxRichEdit1->document();
+        const QTextDocument& document = *ui().RxRichEdit1->document();
         const QList<QList<qreal>> rows = pictureRows(document);
         int pictures = 0;
         for (const auto& r : rows) {
@@ -153,16 +154,16 @@ TEST_F(MainWindowTest, EveryTemplateSongRendersWithChordPicturesInTheChordPictur
         }
         // Every chord of the song has its picture (no delivered chord is hidden), and the
         // pictures are in the list's number.
-        EXPECT_EQ(pictures, window->ListBox1->count());
-        EXPECT_LE(window->ListBox1->count(), marks.size());
+        EXPECT_EQ(pictures, ui().ListBox1->count());
+        EXPECT_LE(ui().ListBox1->count(), marks.size());
         if (!marks.isEmpty()) {
             EXPECT_GT(pictures, 0);
             ++songsWithPictures;
         }
-        DocumentExport::toImage(document, window->RxRichEdit1->background())
+        DocumentExport::toImage(document, ui().RxRichEdit1->background())
             .save(QString("%1/song-%2.png").arg(folder).arg(row, 2, 10, QChar('0')));
     }
     EXPECT_GT(songsWithPictures, 0);
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(1, true);
     screenshot("chord-pictures-window");
 }

@@ -3,6 +3,7 @@
 // "Přerušit" stops), the report window, and the export of the selected songs (with an edit not
 // yet stored) or of the whole database, never replacing a file on its own.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
@@ -159,10 +160,10 @@ TEST_F(ChordProMenuTest, ImportAsksForNoteNamesAddsTheSongsAndShowsTheReportWind
     EXPECT_TRUE(songs().cell(col, before + 2).contains("[H]b")) << "English B is B natural";
     EXPECT_FALSE(window->database().isSaved());
     EXPECT_EQ(window->currentSongRow(), before);
-    EXPECT_TRUE(window->AdvStringGrid1->selectedGridRows().contains(before));
-    EXPECT_TRUE(window->RxRichEdit1->toPlainText().contains("Refrén"));
-    EXPECT_FALSE(window->ProgressBar1->isVisible());
-    EXPECT_TRUE(window->AdvStringGrid1->isEnabled());
+    EXPECT_TRUE(ui().AdvStringGrid1->selectedGridRows().contains(before));
+    EXPECT_TRUE(ui().RxRichEdit1->toPlainText().contains("Refrén"));
+    EXPECT_FALSE(ui().ProgressBar1->isVisible());
+    EXPECT_TRUE(ui().AdvStringGrid1->isEnabled());
     {
         ModalScript script;
         dialogs.fileNames.enqueue(fixture("german.cho"));
@@ -212,12 +213,12 @@ TEST_F(ChordProMenuTest, PrerusitStopsAnImportOfManyFilesAfterTheCurrentOne) {
     startIn("English");
     const int before = songs().rowCount();
     QList<int> range;
-    QObject::connect(window->ProgressBar1, &QProgressBar::valueChanged, window.get(), [&](int v) {
-        range = {window->ProgressBar1->minimum(), window->ProgressBar1->maximum()};
+    QObject::connect(ui().ProgressBar1, &QProgressBar::valueChanged, window.get(), [&](int v) {
+        range = {ui().ProgressBar1->minimum(), ui().ProgressBar1->maximum()};
         if (v == 1) {
-            EXPECT_TRUE(window->ProgressBar1->isVisible());
-            EXPECT_FALSE(window->AdvStringGrid1->isEnabled());
-            window->Button7->click(); // "Přerušit" while the first file is done
+            EXPECT_TRUE(ui().ProgressBar1->isVisible());
+            EXPECT_FALSE(ui().AdvStringGrid1->isEnabled());
+            ui().Button7->click(); // "Přerušit" while the first file is done
         }
     });
     ModalScript script;
@@ -242,16 +243,16 @@ TEST_F(ChordProMenuTest, PrerusitStopsAnImportOfManyFilesAfterTheCurrentOne) {
     EXPECT_TRUE(report.endsWith("Songs imported: 2\nThe import was stopped; the remaining files "
                                 "were not read."))
         << report.toStdString();
-    EXPECT_TRUE(window->AdvStringGrid1->isEnabled());
-    EXPECT_FALSE(window->Button7->isVisible());
+    EXPECT_TRUE(ui().AdvStringGrid1->isEnabled());
+    EXPECT_FALSE(ui().Button7->isVisible());
     window->database().ZalohovanaDB();
 }
 
 TEST_F(ChordProMenuTest, ExportWritesTheSelectedSongsOrTheWholeDatabaseAndReplacesNothing) {
     startIn("English");
     // The selected songs, one file each, into a folder that already holds a file of one's name.
-    window->AdvStringGrid1->selectGridRow(1, true);
-    window->AdvStringGrid1->selectGridRow(3, false);
+    ui().AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(3, false);
     QTemporaryDir out;
     const QString first = songs().cell(column(SongColumn::Name), 1);
     const QString third = songs().cell(column(SongColumn::Name), 3);
@@ -289,11 +290,11 @@ TEST_F(ChordProMenuTest, ExportWritesTheSelectedSongsOrTheWholeDatabaseAndReplac
 
     // An edit not yet stored into its song is exported too; the whole database into one file
     // whose chooser asks before replacing, English names, then the user's own names.
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     window->action("Ovladani_Editace")->trigger();
     ASSERT_EQ(window->currentPage(), TForm1::Editace);
-    window->Memo1->moveCursor(QTextCursor::End);
-    window->Memo1->insertPlainText("\n[H7]neuloženo");
+    ui().Memo1->moveCursor(QTextCursor::End);
+    ui().Memo1->insertPlainText("\n[H7]neuloženo");
     ASSERT_FALSE(songs().cell(column(SongColumn::DB), 3).contains("neuloženo"));
     for (const bool keep : {false, true}) {
         ModalScript script;
@@ -313,7 +314,7 @@ TEST_F(ChordProMenuTest, ExportWritesTheSelectedSongsOrTheWholeDatabaseAndReplac
     }
 
     // Nothing selected: only the whole database is offered. Cancelled: no file chooser.
-    window->AdvStringGrid1->clearSelection();
+    ui().AdvStringGrid1->clearSelection();
     const qsizetype choosers = dialogs.fileRequests.size();
     ModalScript script;
     script.expect("ChordProExportWindow", [](QDialog& d) {

@@ -2,6 +2,7 @@
 // replaces the editor text, and a failed open or save never lets another database's songs
 // overwrite a file.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "platform/StringTable.h"
@@ -46,7 +47,7 @@ protected:
     // Starts on the template database with the song of grid row 3 open in the editor.
     void startInEditor() {
         start();
-        window->AdvStringGrid1->selectGridRow(3, true);
+        ui().AdvStringGrid1->selectGridRow(3, true);
         window->action("Ovladani_Editace")->trigger();
         ASSERT_EQ(window->currentPage(), TForm1::Editace);
         songName = window->songTable().cell(NameColumn, 3);
@@ -54,13 +55,13 @@ protected:
     }
     // Types at the end of the editor as a user does; "\n" is the Enter key.
     void typeAtEnd(const QString& text) {
-        window->Memo1->setFocus();
-        window->Memo1->moveCursor(QTextCursor::End);
+        ui().Memo1->setFocus();
+        ui().Memo1->moveCursor(QTextCursor::End);
         const QStringList lines = text.split(u'\n');
         for (int i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                QTest::keyClick(window->Memo1, Qt::Key_Return);
-            QTest::keyClicks(window->Memo1, lines[i]);
+                QTest::keyClick(ui().Memo1, Qt::Key_Return);
+            QTest::keyClicks(ui().Memo1, lines[i]);
         }
     }
     QString textOfSong() const {
@@ -75,13 +76,13 @@ protected:
 // Every way of replacing the editor's text first stores what was typed into its song.
 TEST_F(DataSafetyTest, EditorEditSurvivesEveryReRender) {
     const std::vector<std::pair<const char*, std::function<void(TForm1&)>>> replacers = {
-        {"tab click", [](TForm1& w) { clickTab(w.TabSet1, TForm1::Trenovani); }},
-        {"F6", [](TForm1& w) { QTest::keyClick(w.Memo1, Qt::Key_F6); }},
+        {"tab click", [](TForm1& w) { clickTab(MainWindowControls(w).TabSet1, TForm1::Trenovani); }},
+        {"F6", [](TForm1& w) { QTest::keyClick(MainWindowControls(w).Memo1, Qt::Key_F6); }},
         {"transpose action", [](TForm1& w) { w.action("Transpozice_Nahoru")->trigger(); }},
         {"refresh", [](TForm1& w) { w.Refresh(); }},
-        {"row change", [](TForm1& w) { w.AdvStringGrid1->selectGridRow(1, true); }},
+        {"row change", [](TForm1& w) { MainWindowControls(w).AdvStringGrid1->selectGridRow(1, true); }},
         {"sort", [](TForm1& w) {
-             w.AdvStringGrid1->stringModel()
+             MainWindowControls(w).AdvStringGrid1->stringModel()
                  ->sortByColumn(NameColumn, Qt::DescendingOrder);
          }},
     };
@@ -99,12 +100,12 @@ TEST_F(DataSafetyTest, EditorEditSurvivesEveryReRender) {
 
 TEST_F(DataSafetyTest, EditorKeepsNonBreakingSpacesAndStoresNothingWhenUnchanged) {
     startInEditor();
-    clickTab(window->TabSet1, TForm1::Trenovani);
+    clickTab(ui().TabSet1, TForm1::Trenovani);
     EXPECT_TRUE(window->database().isSaved()) << "an unchanged text is no edit";
 
-    clickTab(window->TabSet1, TForm1::Editace);
-    window->Memo1->moveCursor(QTextCursor::End);
-    window->Memo1->insertPlainText(QStringLiteral("a") + QChar(0x00A0) + QStringLiteral("b"));
+    clickTab(ui().TabSet1, TForm1::Editace);
+    ui().Memo1->moveCursor(QTextCursor::End);
+    ui().Memo1->insertPlainText(QStringLiteral("a") + QChar(0x00A0) + QStringLiteral("b"));
     window->Refresh();
     EXPECT_EQ(textOfSong(), original + QStringLiteral("a") + QChar(0x00A0) + QStringLiteral("b"));
     window->database().ZalohovanaDB();
@@ -114,7 +115,7 @@ TEST_F(DataSafetyTest, EditOfADeletedSongIsDroppedAndTouchesNoOtherSong) {
     startInEditor();
     typeAtEnd(QStringLiteral("ztraceno"));
     const StringTable before = window->songTable();
-    StringTableModel* model = window->AdvStringGrid1->stringModel();
+    StringTableModel* model = ui().AdvStringGrid1->stringModel();
     model->removeGridRows(rowOfSong(before, songName));
     window->Refresh();
     for (int row = 1; row < window->songTable().rowCount(); ++row)
@@ -147,13 +148,13 @@ protected:
     QString alfa() const { return folder.path("DATABASE", "Alfa.db2"); }
     QString beta() const { return folder.path("DATABASE", "Beta.db2"); }
     void pickInSelector(const QString& name) {
-        const int index = window->ComboBox6->findText(name);
-        window->ComboBox6->setCurrentIndex(index);
-        window->ComboBox6->activated(index);
+        const int index = ui().ComboBox6->findText(name);
+        ui().ComboBox6->setCurrentIndex(index);
+        ui().ComboBox6->activated(index);
     }
     void expectStillOnAlfa() {
         EXPECT_EQ(window->database().currentFile(), "Alfa.db2");
-        EXPECT_EQ(window->ComboBox6->currentText(), "Alfa");
+        EXPECT_EQ(ui().ComboBox6->currentText(), "Alfa");
         EXPECT_EQ(ReadStringC(SettingsFile::path(), "Nastaveni", "Databaze", QString()),
                   "Alfa.db2");
     }

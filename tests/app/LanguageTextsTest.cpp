@@ -1,6 +1,7 @@
 // Every text number the program names exists in both built-in tables, and the main window
 // shows its captions in the language chosen by "Jazyk".
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -85,15 +86,15 @@ TEST_F(MainWindowTest, CaptionsFollowTheChosenLanguage) {
         start();
         ASSERT_TRUE(window->startupSucceeded()) << c.language;
         QStringList tabs;
-        for (int i = 0; i < window->TabSet1->count(); ++i)
-            tabs << window->TabSet1->tabText(i);
+        for (int i = 0; i < ui().TabSet1->count(); ++i)
+            tabs << ui().TabSet1->tabText(i);
         EXPECT_EQ(tabs, c.tabs);
         EXPECT_EQ(window->findChild<QMenu*>("MenuDatabaze")->title(), c.menu);
         EXPECT_EQ(window->action("Database_Ulozit")->text(), c.saveAction);
-        EXPECT_EQ(window->BitBtn1->text(), c.searchButton);
-        EXPECT_EQ(window->ComboBox4->count(), 11);
-        EXPECT_EQ(window->PopupMenu2->actions().value(1)->text(), c.rating1);
-        EXPECT_EQ(window->PopupMenu1->actions().value(14)->text(),
+        EXPECT_EQ(ui().BitBtn1->text(), c.searchButton);
+        EXPECT_EQ(ui().ComboBox4->count(), 11);
+        EXPECT_EQ(ui().PopupMenu2->actions().value(1)->text(), c.rating1);
+        EXPECT_EQ(ui().PopupMenu1->actions().value(14)->text(),
                   NM(100001591) + QStringLiteral(" 15 - "));
         EXPECT_EQ(window->action("Database_HZ_Sloupec2")->text(),
                   NM(100001622) + QStringLiteral(" 2"));
@@ -101,7 +102,7 @@ TEST_F(MainWindowTest, CaptionsFollowTheChosenLanguage) {
         EXPECT_EQ(window->action("TranspoDolu")->text(),
                   window->action("Transpozice_Dolu")->text());
         // Every menu entry got a caption.
-        for (QAction* a : window->ActionMainMenuBar1->actions())
+        for (QAction* a : ui().ActionMainMenuBar1->actions())
             for (QAction* entry : a->menu()->actions())
                 EXPECT_TRUE(entry->isSeparator() || !entry->text().isEmpty());
         EXPECT_TRUE(dialogs.shown.isEmpty()) << "no table faults";

@@ -1,6 +1,7 @@
 // No dead controls: every enabled action and toolbar button of the main window does something
 // a user can see (a window or dialog, a changed state, a written file, an opened page).
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/StageController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
@@ -97,29 +98,29 @@ protected:
                 f << QStringLiteral("window:") + w->objectName() + u'/' + w->windowTitle();
         f << QString::number(window->renderCount()) << QString::number(window->currentPage())
           << window->statusText() << window->windowTitle()
-          << QString::number(window->ComboBox2->currentIndex())
-          << window->ComboBox6->currentText() << window->ComboBox7->currentText()
+          << QString::number(ui().ComboBox2->currentIndex())
+          << ui().ComboBox6->currentText() << ui().ComboBox7->currentText()
           << QString::number(window->currentSongRow())
           << QString::number(int(window->activeList())) << QString::number(window->bothPanelsShown())
           << QString::number(window->database().isSaved())
-          << QString::number(window->AdvStringGrid1->selectedGridRows().size())
+          << QString::number(ui().AdvStringGrid1->selectedGridRows().size())
           << QString::number(window->stage().autoScroll().wanted())
-          << QString::number(window->PrintPreview1->verticalScrollBar()->value())
+          << QString::number(ui().PrintPreview1->verticalScrollBar()->value())
           << QString::number(window->fullScreenOn());
-        for (QWidget* w : std::initializer_list<QWidget*>{window->Panel22, window->Panel5, window->Panel21, window->ToolBar2,
-                           window->Panel7, window->ListBox1})
+        for (QWidget* w : std::initializer_list<QWidget*>{ui().Panel22, ui().Panel5, ui().Panel21, ui().ToolBar2,
+                           ui().Panel7, ui().ListBox1})
             f << w->objectName() + QString::number(w->isVisible());
-        for (QToolButton* b : window->Panel13->findChildren<QToolButton*>())
+        for (QToolButton* b : ui().Panel13->findChildren<QToolButton*>())
             f << b->objectName() + QString::number(b->isChecked());
         // The metronome shows that it runs on its button beside the tempo bar.
-        for (QToolButton* b : window->Panel4->findChildren<QToolButton*>())
+        for (QToolButton* b : ui().Panel4->findChildren<QToolButton*>())
             f << b->objectName() + QString::number(b->isChecked());
         // Menu entries that switch a mode show a check mark.
         for (QAction* a : window->findChildren<QAction*>())
             if (a->isCheckable())
                 f << a->objectName() + QString::number(a->isChecked());
-        f << window->RxRichEdit1->toPlainText() << window->Memo1->toPlainText()
-          << window->RxRichEdit2->toHtml() << QApplication::clipboard()->text();
+        f << ui().RxRichEdit1->toPlainText() << ui().Memo1->toPlainText()
+          << ui().RxRichEdit2->toHtml() << QApplication::clipboard()->text();
         for (const char* sub : {"SETTINGS", "LYRAVOX", "DATABASE", "PLAYLIST", "TXT", "XML"})
             f << folderHash(folder.path(sub));
         return f;
@@ -130,7 +131,7 @@ protected:
     void freshWindow() {
         window.reset();
         start();
-        window->AdvStringGrid1->selectGridRow(2, true);
+        ui().AdvStringGrid1->selectGridRow(2, true);
         QApplication::processEvents();
     }
 
@@ -168,14 +169,14 @@ TEST_F(LiveControlsTest, EveryEnabledActionDoesSomethingVisible) {
 TEST_F(LiveControlsTest, EveryEnabledToolbarButtonDoesSomethingVisible) {
     start();
     QStringList names;
-    for (QToolButton* b : window->Panel13->findChildren<QToolButton*>())
+    for (QToolButton* b : ui().Panel13->findChildren<QToolButton*>())
         if (b->isEnabled())
             names.append(b->objectName());
     names.sort();
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
         freshWindow();
-        auto* button = window->Panel13->findChild<QToolButton*>(name);
+        auto* button = ui().Panel13->findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr);
         if (button->isEnabled())
             expectVisibleEffect(name, [button] { QTest::mouseClick(button, Qt::LeftButton); });
@@ -188,7 +189,7 @@ TEST_F(LiveControlsTest, ControlsWithoutTheirFeatureAreDisabled) {
     // The fretboards button follows its menu command, which exists.
     EXPECT_TRUE(window->speedButton(73)->isEnabled());
     // The delayed start belongs to the player, which is there.
-    EXPECT_TRUE(window->ComboBox1->isEnabled());
+    EXPECT_TRUE(ui().ComboBox1->isEnabled());
     // A button follows its action once the action's command exists.
     EXPECT_TRUE(window->speedButton(30)->isEnabled());
     window->action("Ovladani_Refresh")->setEnabled(false);

@@ -2,6 +2,7 @@
 // among the window's shortcuts, the status text after an exit, the variables menu, the
 // external programs and the page in both languages.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "editor/ui/EditorPageController.h"
 #include "editor/ExternalPrograms.h"
 #include "editor/ui/EditorPage.h"
@@ -44,12 +45,12 @@ protected:
         ASSERT_TRUE(window->startupSucceeded());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->AdvStringGrid1->selectGridRow(3, true);
+        ui().AdvStringGrid1->selectGridRow(3, true);
         window->action("Ovladani_Editace")->trigger();
         ASSERT_EQ(window->currentPage(), TForm1::Editace);
         original = window->songTable().cell(TextColumn, 3);
-        window->Memo1->setFocus();
-        window->Memo1->moveCursor(QTextCursor::End);
+        ui().Memo1->setFocus();
+        ui().Memo1->moveCursor(QTextCursor::End);
     }
     QString stored() const { return window->songTable().cell(TextColumn, 3); }
 
@@ -60,10 +61,10 @@ protected:
 
 TEST_F(MainWindowEditorTest, LeavingTheEditorStoresAndSaysSoInGreen) {
     startInEditor();
-    QTest::keyClicks(window->Memo1, "abc");
+    QTest::keyClicks(ui().Memo1, "abc");
     EXPECT_EQ(stored(), original) << "typing alone stores nothing";
     // The focus goes to the song list: the text is stored; the next render says so in green.
-    window->AdvStringGrid1->setFocus(Qt::MouseFocusReason);
+    ui().AdvStringGrid1->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(stored(), original + "abc");
     EXPECT_FALSE(window->database().isSaved());
     window->Refresh();
@@ -75,19 +76,19 @@ TEST_F(MainWindowEditorTest, LeavingTheEditorStoresAndSaysSoInGreen) {
 
 TEST_F(MainWindowEditorTest, CtrlSStoresOnlyAChange) {
     startInEditor();
-    QTest::keyClick(window->Memo1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(ui().Memo1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(window->database().isSaved()) << "nothing changed, nothing stored";
-    QTest::keyClicks(window->Memo1, "x");
-    QTest::keyClick(window->Memo1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(ui().Memo1, "x");
+    QTest::keyClick(ui().Memo1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(stored(), original + "x");
     EXPECT_FALSE(window->database().isSaved());
-    EXPECT_EQ(window->Memo1->toPlainText().right(1), "x"); // the editor kept its text
+    EXPECT_EQ(ui().Memo1->toPlainText().right(1), "x"); // the editor kept its text
     window->database().ZalohovanaDB();
 }
 
 TEST_F(MainWindowEditorTest, DatabaseSaveStoresTheEditFirst) {
     startInEditor();
-    QTest::keyClicks(window->Memo1, "ulozeno");
+    QTest::keyClicks(ui().Memo1, "ulozeno");
     window->action("Database_Ulozit")->trigger();
     EXPECT_EQ(stored(), original + "ulozeno");
     EXPECT_TRUE(window->database().isSaved());
@@ -96,35 +97,35 @@ TEST_F(MainWindowEditorTest, DatabaseSaveStoresTheEditFirst) {
 TEST_F(MainWindowEditorTest, EditorKeysWinOverWindowShortcuts) {
     startInEditor();
     // Ctrl+Z is also a window shortcut; in the editor it undoes the typing.
-    QTest::keyClicks(window->Memo1, "zz");
-    QTest::keyClick(window->Memo1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Memo1->toPlainText(), QString(original).replace("\r\n", "\n"));
-    QTest::keyClick(window->Memo1, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(window->Memo1->textCursor().selectedText().size(),
-              window->Memo1->document()->characterCount() - 1);
+    QTest::keyClicks(ui().Memo1, "zz");
+    QTest::keyClick(ui().Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui().Memo1->toPlainText(), QString(original).replace("\r\n", "\n"));
+    QTest::keyClick(ui().Memo1, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ui().Memo1->textCursor().selectedText().size(),
+              ui().Memo1->document()->characterCount() - 1);
 
     // Ctrl+F6 transposes the editor's own text and clears the view; storing makes it stay.
-    window->Memo1->setPlainText("[C]la");
+    ui().Memo1->setPlainText("[C]la");
     const int renders = window->renderCount();
-    QTest::keyClick(window->Memo1, Qt::Key_F6, Qt::ControlModifier);
-    EXPECT_EQ(window->Memo1->toPlainText(), "[Db]la");
+    QTest::keyClick(ui().Memo1, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(ui().Memo1->toPlainText(), "[Db]la");
     EXPECT_EQ(window->renderCount(), renders);
     EXPECT_EQ(window->transposition().mode(), TranspositionController::OwnKey);
-    window->Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClick(window->Memo1, Qt::Key_F3);
-    EXPECT_EQ(window->Memo1->toPlainText(), "[Db]la[]");
-    QTest::keyClick(window->Memo1, Qt::Key_S, Qt::ControlModifier);
+    ui().Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(ui().Memo1, Qt::Key_F3);
+    EXPECT_EQ(ui().Memo1->toPlainText(), "[Db]la[]");
+    QTest::keyClick(ui().Memo1, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(stored(), "[Db]la[]");
     window->database().ZalohovanaDB();
 }
 
 TEST_F(MainWindowEditorTest, SearchHitInTheEditor) {
     startInEditor();
-    window->Memo1->setPlainText("[C]Hello [G]wor[Ami]ld");
+    ui().Memo1->setPlainText("[C]Hello [G]wor[Ami]ld");
     window->showPage(TForm1::Trenovani);
     window->editor().HledejTextvMemo("world", true);
     EXPECT_EQ(window->currentPage(), TForm1::Editace);
-    EXPECT_EQ(window->Memo1->textCursor().selectedText(), "wor[Ami]ld");
+    EXPECT_EQ(ui().Memo1->textCursor().selectedText(), "wor[Ami]ld");
     window->database().ZalohovanaDB();
 }
 
@@ -139,7 +140,7 @@ TEST_F(MainWindowEditorTest, VariablesMenuFollowsTheVariablesWindow) {
         QTest::keyClick(edit, Qt::Key_Return);
     });
     window->action("Vzhled_Nastaveni_Promennych")->trigger();
-    EXPECT_EQ(window->PopupMenu1->actions()[2]->text(), NM(100001591) + " 3 - Capo 2");
+    EXPECT_EQ(ui().PopupMenu1->actions()[2]->text(), NM(100001591) + " 3 - Capo 2");
     EXPECT_EQ(window->look().text(LookKeys::variable(3)), "Capo 2");
 
     // Cancelling brings back every value, also the ones changed in the window.
@@ -153,7 +154,7 @@ TEST_F(MainWindowEditorTest, VariablesMenuFollowsTheVariablesWindow) {
     window->action("Vzhled_Nastaveni_Promennych")->trigger();
     EXPECT_EQ(window->look().text(LookKeys::variable(3)), "Capo 2");
     EXPECT_EQ(window->look().text(LookKeys::variable(7)), "");
-    EXPECT_EQ(window->PopupMenu1->actions()[2]->text(), NM(100001591) + " 3 - Capo 2");
+    EXPECT_EQ(ui().PopupMenu1->actions()[2]->text(), NM(100001591) + " 3 - Capo 2");
 }
 
 TEST_F(MainWindowEditorTest, AttachedFileAndExternalEditor) {
@@ -175,7 +176,7 @@ TEST_F(MainWindowEditorTest, AttachedFileAndExternalEditor) {
     QFile file(folder.path("FILE", "noty.pdf"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    window->AdvStringGrid1->stringModel()->setCell(FileColumn, 3, "noty.pdf");
+    ui().AdvStringGrid1->stringModel()->setCell(FileColumn, 3, "noty.pdf");
     window->Refresh();
     EXPECT_TRUE(openFile->isEnabled());
     EXPECT_TRUE(window->speedButton(70)->isEnabled());

@@ -1,6 +1,7 @@
 // The main window's keys: F5/F6 reach the transposition command, and the space bar drives the
 // player only where it types no blank.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -14,9 +15,9 @@ TEST_F(MainWindowTest, F5AndF6ReachTheTranspositionCommand) {
     QList<int> steps;
     window->setTranspositionCommand([&](int semitones) { steps << semitones; });
     window->activateWindow();
-    window->AdvStringGrid1->setFocus();
-    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F5);
-    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F6);
+    ui().AdvStringGrid1->setFocus();
+    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F5);
+    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F6);
     EXPECT_EQ(steps, QList<int>({-1, 1}));
 }
 
@@ -34,20 +35,20 @@ TEST_F(MainWindowTest, SpaceDrivesThePlayerOutsideTheSearchField) {
         QWidget* focus;
         QString expected;
     } cases[] = {
-        {false, false, window->AdvStringGrid1, "play"},
-        {true, false, window->AdvStringGrid1, "pause"},
-        {true, true, window->AdvStringGrid1, "stop"},
-        {true, true, window->Edit1, ""},
+        {false, false, ui().AdvStringGrid1, "play"},
+        {true, false, ui().AdvStringGrid1, "pause"},
+        {true, true, ui().AdvStringGrid1, "stop"},
+        {true, true, ui().Edit1, ""},
     };
     for (const Case& c : cases) {
         calls.clear();
-        window->Edit1->clear();
+        ui().Edit1->clear();
         start->setEnabled(true);
         pause->setEnabled(c.playing);
         WriteBoolC(SettingsFile::path(), "Nastaveni", "PouzijStop", c.useStop);
         c.focus->setFocus();
         QTest::keyClick(c.focus, Qt::Key_Space);
         EXPECT_EQ(calls.join(','), c.expected);
-        EXPECT_EQ(window->Edit1->text(), c.focus == window->Edit1 ? " " : "");
+        EXPECT_EQ(ui().Edit1->text(), c.focus == ui().Edit1 ? " " : "");
     }
 }

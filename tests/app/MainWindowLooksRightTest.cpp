@@ -2,6 +2,7 @@
 // buttons in their settings' state, the database selector's width, the shortcut overview and
 // settings writes while a column border is dragged.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/ShortcutsWindow.h"
 #include "database/DatabaseSession.h"
 #include "database/SongDatabase.h"
@@ -40,10 +41,10 @@ TEST_F(MainWindowTest, ProgramColoursComeBackAtStartUp) {
     const QColor window(0xFF, 0xC0, 0x80);
     const QColor grid(0xE0, 0xFF, 0xE0);
     EXPECT_EQ(this->window->palette().color(QPalette::Window), window);
-    EXPECT_EQ(this->window->Panel13->palette().color(QPalette::Window), window);
-    EXPECT_EQ(this->window->StatusBar1->palette().color(QPalette::Window), window);
-    EXPECT_EQ(this->window->AdvStringGrid1->palette().color(QPalette::Base), grid);
-    EXPECT_EQ(this->window->Memo1->palette().color(QPalette::Base), grid);
+    EXPECT_EQ(this->ui().Panel13->palette().color(QPalette::Window), window);
+    EXPECT_EQ(this->ui().StatusBar1->palette().color(QPalette::Window), window);
+    EXPECT_EQ(this->ui().AdvStringGrid1->palette().color(QPalette::Base), grid);
+    EXPECT_EQ(this->ui().Memo1->palette().color(QPalette::Base), grid);
 
     // A program window opened later takes them too.
     this->window->action("Program_Klavesove_Zkratky")->trigger();
@@ -80,15 +81,15 @@ TEST_F(MainWindowTest, DatabaseSelectorShowsTheWholeName) {
     const QString name = QStringLiteral("Písně pro tábor a chatu 2026");
     ASSERT_TRUE(SaveResourceAsFile("VZOROVADB", folder.path("DATABASE", name + ".db2")));
     start();
-    ASSERT_EQ(window->ComboBox6->currentText(), name);
-    const int textWidth = window->ComboBox6->fontMetrics().horizontalAdvance(name);
-    EXPECT_GE(window->ComboBox6->width(), textWidth + 20);
-    EXPECT_TRUE(window->ComboBox6->toolTip().contains(name));
+    ASSERT_EQ(ui().ComboBox6->currentText(), name);
+    const int textWidth = ui().ComboBox6->fontMetrics().horizontalAdvance(name);
+    EXPECT_GE(ui().ComboBox6->width(), textWidth + 20);
+    EXPECT_TRUE(ui().ComboBox6->toolTip().contains(name));
     // Folding the toolbar into one row never puts the second row over the selector.
     window->resize(1600, 800);
     QApplication::processEvents();
     ASSERT_TRUE(window->toolbarInOneRow());
-    EXPECT_GT(window->speedButton(64)->x(), window->Panel16->geometry().right());
+    EXPECT_GT(window->speedButton(64)->x(), ui().Panel16->geometry().right());
     screenshot("main-window-long-database-name");
 }
 
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, ShortcutOverviewGreysKeysThatDoNothingYet) {
 TEST_F(MainWindowTest, ADraggedColumnBorderIsStoredOnceTheDragRests) {
     start();
     const QString settings = SettingsFile::path();
-    QHeaderView* header = window->AdvStringGrid1->horizontalHeader();
+    QHeaderView* header = ui().AdvStringGrid1->horizontalHeader();
     const int width = header->sectionSize(1);
     const QByteArray before = bytesOf(settings);
     for (int step = 1; step <= 23; ++step)

@@ -2,6 +2,7 @@
 // document, the column commands and the song's own column choice, the zoom modes and the
 // keyboard; pictures of the page in Czech and English.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/PageViewController.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -30,10 +31,10 @@ protected:
         ASSERT_TRUE(WriteStringC(SettingsFile::path(), "Nastaveni", "Jazyk", language));
         start();
         ASSERT_TRUE(window && window->startupSucceeded());
-        view = window->PrintPreview1;
+        view = ui().PrintPreview1;
     }
     QToolButton* button(const char* name) const {
-        return window->Panel4->findChild<QToolButton*>(QLatin1String(name));
+        return ui().Panel4->findChild<QToolButton*>(QLatin1String(name));
     }
     // The view's height less 6 mm, in hundredths of a millimetre.
     int viewHeight() const {
@@ -51,12 +52,12 @@ protected:
 TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
     startIn("Czech");
     window->resize(1200, 1000); // tall enough for the song, so the page is the view's height
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     QApplication::processEvents();
     // The page view stands in front of the song document, which still holds the song.
     EXPECT_TRUE(view->isVisible());
-    EXPECT_FALSE(window->RxRichEdit1->isVisible());
-    EXPECT_FALSE(window->RxRichEdit1->toPlainText().isEmpty());
+    EXPECT_FALSE(ui().RxRichEdit1->isVisible());
+    EXPECT_FALSE(ui().RxRichEdit1->toPlainText().isEmpty());
     ASSERT_TRUE(view->hasPage());
     EXPECT_EQ(window->pageView().pageColumns(), Columns::One);
     EXPECT_EQ(view->page().size.width(), 21000);
@@ -70,21 +71,21 @@ TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
     EXPECT_TRUE(button("UdelejDvaSloupce")->isChecked());
     EXPECT_GE(view->page().size.width(), 21000);
     EXPECT_GE(view->page().size.height(), viewHeight());
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
 
     // The song's own column "Sloupce": "3" two columns on a tight page, "1" one column; a song
     // without it takes the remembered choice again.
     setSongCell(4, SongColumn::Sloupce, "3");
     setSongCell(5, SongColumn::Sloupce, "1");
-    window->AdvStringGrid1->selectGridRow(4, true);
+    ui().AdvStringGrid1->selectGridRow(4, true);
     EXPECT_EQ(window->pageView().pageColumns(), Columns::TwoAlways);
     EXPECT_LT(view->page().size.height(), viewHeight());
     EXPECT_LT(view->page().size.width(), 21000);
     screenshot("page-view-tight-two-columns-cs");
-    window->AdvStringGrid1->selectGridRow(5, true);
+    ui().AdvStringGrid1->selectGridRow(5, true);
     EXPECT_EQ(window->pageView().pageColumns(), Columns::One);
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
 
     // The remembered choice is written at close.
@@ -97,7 +98,7 @@ TEST_F(PageViewWindow, TheSelectedSongIsShownAsAPageInOneOrTwoColumns) {
 
 TEST_F(PageViewWindow, ThePageFollowsTheViewsHeight) {
     startIn("Czech");
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     const int before = view->page().size.height();
     window->resize(1200, 1000);
     QApplication::processEvents();
@@ -107,7 +108,7 @@ TEST_F(PageViewWindow, ThePageFollowsTheViewsHeight) {
 
 TEST_F(PageViewWindow, ZoomModesAndTheKeyboard) {
     startIn("English");
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     QAction* zoom100 = window->action("Pisne_Zoom100");
     EXPECT_EQ(view->zoom(), 100);
     EXPECT_FALSE(zoom100->isEnabled()); // nothing to do at 100 %
@@ -151,7 +152,7 @@ TEST_F(PageViewWindow, ZoomModesAndTheKeyboard) {
     // mode being remembered.
     window->Refresh();
     EXPECT_EQ(view->zoom(), 250);
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     EXPECT_EQ(view->zoom(), 100);
     window->UlozNekteraNastaveni();
     EXPECT_EQ(ReadIntegerC(SettingsFile::path(), "Nastaveni", "PosledniZoom", 0), 5);
@@ -168,7 +169,7 @@ TEST_F(PageViewWindow, TheStripUnderThePageShowsEveryControlWholeAtAnyWidth) {
             QApplication::processEvents();
             const QRect visible = window->rect();
             QList<QRect> placed;
-            for (QWidget* control : window->Panel4->findChildren<QWidget*>(
+            for (QWidget* control : ui().Panel4->findChildren<QWidget*>(
                      Qt::FindDirectChildrenOnly)) {
                 if (!control->isVisibleTo(window.get()))
                     continue;

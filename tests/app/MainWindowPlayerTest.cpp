@@ -2,10 +2,13 @@
 // keys and the delay box reach it, a song without a recording disables everything, and the
 // effects player and sound card windows show the player's devices.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/QuickPanel.h"
 #include "audio/PlayerEngine.h"
 #include "audio/ui/EffectsPlayerWindow.h"
 #include "audio/ui/SoundCardWindow.h"
+#include "database/SongDatabase.h"
+#include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QCheckBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,7 +39,7 @@ protected:
         ASSERT_TRUE(window && window->startupSucceeded());
     }
     void select(int row) {
-        window->AdvStringGrid1->selectGridRow(row, true);
+        ui().AdvStringGrid1->selectGridRow(row, true);
         QApplication::processEvents();
     }
     // Which of the three groups' buttons are enabled: play, pause, stop.
@@ -44,7 +49,7 @@ protected:
             s += window->speedButton(n)->isEnabled() ? u'1' : u'0';
         return s;
     }
-    QColor panel18() { return window->Panel18->palette().color(QPalette::Window); }
+    QColor panel18() { return ui().Panel18->palette().color(QPalette::Window); }
 };
 
 } // namespace
@@ -69,13 +74,13 @@ TEST_F(MainWindowPlayer, ButtonGroupsKeysAndColoursFollowThePlayer) {
     // Space on the song view pauses (the setting says pause, not stop).
     window->showPage(TForm1::Trenovani);
     window->activateWindow();
-    window->ListBox1->setFocus();
-    QTest::keyClick(window->ListBox1, Qt::Key_Space);
+    ui().ListBox1->setFocus();
+    QTest::keyClick(ui().ListBox1, Qt::Key_Space);
     EXPECT_EQ(window->playerState(), PlayerState::Paused);
     EXPECT_EQ(panel18(), QColor(0xFC, 0xCB, 0x2A));
     // ... but not while typing in the search box.
-    window->Edit1->setFocus();
-    QTest::keyClick(window->Edit1, Qt::Key_Space);
+    ui().Edit1->setFocus();
+    QTest::keyClick(ui().Edit1, Qt::Key_Space);
     EXPECT_EQ(window->playerState(), PlayerState::Paused);
 
     window->action("Ovladani_StopMP3")->trigger(); // F11
@@ -94,22 +99,22 @@ TEST_F(MainWindowPlayer, ButtonGroupsKeysAndColoursFollowThePlayer) {
 TEST_F(MainWindowPlayer, DelayBoxesMirrorEachOtherAndTheCountdownShowsOnTheQuickPanel) {
     startIn("Czech");
     select(2);
-    window->ComboBox1->setCurrentIndex(2);
+    ui().ComboBox1->setCurrentIndex(2);
     TForm19* form = window->effectsPlayer();
     EXPECT_EQ(form->ComboBox3->currentIndex(), 2);
     form->ComboBox3->setCurrentIndex(3);
-    EXPECT_EQ(window->ComboBox1->currentIndex(), 3);
+    EXPECT_EQ(ui().ComboBox1->currentIndex(), 3);
 
     QTest::mouseClick(window->speedButton(64), Qt::LeftButton);
-    auto* countdown = window->Panel20->findChild<QLabel*>("Label14");
+    auto* countdown = ui().Panel20->findChild<QLabel*>("Label14");
     ASSERT_NE(countdown, nullptr);
     EXPECT_EQ(countdown->text(), "3s");
-    EXPECT_FALSE(window->Panel20->isEnabled());
+    EXPECT_FALSE(ui().Panel20->isEnabled());
     EXPECT_EQ(window->statusText(), NM(100001533) + " 3s");
     for (int i = 0; i < 3; ++i)
         window->player().timer3Tick();
     EXPECT_EQ(countdown->text(), "");
-    EXPECT_TRUE(window->Panel20->isEnabled());
+    EXPECT_TRUE(ui().Panel20->isEnabled());
     EXPECT_EQ(window->playerState(), PlayerState::Playing);
     EXPECT_FALSE(form->SpeedButton5->isEnabled() && !form->SpeedButton7->isEnabled());
     window->StopPrehravaniMP3();
@@ -117,6 +122,37 @@ TEST_F(MainWindowPlayer, DelayBoxesMirrorEachOtherAndTheCountdownShowsOnTheQuick
     // The delay is remembered at exit.
     window->close();
     EXPECT_EQ(ReadIntegerC(SettingsFile::path(), "Nastaveni", "PamatujOdlozenyStart", 0), 3);
+}
+
+// The effects player's semitones follow the shown key from the song's own key, whatever that
+// key is (they once counted every song from C).
+TEST_F(MainWindowPlayer, KeyFollowingCountsFromTheSongsOwnKey) {
+    startIn("Czech");
+    StringTable table = window->songTable();
+    const struct {
+        const char* text;
+        int steps;    // key box steps: up when positive
+        int expected; // the recording's semitones
+    } cases[] = {
+        {"[C]la [F]la [G]la [C]la", 2, 2},     {"[C]la [F]la [G]la [C]la", -1, -1},
+        {"[G]la [C]la [D]la [G]la", 2, 2},     {"[G]la [C]la [D]la [G]la", -3, -3},
+        {"[D]la [G]la [A]la [D]la", 2, 2},     {"[D]la [G]la [A]la [D]la", -1, -1},
+        {"[Bb]la [Eb]la [F]la [Bb]la", 1, 1},  {"[Bb]la [Eb]la [F]la [Bb]la", -2, -2},
+    };
+    TForm19* effects = window->effectsPlayer();
+    ASSERT_NE(effects, nullptr);
+    effects->CheckBox1->setChecked(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " by " + std::to_string(c.steps));
+        table.setCell(column(SongColumn::DB), 1, QString::fromUtf8(c.text));
+        window->setSongTable(table);
+        select(2);
+        select(1); // shown in its own key
+        EXPECT_EQ(effects->RxSpinEdit1->value(), 0);
+        for (int i = 0; i < std::abs(c.steps); ++i)
+            window->action(c.steps > 0 ? "Transpozice_Nahoru" : "Transpozice_Dolu")->trigger();
+        EXPECT_EQ(effects->RxSpinEdit1->value(), c.expected);
+    }
 }
 
 TEST_F(MainWindowPlayer, WindowsInBothLanguages) {

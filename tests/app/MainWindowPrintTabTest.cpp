@@ -3,6 +3,7 @@
 // options of the print preview window, thumbnail clicks, and the pages following song
 // changes, transposition and looks; no room for text and no song give no pages.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
@@ -49,7 +50,7 @@ protected:
         ASSERT_TRUE(WriteStringC(SettingsFile::path(), "Nastaveni", "Jazyk", language));
         start();
         ASSERT_TRUE(window && window->startupSucceeded());
-        tab = window->printView;
+        tab = ui().printView;
         ASSERT_NE(tab, nullptr);
     }
     // Gives song `row` a song text of `lines` chord and lyric lines (several pages).
@@ -69,8 +70,8 @@ protected:
         window->setSongTable(table);
     }
     void clickTab() {
-        const QRect rect = window->TabSet1->tabRect(TForm1::NahledTisku);
-        QTest::mouseClick(window->TabSet1, Qt::LeftButton, {}, rect.center());
+        const QRect rect = ui().TabSet1->tabRect(TForm1::NahledTisku);
+        QTest::mouseClick(ui().TabSet1, Qt::LeftButton, {}, rect.center());
         QApplication::processEvents();
     }
     void setPreviewOptions(bool two, bool forced) {
@@ -109,10 +110,10 @@ TEST_F(PrintTab, ShowsAsManyPagesAsTheBookOfTheSongInOneAndTwoColumns) {
     makeLong(2, 160);
     window->action("Database_Ulozit")->trigger();
     ASSERT_TRUE(window->database().isSaved());
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     EXPECT_EQ(tab->pageCount(), 0); // nothing is laid out while the page is hidden
     clickTab();
-    ASSERT_EQ(window->Notebook1->currentIndex(), TForm1::NahledTisku);
+    ASSERT_EQ(ui().Notebook1->currentIndex(), TForm1::NahledTisku);
     EXPECT_TRUE(tab->PrintPreview2->hasFocus());
     const int pages = tab->pageCount();
     ASSERT_GE(pages, 3);
@@ -153,7 +154,7 @@ TEST_F(PrintTab, ShowsAsManyPagesAsTheBookOfTheSongInOneAndTwoColumns) {
 TEST_F(PrintTab, AThumbnailClickShowsItsPage) {
     startIn("Czech");
     makeLong(1, 160);
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(1, true);
     clickTab();
     ASSERT_GE(tab->pageCount(), 3);
     EXPECT_EQ(tab->currentPage(), 0);
@@ -184,16 +185,16 @@ TEST_F(PrintTab, AThumbnailClickShowsItsPage) {
 TEST_F(PrintTab, PagesFollowTheSongAndTheLookAndAreEmptyWithoutRoomForText) {
     startIn("English");
     clearOwnLook();
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(1, true);
     clickTab();
     ASSERT_GE(tab->pageCount(), 1);
-    const QString first = window->RxRichEdit1->document()->begin().text().trimmed();
+    const QString first = ui().RxRichEdit1->document()->begin().text().trimmed();
     EXPECT_TRUE(pdfText(1).contains(first)) << first.toStdString();
     EXPECT_EQ(tab->LabelStrana->text(), QString("Page 1 of %1").arg(tab->pageCount()));
 
     // Another song: its pages, from the first.
-    window->AdvStringGrid1->selectGridRow(3, true);
-    const QString third = window->RxRichEdit1->document()->begin().text().trimmed();
+    ui().AdvStringGrid1->selectGridRow(3, true);
+    const QString third = ui().RxRichEdit1->document()->begin().text().trimmed();
     ASSERT_NE(third, first);
     EXPECT_EQ(tab->currentPage(), 0);
     EXPECT_TRUE(pdfText(1).contains(third)) << third.toStdString();
@@ -202,8 +203,8 @@ TEST_F(PrintTab, PagesFollowTheSongAndTheLookAndAreEmptyWithoutRoomForText) {
     const QColor white(Qt::white);
     ASSERT_EQ(toQColor(window->look().color("Color2Color")), white);
     QColor paper = white;
-    for (int i = 0; i < window->ComboBox7->count() && paper == white; ++i) {
-        window->ComboBox7->activated(i);
+    for (int i = 0; i < ui().ComboBox7->count() && paper == white; ++i) {
+        ui().ComboBox7->activated(i);
         paper = toQColor(window->look().color("Color2Color"));
     }
     ASSERT_NE(paper, white); // the built-in looks have coloured paper too
@@ -241,7 +242,7 @@ TEST_F(PrintTab, ASongsPageBreakStartsANewPageInThePrintViewAndItsPdf) {
     table.setCell(column(SongColumn::Vzhled), 2, QString());
     window->setSongTable(table);
     window->action("Database_Ulozit")->trigger();
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     clickTab();
     ASSERT_EQ(tab->pageCount(), 2);
     EXPECT_TRUE(pdfText(1).contains("Before the break")) << pdfText(1).toStdString();
@@ -249,7 +250,7 @@ TEST_F(PrintTab, ASongsPageBreakStartsANewPageInThePrintViewAndItsPdf) {
     EXPECT_TRUE(pdfText(2).contains("After the break")) << pdfText(2).toStdString();
     EXPECT_EQ(cliPages(id(2)), 2);
     // The screen shows neither the marker nor a break.
-    EXPECT_FALSE(window->RxRichEdit1->toPlainText().contains("NewPage"));
+    EXPECT_FALSE(ui().RxRichEdit1->toPlainText().contains("NewPage"));
 
     const QString pdf = out.filePath("song.pdf");
     dialogs.fileNames.enqueue(pdf);
@@ -261,9 +262,9 @@ TEST_F(PrintTab, ASongsPageBreakStartsANewPageInThePrintViewAndItsPdf) {
 TEST_F(PrintTab, PreviewExportsWriteThePageViewAsShown) {
     startIn("English");
     makeLong(2, 120); // more than one printed page
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     QApplication::processEvents();
-    const ::Page& shown = window->PrintPreview1->page();
+    const ::Page& shown = ui().PrintPreview1->page();
     ASSERT_FALSE(shown.size.isEmpty());
     // pdfinfo gives the page size in points; the page view's page is in hundredths of a mm.
     const auto pageSize = [](const QString& pdf) {

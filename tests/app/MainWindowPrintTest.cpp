@@ -2,6 +2,7 @@
 // collected with the progress bar and the abort button, shown in the print preview window),
 // printing the shown song and the page setup of the look.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "platform/ui/StringGrid.h"
 #include "print/PdfReaders.h"
 #include "print/ui/PrintPreviewWindow.h"
@@ -43,19 +44,19 @@ struct PreviewCatcher {
 
 TEST_F(MainWindowTest, SongBookNeedsASelectionAndShowsThePreview) {
     start();
-    window->AdvStringGrid1->clearGridSelection();
+    ui().AdvStringGrid1->clearGridSelection();
     window->action("Pisne_HromadnyTisk")->trigger();
     EXPECT_EQ(dialogs.lastText(), "Není vybrána žádná píseň.");
 
-    window->AdvStringGrid1->selectGridRow(1, true);
-    window->AdvStringGrid1->selectGridRow(3, false);
+    ui().AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(3, false);
     PreviewCatcher catcher;
     window->action("Pisne_HromadnyTisk")->trigger();
     EXPECT_GE(catcher.pages, 2); // a page for each song at least
     // The bottom bar is back as it was and the grids work again.
-    EXPECT_FALSE(window->ProgressBar1->isVisible());
-    EXPECT_FALSE(window->Button7->isVisible());
-    EXPECT_TRUE(window->AdvStringGrid1->isEnabled());
+    EXPECT_FALSE(ui().ProgressBar1->isVisible());
+    EXPECT_FALSE(ui().Button7->isVisible());
+    EXPECT_TRUE(ui().AdvStringGrid1->isEnabled());
 }
 
 TEST_F(MainWindowTest, PrintSongSendsTheShownSongsPagesToThePrinter) {
@@ -63,7 +64,7 @@ TEST_F(MainWindowTest, PrintSongSendsTheShownSongsPagesToThePrinter) {
     QAction* print = window->action("Pisne_Tisk_Pisne");
     ASSERT_TRUE(print->isEnabled());
     EXPECT_TRUE(window->speedButton(24)->isEnabled());
-    const QString title = window->RxRichEdit1->document()->begin().text().trimmed();
+    const QString title = ui().RxRichEdit1->document()->begin().text().trimmed();
     ASSERT_FALSE(title.isEmpty());
     const QString pdf = folder.path("PRINT", "song.pdf");
     dialogs.printAnswers.enqueue({true, pdf});

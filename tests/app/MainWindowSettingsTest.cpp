@@ -1,6 +1,7 @@
 // The settings window reached from the main window and what its "Uložit" changes at once; the
 // automatic copy timer; the language fallback at start-up; the states stored at close.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/QuickPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/StringGrid.h"
@@ -55,8 +56,8 @@ protected:
     }
     QStringList searchItems() {
         QStringList items;
-        for (int i = 0; i < window->ComboBox4->count(); ++i)
-            items << window->ComboBox4->itemText(i);
+        for (int i = 0; i < ui().ComboBox4->count(); ++i)
+            items << ui().ComboBox4->itemText(i);
         return items;
     }
 };
@@ -65,8 +66,8 @@ protected:
 
 TEST_F(MainWindowSettingsTest, AutomaticCopyTimerFollowsTheSwitchAtOnce) {
     start();
-    ASSERT_TRUE(window->Timer4->isActive());
-    EXPECT_EQ(window->Timer4->interval(), 15 * 60000);
+    ASSERT_TRUE(ui().Timer4->isActive());
+    EXPECT_EQ(ui().Timer4->interval(), 15 * 60000);
     const int renders = window->renderCount();
 
     inSettings([&](TForm9& f) {
@@ -74,7 +75,7 @@ TEST_F(MainWindowSettingsTest, AutomaticCopyTimerFollowsTheSwitchAtOnce) {
         f.ComboBox1->setCurrentIndex(0); // 5 minutes
         click(f.BitBtn2);
     });
-    EXPECT_FALSE(window->Timer4->isActive());
+    EXPECT_FALSE(ui().Timer4->isActive());
     EXPECT_EQ(stored("Uloz"), "0");
     EXPECT_EQ(stored("Intervaluloz"), "0");
     EXPECT_EQ(window->renderCount(), renders + 1); // the current song is shown again
@@ -84,8 +85,8 @@ TEST_F(MainWindowSettingsTest, AutomaticCopyTimerFollowsTheSwitchAtOnce) {
         f.CheckBox22->setChecked(true);
         click(f.BitBtn2);
     });
-    ASSERT_TRUE(window->Timer4->isActive());
-    EXPECT_EQ(window->Timer4->interval(), 5 * 60000);
+    ASSERT_TRUE(ui().Timer4->isActive());
+    EXPECT_EQ(ui().Timer4->interval(), 5 * 60000);
 
     // "Storno" changes nothing, not even the song view.
     const int before = window->renderCount();
@@ -93,7 +94,7 @@ TEST_F(MainWindowSettingsTest, AutomaticCopyTimerFollowsTheSwitchAtOnce) {
         f.CheckBox22->setChecked(false);
         click(f.BitBtn1);
     });
-    EXPECT_TRUE(window->Timer4->isActive());
+    EXPECT_TRUE(ui().Timer4->isActive());
     EXPECT_EQ(stored("Uloz"), "1");
     EXPECT_EQ(window->renderCount(), before);
 }
@@ -103,18 +104,18 @@ TEST_F(MainWindowSettingsTest, StoredListIndexesOutsideTheirListGiveTheDefaults)
     WriteIntegerC(SettingsFile::path(), S, "Intervaluloz", 40);
     WriteIntegerC(SettingsFile::path(), S, "DobaZobrazeniOkna", -3);
     start();
-    ASSERT_TRUE(window->Timer4->isActive());
-    EXPECT_EQ(window->Timer4->interval(), 15 * 60000);
+    ASSERT_TRUE(ui().Timer4->isActive());
+    EXPECT_EQ(ui().Timer4->interval(), 15 * 60000);
     window->ZapniRychlyPanel(2, TForm1::ActiveList::SongList);
-    ASSERT_TRUE(window->Panel20->isVisible());
-    EXPECT_EQ(window->Panel20->Timer6->interval(), 5000);
+    ASSERT_TRUE(ui().Panel20->isVisible());
+    EXPECT_EQ(ui().Panel20->Timer6->interval(), 5000);
 }
 
 TEST_F(MainWindowSettingsTest, ColumnSwitchesHideColumnsAndRefillTheSearchFields) {
     start();
     EXPECT_EQ(searchItems().size(), 11);
     for (int c : {0, 7, 9, 16})
-        EXPECT_FALSE(window->AdvStringGrid1->isColumnHidden(c)) << c;
+        EXPECT_FALSE(ui().AdvStringGrid1->isColumnHidden(c)) << c;
     inSettings([&](TForm9& f) {
         f.columnSwitches[0]->setChecked(false); // Id
         f.columnSwitches[7]->setChecked(false); // Tempo
@@ -122,9 +123,9 @@ TEST_F(MainWindowSettingsTest, ColumnSwitchesHideColumnsAndRefillTheSearchFields
         click(f.BitBtn2);
     });
     for (int c : {0, 7, 8, 9, 17, 18})
-        EXPECT_TRUE(window->AdvStringGrid1->isColumnHidden(c)) << c;
+        EXPECT_TRUE(ui().AdvStringGrid1->isColumnHidden(c)) << c;
     for (int c : {1, 6, 10, 16})
-        EXPECT_FALSE(window->AdvStringGrid1->isColumnHidden(c)) << c;
+        EXPECT_FALSE(ui().AdvStringGrid1->isColumnHidden(c)) << c;
     EXPECT_EQ(searchItems(), (QStringList{"Název", "Interpret", "Playlist", "Poznámka", "MP3",
                                           "Soubor", "Text písně", "Všechny sloupce", "Zápisník"}));
     EXPECT_EQ(stored("Sloupec1"), "0");
@@ -135,8 +136,8 @@ TEST_F(MainWindowSettingsTest, ColumnSwitchesHideColumnsAndRefillTheSearchFields
     window->close();
     window.reset();
     start();
-    EXPECT_TRUE(window->AdvStringGrid1->isColumnHidden(0));
-    EXPECT_FALSE(window->AdvStringGrid1->isColumnHidden(1));
+    EXPECT_TRUE(ui().AdvStringGrid1->isColumnHidden(0));
+    EXPECT_FALSE(ui().AdvStringGrid1->isColumnHidden(1));
     EXPECT_EQ(searchItems().size(), 9);
 }
 
@@ -152,7 +153,7 @@ TEST_F(MainWindowSettingsTest, NoColumnIsRefusedAndStornoKeepsEveryColumn) {
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(dialogs.lastText(), "Vyberte alespoň jeden sloupec.");
     EXPECT_EQ(stored("Sloupec1"), "<missing>");
-    EXPECT_FALSE(window->AdvStringGrid1->isColumnHidden(1));
+    EXPECT_FALSE(ui().AdvStringGrid1->isColumnHidden(1));
     inSettings([&](TForm9& f) {
         for (QCheckBox* box : f.columnSwitches)
             EXPECT_TRUE(box->isChecked());
@@ -170,12 +171,12 @@ TEST_F(MainWindowSettingsTest, ColoursOfListsAndQuickPanelTakeEffectOnSave) {
         click(f.ColorBox1);
         click(f.BitBtn2);
     });
-    EXPECT_EQ(window->AdvStringGrid1->palette().color(QPalette::Active, QPalette::Highlight),
+    EXPECT_EQ(ui().AdvStringGrid1->palette().color(QPalette::Active, QPalette::Highlight),
               listColour);
     EXPECT_EQ(stored("BarvaPlovOkna"), QString::number(fromQColor(panelColour)));
     window->ZapniRychlyPanel(2, TForm1::ActiveList::SongList);
-    ASSERT_TRUE(window->Panel20->isVisible());
-    EXPECT_EQ(window->Panel20->palette().color(QPalette::Window), panelColour);
+    ASSERT_TRUE(ui().Panel20->isVisible());
+    EXPECT_EQ(ui().Panel20->palette().color(QPalette::Window), panelColour);
 }
 
 TEST_F(MainWindowSettingsTest, LanguageChangeIsAnnouncedOnlyWhenTheUserChangesIt) {
@@ -213,8 +214,8 @@ TEST_F(MainWindowSettingsTest, UnknownLanguageStartsInCzechWithANotice) {
 
 TEST_F(MainWindowSettingsTest, CloseStoresTheStatesOfExistingWindowsOnly) {
     start();
-    window->metronomeSlider->setValue(77);
-    window->ComboBox4->setCurrentIndex(2);
+    ui().metronomeSlider->setValue(77);
+    ui().ComboBox4->setCurrentIndex(2);
     window->database().ZalohovanaDB();
     window->close();
     EXPECT_EQ(stored("MSP1"), "77");

@@ -2,6 +2,7 @@
 // song the editor writes into, edits save or leave the database unsaved as the change demands
 // and rewrite the playlists after a rename, and ratings come from the keys and the pop-up.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "editor/ui/EditorPageController.h"
 #include "database/GridFile.h"
 #include "database/PlaylistRenames.h"
@@ -124,10 +125,10 @@ TEST_F(MainWindowSongDialogTest, TheNewSongTakesWhatIsTypedNextWhateverTheFilter
         window.reset();
         startWith();
         // The filter on the group of the template's first song.
-        const int groupIndex = window->ComboBox3->findText("MojeKapela");
+        const int groupIndex = ui().ComboBox3->findText("MojeKapela");
         ASSERT_GT(groupIndex, 0);
-        window->ComboBox3->setCurrentIndex(groupIndex);
-        window->ComboBox3->activated(groupIndex);
+        ui().ComboBox3->setCurrentIndex(groupIndex);
+        ui().ComboBox3->activated(groupIndex);
         ASSERT_EQ(window->songList().filterValue(), "MojeKapela");
         const int previous = window->currentSongRow();
         const StringTable before = songs();
@@ -135,15 +136,15 @@ TEST_F(MainWindowSongDialogTest, TheNewSongTakesWhatIsTypedNextWhateverTheFilter
         newSong("Nová", QString::fromLatin1(c.group));
         const int added = lastRow();
         EXPECT_EQ(window->currentSongRow(), added);
-        EXPECT_EQ(window->AdvStringGrid1->selectedGridRows(), QList<int>{added});
+        EXPECT_EQ(ui().AdvStringGrid1->selectedGridRows(), QList<int>{added});
         EXPECT_EQ(window->currentPage(), TForm1::Editace);
-        EXPECT_TRUE(window->Memo1->toPlainText().isEmpty());
+        EXPECT_TRUE(ui().Memo1->toPlainText().isEmpty());
         EXPECT_EQ(window->songList().filterValue(),
                   c.filterStaysOn ? QStringLiteral("MojeKapela") : QStringLiteral(" "));
-        EXPECT_EQ(window->ComboBox3->currentText(), c.filterStaysOn ? "MojeKapela" : " ");
-        EXPECT_GE(window->ComboBox3->findText(QString::fromLatin1(c.group)), 1);
+        EXPECT_EQ(ui().ComboBox3->currentText(), c.filterStaysOn ? "MojeKapela" : " ");
+        EXPECT_GE(ui().ComboBox3->findText(QString::fromLatin1(c.group)), 1);
 
-        QTest::keyClicks(window->Memo1, "Sloka nove pisne");
+        QTest::keyClicks(ui().Memo1, "Sloka nove pisne");
         EXPECT_TRUE(window->editor().flushEditor());
         EXPECT_EQ(songs().cell(Text, added), "Sloka nove pisne");
         for (int row = 1; row < before.rowCount(); ++row)
@@ -157,7 +158,7 @@ TEST_F(MainWindowSongDialogTest, TempoAloneStaysUnsavedARenameSavesAndRewritesPl
     startWith();
     const QString file = folder.path("DATABASE", window->database().currentFile());
     ASSERT_TRUE(QFileInfo(file).isFile());
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     ASSERT_EQ(window->currentSongRow(), 2);
     const QString id = songs().cell(18, 2);
     const QString artist = songs().cell(2, 2);
@@ -199,18 +200,18 @@ TEST_F(MainWindowSongDialogTest, TempoAloneStaysUnsavedARenameSavesAndRewritesPl
 
 TEST_F(MainWindowSongDialogTest, EditingNeedsExactlyOneSelectedSong) {
     startWith();
-    window->AdvStringGrid1->selectGridRow(2, true);
-    window->AdvStringGrid1->selectGridRow(3, false);
-    ASSERT_EQ(window->AdvStringGrid1->selectedGridRows().size(), 2);
+    ui().AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(3, false);
+    ASSERT_EQ(ui().AdvStringGrid1->selectedGridRows().size(), 2);
     window->action("Pisne_Upravit_Pisen")->trigger();
     EXPECT_EQ(dialogs.lastText(), NM(100001256));
-    EXPECT_FALSE(window->Form4->isVisible());
+    EXPECT_FALSE(ui().Form4->isVisible());
     EXPECT_TRUE(window->database().isSaved());
 }
 
 TEST_F(MainWindowSongDialogTest, RatingsFromTheKeysAndThePopUp) {
     startWith();
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     const QString otherRating = songs().cell(Rating, 2);
     const struct {
         const char* action;
@@ -237,13 +238,13 @@ TEST_F(MainWindowSongDialogTest, RatingsFromTheKeysAndThePopUp) {
     ASSERT_TRUE(button && button->isEnabled());
     EXPECT_EQ(button->toolTip(), NM(100026009));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(window->PopupMenu2->isVisible());
-    const QList<QAction*> entries = window->PopupMenu2->actions();
+    EXPECT_TRUE(ui().PopupMenu2->isVisible());
+    const QList<QAction*> entries = ui().PopupMenu2->actions();
     ASSERT_EQ(entries.size(), 6);
     EXPECT_EQ(entries[0]->text(), NM(100000265));
     EXPECT_EQ(entries[4]->text(), NM(100000266) + " 4");
     entries[4]->trigger();
-    window->PopupMenu2->hide();
+    ui().PopupMenu2->hide();
     EXPECT_EQ(songs().cell(Rating, 3), "4");
     window->database().ZalohovanaDB();
 }

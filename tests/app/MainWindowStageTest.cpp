@@ -3,6 +3,7 @@
 // every path with the window restored exactly, the quick panel's picture buttons, and the
 // screen-saver request; pictures in Czech and English.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/PageViewController.h"
 #include "app/ScreenAwake.h"
 #include "app/ui/QuickPanel.h"
@@ -84,19 +85,19 @@ protected:
         table.setCell(column(SongColumn::DB), row, lines.join("\r\n"));
         table.setCell(column(SongColumn::Tempo), row, tempo);
         window->setSongTable(table);
-        window->AdvStringGrid1->selectGridRow(row, true);
+        ui().AdvStringGrid1->selectGridRow(row, true);
         window->Refresh();
         QApplication::processEvents();
         ASSERT_GT(bar()->maximum(), 500);
     }
-    QScrollBar* bar() const { return window->PrintPreview1->verticalScrollBar(); }
-    QToolButton* quick(Command command) const { return window->Panel20->pictureButton(command); }
+    QScrollBar* bar() const { return ui().PrintPreview1->verticalScrollBar(); }
+    QToolButton* quick(Command command) const { return ui().Panel20->pictureButton(command); }
     // What the window shows around the song page.
     QString chrome() const {
         QString s;
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 window->ActionMainMenuBar1, window->Panel13, window->Panel22, window->ListBox1,
-                 window->StatusBar1, window->TabSet1, window->Panel4, window->Panel18})
+                 ui().ActionMainMenuBar1, ui().Panel13, ui().Panel22, ui().ListBox1,
+                 ui().StatusBar1, ui().TabSet1, ui().Panel4, ui().Panel18})
             s += w->isVisibleTo(window.get()) ? u'1' : u'0';
         return s;
     }
@@ -145,7 +146,7 @@ TEST_F(StageWindow, ScrollMovesThePageViewAndStopsWhereThePartSays) {
     const std::function<void()> stoppers[] = {
         [&] { window->pageView().ZoomPlusMinus(1); },
         [&] { window->Refresh(); },
-        [&] { window->TabSet1->setCurrentIndex(TForm1::Zapisnik); },
+        [&] { ui().TabSet1->setCurrentIndex(TForm1::Zapisnik); },
     };
     for (const auto& stop : stoppers) {
         window->stage().RunScroll();
@@ -160,7 +161,7 @@ TEST_F(StageWindow, EditsOnTheEditorPageAreStoredBeforeScrolling) {
     startIn("Czech");
     showTallSong(2);
     window->showPage(TForm1::Editace);
-    window->Memo1->setPlainText(window->Memo1->toPlainText() + "\r\nA line typed last");
+    ui().Memo1->setPlainText(ui().Memo1->toPlainText() + "\r\nA line typed last");
     window->action("Ovladani_AutoPosun")->trigger();
     EXPECT_TRUE(window->songTable().cell(column(SongColumn::DB), 2).contains("A line typed last"));
     EXPECT_TRUE(window->stage().autoScroll().running());
@@ -173,7 +174,7 @@ TEST_F(StageWindow, ScrollingByTheRecordingStartsWithTheMusicAndStopsWithTheSeco
     ASSERT_TRUE(window->speedButton(108)->isEnabled());
 
     // A delayed start: the scroll waits for the music, and scroll commands wait too.
-    window->ComboBox1->setCurrentIndex(2);
+    ui().ComboBox1->setCurrentIndex(2);
     window->action("Scrolll_podle_MP3_KEY")->trigger();
     EXPECT_TRUE(window->player().countdownRunning());
     EXPECT_TRUE(window->stage().mp3FollowOn());
@@ -194,7 +195,7 @@ TEST_F(StageWindow, ScrollingByTheRecordingStartsWithTheMusicAndStopsWithTheSeco
     EXPECT_EQ(window->playerState(), PlayerState::Stopped);
 
     // Together with the recording at the set speed, without delay; the second press stops.
-    window->ComboBox1->setCurrentIndex(0);
+    ui().ComboBox1->setCurrentIndex(0);
     window->action("Ovladani_AutoPosunMP3")->trigger();
     EXPECT_EQ(window->playerState(), PlayerState::Playing);
     EXPECT_TRUE(window->stage().autoScroll().running());
@@ -210,19 +211,19 @@ TEST_F(StageWindow, FullScreenByEveryPathRestoresTheWindowExactly) {
             SCOPED_TRACE(std::string(language) + " kind " + std::to_string(kind));
             window.reset();
             startIn(language, kind);
-            window->ToolBar2->show(); // a panel the user opened stays as it was
+            ui().ToolBar2->show(); // a panel the user opened stays as it was
             window->setGeometry(60, 50, 1200, 760);
             QTest::qWait(50); // the window system has applied it
             const QRect before = window->geometry();
             const QString chromeBefore = chrome();
-            const bool searchBefore = window->ToolBar2->isVisibleTo(window.get());
+            const bool searchBefore = ui().ToolBar2->isVisibleTo(window.get());
 
             // Enter and leave by: the song page's button, the key, the full-screen bar or
             // the quick panel's button, a double click on the quick panel, a close request.
             const std::function<void()> enter[] = {
                 [&] { QTest::mouseClick(window->speedButton(41), Qt::LeftButton); },
                 [&] { window->action("FullScreen_KEY")->trigger(); },
-                [&] { window->Panel20->commandClicked(Command::FullScreen); },
+                [&] { ui().Panel20->commandClicked(Command::FullScreen); },
             };
             const std::function<void()> leave[] = {
                 [&] { window->action("FullScreen_KEY")->trigger(); },
@@ -234,8 +235,8 @@ TEST_F(StageWindow, FullScreenByEveryPathRestoresTheWindowExactly) {
                 },
                 [&] {
                     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
-                    ASSERT_TRUE(window->Panel20->isVisible());
-                    QTest::mouseDClick(window->Panel20, Qt::LeftButton, {}, QPoint(3, 3));
+                    ASSERT_TRUE(ui().Panel20->isVisible());
+                    QTest::mouseDClick(ui().Panel20, Qt::LeftButton, {}, QPoint(3, 3));
                 },
                 [&] { window->close(); },
             };
@@ -244,10 +245,10 @@ TEST_F(StageWindow, FullScreenByEveryPathRestoresTheWindowExactly) {
                 enter[path++ % 3]();
                 QApplication::processEvents();
                 ASSERT_TRUE(window->fullScreenOn());
-                EXPECT_FALSE(window->Panel13->isVisible());
-                EXPECT_FALSE(window->TabSet1->isVisible());
-                EXPECT_EQ(window->Panel18->isVisibleTo(window.get()), kind == 2);
-                EXPECT_EQ(window->Panel4->isVisibleTo(window.get()), kind < 2);
+                EXPECT_FALSE(ui().Panel13->isVisible());
+                EXPECT_FALSE(ui().TabSet1->isVisible());
+                EXPECT_EQ(ui().Panel18->isVisibleTo(window.get()), kind == 2);
+                EXPECT_EQ(ui().Panel4->isVisibleTo(window.get()), kind < 2);
                 EXPECT_TRUE(saver.held());
                 if (kind == 3 && path == 1) {
                     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
@@ -267,7 +268,7 @@ TEST_F(StageWindow, FullScreenByEveryPathRestoresTheWindowExactly) {
                     EXPECT_EQ(window->geometry(), before);
                 EXPECT_FALSE(window->isMaximized());
                 EXPECT_EQ(chrome(), chromeBefore);
-                EXPECT_EQ(window->ToolBar2->isVisibleTo(window.get()), searchBefore);
+                EXPECT_EQ(ui().ToolBar2->isVisibleTo(window.get()), searchBefore);
                 EXPECT_FALSE(saver.held());
             }
         }
@@ -281,9 +282,9 @@ TEST_F(StageWindow, ListsButtonShowsTheListsOnlyInFullScreen) {
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown.last().text, NM(100001602));
     window->FullScreenStart();
-    EXPECT_FALSE(window->Panel22->isVisible());
+    EXPECT_FALSE(ui().Panel22->isVisible());
     QTest::mouseClick(window->speedButton(90), Qt::LeftButton);
-    EXPECT_TRUE(window->Panel22->isVisible());
+    EXPECT_TRUE(ui().Panel22->isVisible());
     EXPECT_EQ(dialogs.shown.size(), 1);
     window->FullScreenStop();
 }
@@ -291,16 +292,16 @@ TEST_F(StageWindow, ListsButtonShowsTheListsOnlyInFullScreen) {
 TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands) {
     startIn("Czech");
     window->resize(1400, 850);
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(1, true);
     QApplication::processEvents();
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
-    QuickPanel* panel = window->Panel20;
+    QuickPanel* panel = ui().Panel20;
     ASSERT_TRUE(panel->isVisible());
     // The panel stands 170 px above the page's bottom, 45 px narrower than the page.
-    const QPoint origin = window->PrintPreview1->mapTo(panel->parentWidget(), QPoint(0, 0));
+    const QPoint origin = ui().PrintPreview1->mapTo(panel->parentWidget(), QPoint(0, 0));
     EXPECT_EQ(panel->x(), origin.x() + 15);
-    EXPECT_EQ(panel->y(), origin.y() + window->PrintPreview1->height() - 170);
-    EXPECT_EQ(panel->width(), window->PrintPreview1->width() - 45);
+    EXPECT_EQ(panel->y(), origin.y() + ui().PrintPreview1->height() - 170);
+    EXPECT_EQ(panel->width(), ui().PrintPreview1->width() - 45);
     saveScreenshot(window.get(), "stage-quick-panel-cs");
     saveScreenshot(panel, "stage-quick-panel-strip-cs");
 
@@ -309,10 +310,10 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
     EXPECT_EQ(window->pageView().pageColumns(), Columns::Two);
     QTest::mouseClick(quick(Command::OneColumn), Qt::LeftButton);
     EXPECT_EQ(window->pageView().pageColumns(), Columns::One);
-    const int zoom = window->PrintPreview1->zoom();
+    const int zoom = ui().PrintPreview1->zoom();
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     QTest::mouseClick(quick(Command::ZoomIn), Qt::LeftButton);
-    EXPECT_GT(window->PrintPreview1->zoom(), zoom);
+    EXPECT_GT(ui().PrintPreview1->zoom(), zoom);
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     QTest::mouseClick(quick(Command::Scroll), Qt::LeftButton);
     EXPECT_TRUE(window->stage().autoScroll().running());
@@ -343,16 +344,16 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
     }
 
     // The key list shows the song in the chosen key and returns to its blank item.
-    const int key = window->ComboBox2->currentIndex();
+    const int key = ui().ComboBox2->currentIndex();
     const int chosen = (key + 2) % 12 + 1;
     panel->keyList->setCurrentIndex(chosen);
     emit panel->keyList->activated(chosen);
-    EXPECT_EQ(window->ComboBox2->currentIndex(), chosen - 1);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), chosen - 1);
     EXPECT_EQ(panel->keyList->currentIndex(), 0);
 
     // A narrow song page leaves only the buttons that fit.
     window->resize(760, 700);
-    window->Splitter1->setSizes({330, 430});
+    ui().Splitter1->setSizes({330, 430});
     QApplication::processEvents();
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
     const unsigned shown = QuickPanelLayout::shownGroups(panel->width());
@@ -364,14 +365,14 @@ TEST_F(StageWindow, QuickPanelShowsTheButtonsItsWidthAllowsAndRunsTheirCommands)
 
 TEST_F(StageWindow, QuickPanelInEnglish) {
     startIn("English");
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(1, true);
     window->resize(1400, 850);
     QTest::qWait(50);
-    window->Splitter1->setSizes({250, 1150});
+    ui().Splitter1->setSizes({250, 1150});
     QTest::qWait(50);
     window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
-    ASSERT_GE(window->Panel20->width(), 890);
-    EXPECT_TRUE(window->Panel20->keyList->isVisibleTo(window->Panel20));
+    ASSERT_GE(ui().Panel20->width(), 890);
+    EXPECT_TRUE(ui().Panel20->keyList->isVisibleTo(ui().Panel20));
     EXPECT_EQ(quick(Command::FullScreen)->toolTip(), "Full screen");
     EXPECT_EQ(window->speedButton(43)->toolTip(), "Scroll");
     saveScreenshot(window.get(), "stage-quick-panel-en");
@@ -398,8 +399,8 @@ TEST_F(StageWindow, JumpButtonsStopScrollingAndShowTheTopOrTheBottom) {
         startIn(c.language);
         window->resize(1400, 850);
         showTallSong(2, "10");
-        auto* top = window->Panel4->findChild<QToolButton*>("SkokNahoru");
-        auto* bottom = window->Panel4->findChild<QToolButton*>("SkokDolu");
+        auto* top = ui().Panel4->findChild<QToolButton*>("SkokNahoru");
+        auto* bottom = ui().Panel4->findChild<QToolButton*>("SkokDolu");
         ASSERT_TRUE(top && bottom);
         EXPECT_EQ(top->toolTip(), QString::fromUtf8(c.topHint));
         EXPECT_EQ(bottom->toolTip(), QString::fromUtf8(c.bottomHint));
@@ -418,7 +419,7 @@ TEST_F(StageWindow, JumpButtonsStopScrollingAndShowTheTopOrTheBottom) {
         EXPECT_FALSE(window->speedButton(48)->isEnabled()); // nothing left to pause
         saveScreenshot(window.get(),
                        QStringLiteral("stage-jumped-down-%1").arg(QLatin1String(c.language)));
-        saveScreenshot(window->Panel4,
+        saveScreenshot(ui().Panel4,
                        QStringLiteral("stage-jump-strip-%1").arg(QLatin1String(c.language)));
 
         // A jump up from a paused scroll: the top, and no resume.
@@ -447,27 +448,27 @@ TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
         startIn(kind % 2 ? "English" : "Czech", kind);
         QWidget* margin = window->findChild<QWidget*>("Panel6");
         ASSERT_TRUE(margin);
-        ASSERT_TRUE(window->Panel22->isVisible());
+        ASSERT_TRUE(ui().Panel22->isVisible());
         // Outside full screen there is no margin to move over.
         EXPECT_FALSE(margin->isVisible());
-        QTest::mouseMove(window.get(), window->Splitter1->mapTo(window.get(), QPoint(4, 100)));
-        EXPECT_TRUE(window->Panel22->isVisible());
+        QTest::mouseMove(window.get(), ui().Splitter1->mapTo(window.get(), QPoint(4, 100)));
+        EXPECT_TRUE(ui().Panel22->isVisible());
 
-        const QList<int> listsBefore = window->Splitter1->sizes();
+        const QList<int> listsBefore = ui().Splitter1->sizes();
         window->FullScreenStart();
         QApplication::processEvents();
-        ASSERT_FALSE(window->Panel22->isVisible());
+        ASSERT_FALSE(ui().Panel22->isVisible());
         ASSERT_TRUE(margin->isVisible());
         // The margin runs down the left edge beside the song page.
         EXPECT_EQ(margin->mapTo(window.get(), QPoint(0, 0)).x(), 0);
-        EXPECT_EQ(margin->height(), window->Splitter1->height());
+        EXPECT_EQ(margin->height(), ui().Splitter1->height());
         // Moving elsewhere over the song page leaves the lists hidden.
-        QTest::mouseMove(window.get(), window->PrintPreview1->mapTo(window.get(), QPoint(200, 120)));
-        EXPECT_FALSE(window->Panel22->isVisible());
+        QTest::mouseMove(window.get(), ui().PrintPreview1->mapTo(window.get(), QPoint(200, 120)));
+        EXPECT_FALSE(ui().Panel22->isVisible());
 
         // Moving over the margin brings the lists back; the margin steps aside for them.
         QTest::mouseMove(window.get(), margin->mapTo(window.get(), QPoint(4, margin->height() / 2)));
-        EXPECT_TRUE(window->Panel22->isVisible());
+        EXPECT_TRUE(ui().Panel22->isVisible());
         EXPECT_FALSE(margin->isVisible());
         EXPECT_TRUE(window->fullScreenOn());
         if (kind == 2)
@@ -477,24 +478,24 @@ TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
         if (kind == 1) {
             window->FullScreenStop();
             QTest::qWait(50);
-            EXPECT_TRUE(window->Panel22->isVisible());
-            EXPECT_EQ(window->Splitter1->sizes(), listsBefore);
+            EXPECT_TRUE(ui().Panel22->isVisible());
+            EXPECT_EQ(ui().Splitter1->sizes(), listsBefore);
             EXPECT_FALSE(margin->isVisible());
             continue;
         }
 
         // The lists button hides them again and the margin is back.
         window->ZapniRychlyPanel(1, TForm1::ActiveList::SongList);
-        ASSERT_TRUE(window->Panel20->isVisible());
+        ASSERT_TRUE(ui().Panel20->isVisible());
         QTest::mouseClick(quick(Command::ShowLists), Qt::LeftButton);
-        EXPECT_FALSE(window->Panel22->isVisible());
+        EXPECT_FALSE(ui().Panel22->isVisible());
         EXPECT_TRUE(margin->isVisible());
 
         // Leaving full screen: the lists as they were, no margin.
         window->FullScreenStop();
         QTest::qWait(50);
-        EXPECT_TRUE(window->Panel22->isVisible());
-        EXPECT_EQ(window->Splitter1->sizes(), listsBefore);
+        EXPECT_TRUE(ui().Panel22->isVisible());
+        EXPECT_EQ(ui().Splitter1->sizes(), listsBefore);
         EXPECT_FALSE(margin->isVisible());
     }
 }

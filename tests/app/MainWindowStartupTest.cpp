@@ -1,6 +1,7 @@
 // Start-up of the main window: the first start in an empty program folder and every failure
 // that ends the program.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/DatabaseSession.h"
 #include "platform/LazyIcon.h"
 #include "platform/StringTableModel.h"
@@ -29,11 +30,11 @@ TEST_F(MainWindowTest, FirstStartCreatesFoldersSettingsAndTheTemplateDatabase) {
     EXPECT_TRUE(QFileInfo(folder.path("DATABASE", templateFile)).isFile());
     EXPECT_GT(QFileInfo(folder.path("MP3", "ExampleKobez.mp3")).size(), 10000);
     EXPECT_EQ(window->songTable().rowCount(), 16); // header + 15 songs
-    EXPECT_EQ(window->AdvStringGrid1->stringModel()->rowCount(), 15);
-    EXPECT_EQ(window->ComboBox6->currentText(), "UkazkovaDatabaze");
+    EXPECT_EQ(ui().AdvStringGrid1->stringModel()->rowCount(), 15);
+    EXPECT_EQ(ui().ComboBox6->currentText(), "UkazkovaDatabaze");
     EXPECT_TRUE(window->database().isSaved());
     EXPECT_EQ(ReadStringC(SettingsFile::path(), "Nastaveni", "Databaze", ""), templateFile);
-    EXPECT_EQ(window->TabSet1->tabText(1), "Trénování");
+    EXPECT_EQ(ui().TabSet1->tabText(1), "Trénování");
     EXPECT_EQ(window->currentPage(), TForm1::Trenovani);
     QFile log(folder.path("SETTINGS", "LogFile.mlog"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -48,9 +49,9 @@ TEST_F(MainWindowTest, StartupRendersTheSongOnceAndMakesToolWindowsWhenFirstNeed
     EXPECT_EQ(window->renderCount(), 1);
     // The chords window (and its bank) is made when the editor first shows, which sets the
     // editor's bracket button by the bank.
-    EXPECT_EQ(window->Form17, nullptr);
+    EXPECT_EQ(ui().Form17, nullptr);
     window->TabSet_Editace();
-    ASSERT_NE(window->Form17, nullptr);
+    ASSERT_NE(ui().Form17, nullptr);
     auto* brackets = window->findChild<QToolButton*>("SpeedButtonZavorky");
     ASSERT_NE(brackets, nullptr);
     EXPECT_TRUE(brackets->isEnabled());
@@ -74,7 +75,7 @@ TEST_F(MainWindowTest, MissingCurrentDatabaseFallsBackToTheFirstInTheFolder) {
     start();
     EXPECT_EQ(window->database().currentFile(), "Alfa.db2");
     EXPECT_FALSE(QFileInfo::exists(folder.path("DATABASE", "UkazkovaDatabaze.db2")));
-    EXPECT_EQ(window->ComboBox6->count(), 2);
+    EXPECT_EQ(ui().ComboBox6->count(), 2);
 }
 
 TEST_F(MainWindowTest, DamagedCurrentDatabaseIsReportedAndLeftUntouched) {

@@ -1,6 +1,7 @@
 // Behaviour of the started main window: modes, stepping through songs, the quick panel,
 // toolbar folding and the close sequence.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/QuickPanel.h"
 #include "app/ui/SplashScreen.h"
 #include "database/DatabaseSession.h"
@@ -43,21 +44,21 @@ void clickTab(QTabBar* tabs, int index) {
 
 TEST_F(MainWindowTest, EditaceIsRefusedWithSeveralSongsSelected) {
     start();
-    window->AdvStringGrid1->selectGridRow(2, true);
-    window->AdvStringGrid1->selectGridRow(3, false);
-    ASSERT_EQ(window->AdvStringGrid1->selectedGridRows().size(), 2);
-    clickTab(window->TabSet1, TForm1::Editace);
+    ui().AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(3, false);
+    ASSERT_EQ(ui().AdvStringGrid1->selectedGridRows().size(), 2);
+    clickTab(ui().TabSet1, TForm1::Editace);
     EXPECT_EQ(window->currentPage(), TForm1::Trenovani);
-    EXPECT_EQ(window->TabSet1->currentIndex(), TForm1::Trenovani);
+    EXPECT_EQ(ui().TabSet1->currentIndex(), TForm1::Trenovani);
     EXPECT_EQ(dialogs.lastText(),
               "Do režimu Editace lze přejít, jen když je vybrána jediná píseň.");
 
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     window->action("Ovladani_Editace")->trigger();
     EXPECT_EQ(window->currentPage(), TForm1::Editace);
-    EXPECT_EQ(window->Memo1->toPlainText(),
+    EXPECT_EQ(ui().Memo1->toPlainText(),
               QString(window->songTable().cell(8, 3)).replace("\r\n", "\n"));
-    clickTab(window->TabSet1, TForm1::Zapisnik);
+    clickTab(ui().TabSet1, TForm1::Zapisnik);
     EXPECT_EQ(window->currentPage(), TForm1::Zapisnik);
 }
 
@@ -73,11 +74,11 @@ TEST_F(MainWindowTest, PreviousAndNextStopAtBothEnds) {
     EXPECT_EQ(window->currentSongRow(), 2);
     EXPECT_EQ(window->renderCount(), renders + 1);
     // The song view shows the rendered song: its name, no markup left.
-    const QString shown = window->RxRichEdit1->toPlainText();
+    const QString shown = ui().RxRichEdit1->toPlainText();
     EXPECT_TRUE(shown.startsWith(window->songTable().cell(1, 2))) << shown.toStdString();
     EXPECT_FALSE(shown.contains('[') || shown.contains('<'));
 
-    window->AdvStringGrid1->selectGridRow(15, true);
+    ui().AdvStringGrid1->selectGridRow(15, true);
     ASSERT_EQ(window->currentSongRow(), 15);
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier); // next on the last song
     EXPECT_EQ(window->currentSongRow(), 15);
@@ -88,7 +89,7 @@ TEST_F(MainWindowTest, PreviousAndNextStopAtBothEnds) {
 TEST_F(MainWindowTest, QuickPanelShowsNeighboursAndRatingStars) {
     start();
     window->TabSet_Trenovani();
-    QuickPanel* panel = window->Panel20;
+    QuickPanel* panel = ui().Panel20;
     auto starsShown = [panel] {
         int n = 0;
         for (QLabel* star : panel->stars)
@@ -107,7 +108,7 @@ TEST_F(MainWindowTest, QuickPanelShowsNeighboursAndRatingStars) {
     ASSERT_GT(rated5, 1);
     ASSERT_GT(rated0, 0);
 
-    window->AdvStringGrid1->selectGridRow(rated5 - 1, true);
+    ui().AdvStringGrid1->selectGridRow(rated5 - 1, true);
     window->DalsiPisen(true);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(starsShown(), 5);
@@ -142,32 +143,32 @@ TEST_F(MainWindowTest, ToolbarFoldsIntoOneRowAbove1270PixelsAndBack) {
     window->showNormal();
     // The second row moves just past the database selector, at least 700 pixels; the fold
     // width grows by what the selector's width adds to that.
-    const int shift = qMax(700, window->Panel16->geometry().right() + 5);
+    const int shift = qMax(700, ui().Panel16->geometry().right() + 5);
     const int foldWidth = 1270 + shift - 700;
     window->resize(foldWidth, 800);
     QApplication::processEvents();
     ASSERT_FALSE(window->toolbarInOneRow());
     QHash<QWidget*, QPoint> designed;
     for (QWidget* w :
-         window->Panel13->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+         ui().Panel13->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         designed.insert(w, w->pos());
-    const int twoRowHeight = window->Panel13->height();
+    const int twoRowHeight = ui().Panel13->height();
 
     window->resize(foldWidth + 1, 800);
     QApplication::processEvents();
     ASSERT_TRUE(window->toolbarInOneRow());
-    EXPECT_EQ(window->Panel13->height(), twoRowHeight - 32);
+    EXPECT_EQ(ui().Panel13->height(), twoRowHeight - 32);
     QToolButton* play = window->speedButton(64);
     EXPECT_EQ(play->pos(), designed.value(play) + QPoint(shift, 0) - QPoint(0, 34));
     EXPECT_EQ(play->property("tag").toInt(), 5555);
-    EXPECT_EQ(window->ComboBox1->y(), 8);
+    EXPECT_EQ(ui().ComboBox1->y(), 8);
     EXPECT_EQ(window->speedButton(21)->pos(), designed.value(window->speedButton(21)));
     screenshot("main-window-one-row");
 
     window->resize(foldWidth, 800);
     QApplication::processEvents();
     EXPECT_FALSE(window->toolbarInOneRow());
-    EXPECT_EQ(window->Panel13->height(), twoRowHeight);
+    EXPECT_EQ(ui().Panel13->height(), twoRowHeight);
     for (auto it = designed.cbegin(); it != designed.cend(); ++it)
         EXPECT_EQ(it.key()->pos(), it.value()) << it.key()->objectName().toStdString();
     EXPECT_EQ(play->property("tag").toInt(), 0);
@@ -178,7 +179,7 @@ TEST_F(MainWindowTest, CloseWithUnsavedDatabaseAsksYesNoCancel) {
     const QString db = folder.path("DATABASE", window->database().currentFile());
     const QByteArray before = hashOf(db);
     window->database().NezalohovanaDB();
-    EXPECT_TRUE(window->ComboBox6->property("unsaved").toBool());
+    EXPECT_TRUE(ui().ComboBox6->property("unsaved").toBool());
 
     dialogs.answers.enqueue(MsgResult::Cancel);
     EXPECT_FALSE(window->close());
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, ClosingBeforeTheDatabaseIsLoadedIsRefused) {
 
 TEST_F(MainWindowTest, NotebookIsSavedAsRtfAndOfferedAtClose) {
     start();
-    window->RxRichEdit2->setHtml("<p align=center><b>Zkouška</b> sboru v <i>úterý</i></p>");
+    ui().RxRichEdit2->setHtml("<p align=center><b>Zkouška</b> sboru v <i>úterý</i></p>");
     dialogs.answers.enqueue(MsgResult::Yes); // save the notebook?
     EXPECT_TRUE(window->close());
     EXPECT_EQ(dialogs.shown.last().request.buttons, MsgButton::Yes | MsgButton::No);
@@ -229,7 +230,7 @@ TEST_F(MainWindowTest, NotebookIsSavedAsRtfAndOfferedAtClose) {
     window.reset();
     dialogs.shown.clear();
     start();
-    EXPECT_EQ(window->RxRichEdit2->toPlainText(), "Zkouška sboru v úterý");
+    EXPECT_EQ(ui().RxRichEdit2->toPlainText(), "Zkouška sboru v úterý");
     EXPECT_FALSE(window->notebookModified());
 }
 
@@ -240,44 +241,44 @@ TEST_F(MainWindowTest, SplashAndNotebookPageLookRight) {
     saveScreenshot(&splash, "splash");
     start();
     window->TabSet_Zapisnik();
-    window->RxRichEdit2->setHtml("<h2>Zkouška v úterý</h2><p>Přinést <b>kapodastr</b> a noty.</p>");
+    ui().RxRichEdit2->setHtml("<h2>Zkouška v úterý</h2><p>Přinést <b>kapodastr</b> a noty.</p>");
     screenshot("notebook-page");
     EXPECT_EQ(window->currentPage(), TForm1::Zapisnik);
 }
 
 TEST_F(MainWindowTest, F5AndF6TransposeTheShownSongAndTheKeyBox) {
     start();
-    ASSERT_EQ(window->ComboBox2->count(), 12);
-    const QString original = window->RxRichEdit1->toPlainText();
-    const int key = window->ComboBox2->currentIndex();
+    ASSERT_EQ(ui().ComboBox2->count(), 12);
+    const QString original = ui().RxRichEdit1->toPlainText();
+    const int key = ui().ComboBox2->currentIndex();
     ASSERT_TRUE(original.contains("\tC\tAmi\tF\tG")); // the chord line
 
-    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F6);
-    EXPECT_EQ(window->ComboBox2->currentIndex(), (key + 1) % 12);
-    EXPECT_TRUE(window->RxRichEdit1->toPlainText().contains("\tDb\tBbmi\tGb\tAb"));
+    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F6);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), (key + 1) % 12);
+    EXPECT_TRUE(ui().RxRichEdit1->toPlainText().contains("\tDb\tBbmi\tGb\tAb"));
 
-    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F5);
-    EXPECT_EQ(window->ComboBox2->currentIndex(), key);
-    EXPECT_EQ(window->RxRichEdit1->toPlainText(), original);
+    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F5);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), key);
+    EXPECT_EQ(ui().RxRichEdit1->toPlainText(), original);
 
     window->action("Transpozice_Nahoru")->trigger();
     window->action("Transpozice_Original")->trigger();
-    EXPECT_EQ(window->RxRichEdit1->toPlainText(), original);
+    EXPECT_EQ(ui().RxRichEdit1->toPlainText(), original);
 }
 
 TEST_F(MainWindowTest, LooksAreCreatedListedAndChosen) {
     start();
     const QStringList looks = QDir(folder.path("LYRAVOX")).entryList({"*.zp"}, QDir::Files);
     ASSERT_EQ(looks.size(), 6);
-    ASSERT_EQ(window->ComboBox7->count(), 6);
-    EXPECT_EQ(window->ComboBox7->currentText() + ".zp", window->lookFile());
+    ASSERT_EQ(ui().ComboBox7->count(), 6);
+    EXPECT_EQ(ui().ComboBox7->currentText() + ".zp", window->lookFile());
 
     // Choosing another look makes it current and shows the song in it.
-    const int other = (window->ComboBox7->currentIndex() + 1) % 6;
+    const int other = (ui().ComboBox7->currentIndex() + 1) % 6;
     const int renders = window->renderCount();
-    window->ComboBox7->activated(other);
-    EXPECT_EQ(window->lookFile(), window->ComboBox7->itemText(other) + ".zp");
-    EXPECT_EQ(window->ComboBox7->currentIndex(), other);
+    ui().ComboBox7->activated(other);
+    EXPECT_EQ(window->lookFile(), ui().ComboBox7->itemText(other) + ".zp");
+    EXPECT_EQ(ui().ComboBox7->currentIndex(), other);
     EXPECT_GT(window->renderCount(), renders);
 
     // A size step changes the look in force and writes it to its file at once.
@@ -293,23 +294,23 @@ TEST_F(MainWindowTest, DatabaseSelectorSwitchesAndRefusesAVanishedFile) {
         ASSERT_TRUE(SaveResourceAsFile("VZOROVADB", folder.path("DATABASE", name)));
     start();
     ASSERT_EQ(window->database().currentFile(), "Alfa.db2");
-    ASSERT_EQ(window->ComboBox6->count(), 3);
+    ASSERT_EQ(ui().ComboBox6->count(), 3);
 
     // Switching with unsaved changes asks first; No switches without saving.
     window->database().NezalohovanaDB();
     dialogs.answers.enqueue(MsgResult::No);
-    window->ComboBox6->setCurrentIndex(1);
-    window->ComboBox6->activated(1);
+    ui().ComboBox6->setCurrentIndex(1);
+    ui().ComboBox6->activated(1);
     EXPECT_EQ(window->database().currentFile(), "Beta.db2");
     EXPECT_TRUE(window->database().isSaved());
     EXPECT_TRUE(dialogs.shown.last().isQuestion);
 
     // A file that vanished is reported and the selector goes back.
     QFile::remove(folder.path("DATABASE", "Gama.db2"));
-    window->ComboBox6->setCurrentIndex(2);
-    window->ComboBox6->activated(2);
+    ui().ComboBox6->setCurrentIndex(2);
+    ui().ComboBox6->activated(2);
     EXPECT_EQ(window->database().currentFile(), "Beta.db2");
-    EXPECT_EQ(window->ComboBox6->currentText(), "Beta");
+    EXPECT_EQ(ui().ComboBox6->currentText(), "Beta");
     EXPECT_TRUE(dialogs.lastText().contains("Gama.db2"));
     EXPECT_EQ(window->songTable().rowCount(), 16);
 }

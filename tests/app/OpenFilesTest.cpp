@@ -2,6 +2,7 @@
 // line): a song database from anywhere is opened through a copy in the database folder, after
 // the question about unsaved changes; ChordPro files are imported; bad files are messages.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/DatabaseSession.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -61,7 +62,7 @@ TEST_F(OpenFilesTest, ADatabaseFromElsewhereOpensAsACopyAndTheOriginalStays) {
     EXPECT_TRUE(dialogs.shown[0].isQuestion);
     EXPECT_EQ(window->database().currentFile(), "Gig.db2");
     EXPECT_EQ(songName(1), "Outside song");
-    EXPECT_EQ(window->ComboBox6->currentText(), "Gig");
+    EXPECT_EQ(ui().ComboBox6->currentText(), "Gig");
     EXPECT_EQ(bytesOf(DatabaseSession::pathOf("Gig.db2")), original);
     EXPECT_EQ(bytesOf(path), original);
 

@@ -2,6 +2,7 @@
 // reordered by drag and by its button cells, stepped through from the list switch and the
 // keyboard, saved and reopened, and the failure cases that must lose nothing.
 #include "playlists/ui/PlaylistPanel.h"
+#include "MainWindowControls.h"
 
 #include "MainWindowFixture.h"
 #include "database/GridFile.h"
@@ -72,45 +73,45 @@ protected:
     QString playlistPath(const QString& name = QStringLiteral("Playlist")) const {
         return folder.path("PLAYLIST", name + ".xml");
     }
-    StringTableModel& grid() const { return *window->AdvStringGrid2->stringModel(); }
+    StringTableModel& grid() const { return *ui().AdvStringGrid2->stringModel(); }
     int rows() const { return grid().gridRowCount() - 1; }
     QString songId(int row) const { return window->songTable().cell(IdColumn, row); }
     QString shownId() const { return songId(window->currentSongRow()); }
     void openDatabase(const QString& name) {
-        const int index = window->ComboBox6->findText(name);
+        const int index = ui().ComboBox6->findText(name);
         ASSERT_GE(index, 0);
-        window->ComboBox6->setCurrentIndex(index);
-        window->ComboBox6->activated(index);
+        ui().ComboBox6->setCurrentIndex(index);
+        ui().ComboBox6->activated(index);
         ASSERT_EQ(window->database().currentFile(), name + ".db2");
     }
     void addSongs(const QList<int>& songRows) {
-        window->AdvStringGrid1->selectGridRow(songRows.first(), true);
+        ui().AdvStringGrid1->selectGridRow(songRows.first(), true);
         for (int row : songRows.mid(1))
-            window->AdvStringGrid1->selectGridRow(row, false);
+            ui().AdvStringGrid1->selectGridRow(row, false);
         dialogs.answers.enqueue(MsgResult::Yes); // "add the selected songs?"
-        QTest::mouseClick(window->SpeedButton117, Qt::LeftButton);
+        QTest::mouseClick(ui().SpeedButton117, Qt::LeftButton);
     }
     QPoint cellCentre(int gridRow, int column) const {
-        StringGrid* g = window->AdvStringGrid2;
+        StringGrid* g = ui().AdvStringGrid2;
         return g->visualRect(g->model()->index(g->shownPosition(gridRow) - 1, column)).center();
     }
     void clickCell(int gridRow, int column) {
-        QTest::mouseClick(window->AdvStringGrid2->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(ui().AdvStringGrid2->viewport(), Qt::LeftButton, {},
                           cellCentre(gridRow, column));
         QApplication::processEvents(); // the button cells act once the click is done
     }
     void selectPlaylist(const QString& name) {
-        const int index = window->ComboBox8->findText(name);
+        const int index = ui().ComboBox8->findText(name);
         ASSERT_GE(index, 0) << name.toStdString();
-        window->ComboBox8->setCurrentIndex(index);
-        window->ComboBox8->activated(index);
+        ui().ComboBox8->setCurrentIndex(index);
+        ui().ComboBox8->activated(index);
     }
 };
 
 TEST_F(PlaylistPanelTest, FirstStartCreatesTheDefaultPlaylist) {
     startIn();
     EXPECT_TRUE(QFile::exists(playlistPath(NM(100001675))));
-    EXPECT_EQ(window->ComboBox8->currentText(), NM(100001675));
+    EXPECT_EQ(ui().ComboBox8->currentText(), NM(100001675));
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(idsIn(playlistPath()), QStringList{""}); // one empty entry
     EXPECT_TRUE(window->action("PlayList_Novy")->isEnabled());
@@ -119,12 +120,12 @@ TEST_F(PlaylistPanelTest, FirstStartCreatesTheDefaultPlaylist) {
 
 TEST_F(PlaylistPanelTest, ChoosingAPlaylistShowsItInTheWindowsColours) {
     startIn();
-    const QColor grid = window->AdvStringGrid2->palette().color(QPalette::Base);
-    QPalette odd = window->AdvStringGrid2->palette();
+    const QColor grid = ui().AdvStringGrid2->palette().color(QPalette::Base);
+    QPalette odd = ui().AdvStringGrid2->palette();
     odd.setColor(QPalette::Base, Qt::magenta);
-    window->AdvStringGrid2->setPalette(odd);
+    ui().AdvStringGrid2->setPalette(odd);
     selectPlaylist(NM(100001675));
-    EXPECT_EQ(window->AdvStringGrid2->palette().color(QPalette::Base), grid);
+    EXPECT_EQ(ui().AdvStringGrid2->palette().color(QPalette::Base), grid);
 }
 
 TEST_F(PlaylistPanelTest, TwoDatabasesDragStepSaveAndReopen) {
@@ -142,7 +143,7 @@ TEST_F(PlaylistPanelTest, TwoDatabasesDragStepSaveAndReopen) {
     EXPECT_EQ(idsIn(playlistPath()), (QStringList{alfa1, alfa3, beta2}));
 
     // A drag of row 3 onto row 1 moves it to the top.
-    StringGrid* g = window->AdvStringGrid2;
+    StringGrid* g = ui().AdvStringGrid2;
     window->setBothPanelsShown(true);
     window->JakyPanelSeUkazuje(true);
     QApplication::processEvents();
@@ -165,7 +166,7 @@ TEST_F(PlaylistPanelTest, TwoDatabasesDragStepSaveAndReopen) {
     window->setActiveList(TForm1::ActiveList::SongList);
     QTest::mouseClick(window->speedButton(111), Qt::LeftButton);
     EXPECT_EQ(window->activeList(), TForm1::ActiveList::Playlist);
-    EXPECT_TRUE(window->Panel21->isVisible());
+    EXPECT_TRUE(ui().Panel21->isVisible());
     EXPECT_EQ(window->database().currentFile(), "Beta.db2");
     EXPECT_EQ(shownId(), beta2);
     // Next song: an entry of Alfa opens Alfa and shows it; the playlist stays active.
@@ -197,7 +198,7 @@ TEST_F(PlaylistPanelTest, TwoDatabasesDragStepSaveAndReopen) {
     window->close();
     window.reset();
     start();
-    EXPECT_EQ(window->ComboBox8->currentText(), "Playlist");
+    EXPECT_EQ(ui().ComboBox8->currentText(), "Playlist");
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(grid().cell(3, 1), alfa3);
     EXPECT_EQ(grid().cell(3, 2), alfa1);
@@ -216,7 +217,7 @@ TEST_F(PlaylistPanelTest, FailedLoadsLockThePlaylistAndLoseNothing) {
     utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
     writeBytes(playlistPath("Wide"), utf16);
     startIn();
-    ASSERT_EQ(window->ComboBox8->currentText(), "Broken"); // the first of the list
+    ASSERT_EQ(ui().ComboBox8->currentText(), "Broken"); // the first of the list
 
     // The damaged file: the message with its path, an empty grid, and no change allowed.
     EXPECT_TRUE(dialogs.texts().contains(NM(100001665) + ' ' + playlistPath("Broken")));
@@ -250,7 +251,7 @@ TEST_F(PlaylistPanelTest, FailedLoadsLockThePlaylistAndLoseNothing) {
 TEST_F(PlaylistPanelTest, HiddenSongsAreFoundAndSongsWithoutIdentityGetOne) {
     startIn();
     // A song without a playlist identity gets one, which the next save keeps.
-    window->AdvStringGrid1->stringModel()->setCell(IdColumn, 4, QString());
+    ui().AdvStringGrid1->stringModel()->setCell(IdColumn, 4, QString());
     ASSERT_TRUE(window->database().isSaved());
     addSongs({4});
     EXPECT_FALSE(songId(4).isEmpty());
@@ -258,11 +259,11 @@ TEST_F(PlaylistPanelTest, HiddenSongsAreFoundAndSongsWithoutIdentityGetOne) {
     EXPECT_EQ(idsIn(playlistPath()), QStringList{songId(4)});
 
     // The filter hides the song: making the entry current switches the filter off.
-    window->AdvStringGrid1->setRowFilter(1, "no such song");
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->setRowFilter(1, "no such song");
+    ui().AdvStringGrid1->selectGridRow(1, true);
     window->setActiveList(TForm1::ActiveList::Playlist);
     window->playlistPanel().ZmenitRadekPlaylist(1);
-    EXPECT_FALSE(window->AdvStringGrid1->isRowFilterActive());
+    EXPECT_FALSE(ui().AdvStringGrid1->isRowFilterActive());
     EXPECT_EQ(window->currentSongRow(), 4);
 
     // An entry whose song is in no database is reported and leaves the row as it was.
@@ -277,13 +278,13 @@ TEST_F(PlaylistPanelTest, ARenamedSongIsRenamedInEveryPlaylistThatHoldsIt) {
     const QString id = songId(2);
     window->playlistPanel().VytvorNovyPlayListXML("Druhy");
     addSongs({2, 3});
-    ASSERT_EQ(window->ComboBox8->currentText(), "Druhy");
+    ASSERT_EQ(ui().ComboBox8->currentText(), "Druhy");
     QDir(folder.root()).mkpath("PLAYLIST");
     writeBytes(playlistPath("Jiny"), PlaylistXml::encode({{"Alfa", "other", "O", "A"}}));
     const QByteArray otherBefore = readBytes(playlistPath("Jiny"));
 
     // The song dialog renames song 2 (after saving the database it asks about).
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     auto* poll = new QTimer(window.get());
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, poll, [poll] {
@@ -324,7 +325,7 @@ TEST_F(PlaylistPanelTest, MenuCreatesRenamesAndRemovesPlaylists) {
     EXPECT_EQ(dialogs.lastText(), NM(100001205));
     dialogs.inputs.enqueue(QString("Gig"));
     window->action("PlayList_Novy")->trigger();
-    EXPECT_EQ(window->ComboBox8->currentText(), "Gig");
+    EXPECT_EQ(ui().ComboBox8->currentText(), "Gig");
     dialogs.inputs.enqueue(QString("Gig"));
     window->action("PlayList_Novy")->trigger();
     EXPECT_EQ(dialogs.lastText(), NM(100001658));
@@ -334,7 +335,7 @@ TEST_F(PlaylistPanelTest, MenuCreatesRenamesAndRemovesPlaylists) {
     EXPECT_EQ(dialogs.lastText(), NM(100001680));
     dialogs.inputs.enqueue(QString("Tonight"));
     window->action("PlayList_Prejmenovat")->trigger();
-    EXPECT_EQ(window->ComboBox8->currentText(), "Tonight");
+    EXPECT_EQ(ui().ComboBox8->currentText(), "Tonight");
     EXPECT_TRUE(QFile::exists(playlistPath("Tonight")));
     EXPECT_FALSE(QFile::exists(playlistPath("Gig")));
 
@@ -350,8 +351,8 @@ TEST_F(PlaylistPanelTest, MenuCreatesRenamesAndRemovesPlaylists) {
     dialogs.answers.enqueue(MsgResult::Yes);
     window->action("PlayList_Odstranit")->trigger();
     EXPECT_FALSE(QFile::exists(playlistPath("Tonight")));
-    EXPECT_EQ(window->ComboBox8->currentText(), "Playlist");
-    EXPECT_EQ(window->ComboBox8->count(), 1);
+    EXPECT_EQ(ui().ComboBox8->currentText(), "Playlist");
+    EXPECT_EQ(ui().ComboBox8->count(), 1);
 }
 
 } // namespace

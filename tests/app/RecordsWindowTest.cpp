@@ -3,6 +3,7 @@
 // files, replacing in all song texts through the replace window, numbering sequences, the
 // missing-MP3 marks, the rating statistics and the blank list after deleting all songs.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"
@@ -84,7 +85,7 @@ protected:
         start();
         ASSERT_TRUE(window->startupSucceeded());
     }
-    StringTableModel& model() { return *window->AdvStringGrid1->stringModel(); }
+    StringTableModel& model() { return *ui().AdvStringGrid1->stringModel(); }
     QStringList columnOf(int c) {
         QStringList cells;
         for (int r = 1; r < model().gridRowCount(); ++r)
@@ -92,9 +93,9 @@ protected:
         return cells;
     }
     void select(const QList<int>& rows) {
-        window->AdvStringGrid1->clearGridSelection();
+        ui().AdvStringGrid1->clearGridSelection();
         for (int row : rows)
-            window->AdvStringGrid1->selectGridRow(row, false);
+            ui().AdvStringGrid1->selectGridRow(row, false);
         QApplication::processEvents();
     }
     void writeFile(const QString& path) {
@@ -145,15 +146,15 @@ TEST_F(RecordsWindowTest, DeletingSelectedSongsWithFilesKeepsSharedOnesAndReport
     EXPECT_EQ(columnOf(0), (QStringList{"1", "2"}));
     EXPECT_FALSE(window->database().isSaved());
     EXPECT_EQ(window->database().highestId(), 2);
-    EXPECT_TRUE(window->AdvStringGrid1->isEnabled()) << "the long run gave the list back";
+    EXPECT_TRUE(ui().AdvStringGrid1->isEnabled()) << "the long run gave the list back";
 }
 
 TEST_F(RecordsWindowTest, DeletingTheCurrentSongIsRefusedUnderAFilterAndAllSongsLeaveABlankOne) {
     startWith({{"One", "", "text one", ""}, {"Two", "gone.mp3", "", ""}});
-    window->AdvStringGrid1->setRowFilter(column(SongColumn::List), "nothing");
+    ui().AdvStringGrid1->setRowFilter(column(SongColumn::List), "nothing");
     window->action("Pisne_Smazat_Pisen")->trigger();
     EXPECT_EQ(dialogs.lastText(), NM(100001225));
-    window->AdvStringGrid1->clearRowFilter();
+    ui().AdvStringGrid1->clearRowFilter();
 
     window->action("Database_KontrolaMP3")->trigger();
     ASSERT_TRUE(window->action("Database_KontrolaMP3")->isChecked());
@@ -168,7 +169,7 @@ TEST_F(RecordsWindowTest, DeletingTheCurrentSongIsRefusedUnderAFilterAndAllSongs
     EXPECT_EQ(window->database().highestId(), 1);
     EXPECT_TRUE(opened.paths.isEmpty());
     // The blank list: in ID order with the sort indicator shown, no missing-MP3 check left.
-    const QHeaderView* header = window->AdvStringGrid1->horizontalHeader();
+    const QHeaderView* header = ui().AdvStringGrid1->horizontalHeader();
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), 0);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
@@ -179,13 +180,13 @@ TEST_F(RecordsWindowTest, DeletingTheCurrentSongIsRefusedUnderAFilterAndAllSongs
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_FALSE(window->action("Database_KontrolaMP3")->isChecked());
     EXPECT_FALSE(model().headerData(Mp3, Qt::Horizontal, Qt::BackgroundRole).isValid());
-    EXPECT_FALSE(window->AdvStringGrid1->isRowFilterActive());
-    EXPECT_TRUE(window->Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(ui().AdvStringGrid1->isRowFilterActive());
+    EXPECT_TRUE(ui().Memo1->toPlainText().isEmpty());
 }
 
 TEST_F(RecordsWindowTest, ReplaceInAllSongTextsCountsAndMarksUnsaved) {
     startWith({{"One", "", "aa", ""}, {"Two", "", "a", ""}, {"Three", "", "b", ""}});
-    window->AdvStringGrid1->setRowFilter(Name, "Three"); // the filter does not limit it
+    ui().AdvStringGrid1->setRowFilter(Name, "Three"); // the filter does not limit it
     QStringList titles;
     onModal([&titles](QWidget* modal) {
         auto* replace = qobject_cast<TForm16*>(modal);
@@ -208,7 +209,7 @@ TEST_F(RecordsWindowTest, SequencesFollowTheShownOrderAndBadInputChangesNothing)
     startWith({{"C", "", "", ""}, {"A", "", "", ""}, {"B", "", "", ""}});
     model().sortByColumn(Name, Qt::AscendingOrder);
     QApplication::processEvents();
-    window->AdvStringGrid1->selectAll();
+    ui().AdvStringGrid1->selectAll();
     for (const char* t : {"3", "7"})
         dialogs.inputs.enqueue(QString::fromUtf8(t));
     window->action("Database_HZ_Sekvence_Poznamka")->trigger();

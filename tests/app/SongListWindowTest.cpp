@@ -2,6 +2,7 @@
 // changes, refresh, remove databases, the automatic copy, filter, sorting, search and row
 // scale. Files written are read back from disk.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"
@@ -88,7 +89,7 @@ protected:
         ASSERT_TRUE(window->startupSucceeded());
         ASSERT_EQ(window->database().currentFile(), QStringLiteral("Songs.db2"));
     }
-    StringTableModel& model() { return *window->AdvStringGrid1->stringModel(); }
+    StringTableModel& model() { return *ui().AdvStringGrid1->stringModel(); }
     void setInputs(const QList<QString>& inputs) {
         dialogs.inputs.clear();
         for (const QString& input : inputs)
@@ -110,16 +111,16 @@ protected:
         return {};
     }
     void clickHeader(int c) {
-        QHeaderView* header = window->AdvStringGrid1->horizontalHeader();
+        QHeaderView* header = ui().AdvStringGrid1->horizontalHeader();
         const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     }
-    QString currentName() { return model().cell(Name, window->AdvStringGrid1->currentGridRow()); }
+    QString currentName() { return model().cell(Name, ui().AdvStringGrid1->currentGridRow()); }
     void search(const QString& text, int fieldIndex) {
         window->action("Ovladani_Hledej")->trigger();
-        window->Edit1->setText(text);
-        window->ComboBox4->setCurrentIndex(fieldIndex);
-        QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+        ui().Edit1->setText(text);
+        ui().ComboBox4->setCurrentIndex(fieldIndex);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
     }
     // Field selector positions with every column shown: 0..7 columns, then song text, all
     // columns, notebook.
@@ -148,7 +149,7 @@ TEST_F(SongListWindowTest, SaveAsAsksAgainUntilANewValidNameAndMakesItCurrent) {
     EXPECT_EQ(window->database().currentFile(), QStringLiteral("Nová.db2"));
     EXPECT_TRUE(window->database().isSaved());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Nová.db2")));
-    EXPECT_EQ(window->ComboBox6->currentText(), QStringLiteral("Nová"));
+    EXPECT_EQ(ui().ComboBox6->currentText(), QStringLiteral("Nová"));
     EXPECT_EQ(ReadStringC(SettingsFile::path(), "Nastaveni", "Databaze", ""), "Nová.db2");
 
     // Cancelling ends without a file.
@@ -187,7 +188,7 @@ TEST_F(SongListWindowTest, NewDatabaseIsTheHeaderAndOneBlankSong) {
     EXPECT_EQ(window->database().currentFile(), QStringLiteral("Prázdná.db2"));
     EXPECT_TRUE(window->database().isSaved());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Prázdná.db2")));
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("1"));
+    EXPECT_EQ(ui().Label3->text(), QStringLiteral("1"));
     EXPECT_EQ(model().cell(Name, 0), NM(100001169)); // language header texts
     EXPECT_EQ(window->database().highestId(), 1);
 }
@@ -250,15 +251,15 @@ TEST_F(SongListWindowTest, RemoveDatabasesRefusesTheOpenOne) {
 
 TEST_F(SongListWindowTest, AutomaticCopyCarriesTheEditorTextWithoutTouchingTheList) {
     startWith(threeSongs);
-    window->AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(2, true);
     window->showPage(TForm1::Editace);
-    window->Memo1->moveCursor(QTextCursor::End);
-    window->Memo1->insertPlainText(QStringLiteral(" typed"));
+    ui().Memo1->moveCursor(QTextCursor::End);
+    ui().Memo1->insertPlainText(QStringLiteral(" typed"));
     ASSERT_TRUE(window->database().isSaved());
     auto runTimer = [this] {
-        window->Timer4->start(1);
+        ui().Timer4->start(1);
         QTest::qWait(30);
-        window->Timer4->stop();
+        ui().Timer4->stop();
     };
     runTimer();
     const StringTable copy = readBack("$$$TEMP.db");
@@ -292,7 +293,7 @@ TEST_F(SongListWindowTest, HeadersSpeakTheInterfaceLanguage) {
         for (int col = 0; col < 4; ++col)
             headers << model().headerData(col, Qt::Horizontal).toString();
         EXPECT_EQ(headers, c.headers) << c.language;
-        EXPECT_EQ(window->AdvStringGrid2->stringModel()->cell(7, 0), c.playlist7);
+        EXPECT_EQ(ui().AdvStringGrid2->stringModel()->cell(7, 0), c.playlist7);
         window->action("Ovladani_Hledej")->trigger();
         window->action("Database_Optimalni_Velikost")->trigger();
         screenshot(QStringLiteral("SongList-%1").arg(c.language));
@@ -305,15 +306,15 @@ TEST_F(SongListWindowTest, FilterShowsOneGroupAndCountsIt) {
                {"3", "C", "rock", ""},
                {"4", "D", "", ""}});
     QStringList values;
-    for (int i = 0; i < window->ComboBox3->count(); ++i)
-        values << window->ComboBox3->itemText(i);
+    for (int i = 0; i < ui().ComboBox3->count(); ++i)
+        values << ui().ComboBox3->itemText(i);
     EXPECT_EQ(values, (QStringList{" ", "Playlist", "Rock"}));
-    EXPECT_EQ(window->ComboBox3->currentText(), QStringLiteral(" "));
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("4"));
-    window->ComboBox3->setCurrentIndex(2);
-    emit window->ComboBox3->activated(2);
-    EXPECT_EQ(window->AdvStringGrid1->shownRowCount(), 2);
-    EXPECT_EQ(window->Label3->text(), QStringLiteral("2"));
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral(" "));
+    EXPECT_EQ(ui().Label3->text(), QStringLiteral("4"));
+    ui().ComboBox3->setCurrentIndex(2);
+    emit ui().ComboBox3->activated(2);
+    EXPECT_EQ(ui().AdvStringGrid1->shownRowCount(), 2);
+    EXPECT_EQ(ui().Label3->text(), QStringLiteral("2"));
     EXPECT_EQ(window->currentSongRow(), 1);
     // Search covers the shown rows only.
     search(QStringLiteral("B"), 1);
@@ -321,11 +322,11 @@ TEST_F(SongListWindowTest, FilterShowsOneGroupAndCountsIt) {
     // Saving writes every song and keeps the filter.
     window->database().UlozitDatabazi("Songs.db2", true);
     EXPECT_EQ(readBack("Songs.db2").rowCount(), 5);
-    EXPECT_EQ(window->AdvStringGrid1->shownRowCount(), 2);
+    EXPECT_EQ(ui().AdvStringGrid1->shownRowCount(), 2);
     // A reload switches the filter off.
     window->database().LoadDatabase();
-    EXPECT_EQ(window->ComboBox3->currentText(), QStringLiteral(" "));
-    EXPECT_EQ(window->AdvStringGrid1->shownRowCount(), 4);
+    EXPECT_EQ(ui().ComboBox3->currentText(), QStringLiteral(" "));
+    EXPECT_EQ(ui().AdvStringGrid1->shownRowCount(), 4);
 }
 
 TEST_F(SongListWindowTest, SortingKeepsTheSameSongEvenWhereIdsRepeat) {
@@ -333,13 +334,13 @@ TEST_F(SongListWindowTest, SortingKeepsTheSameSongEvenWhereIdsRepeat) {
                {"1", "Alpha", "", ""},
                {"1", "Charlie", "", ""},
                {"2", "Bravo", "", ""}});
-    window->AdvStringGrid1->selectGridRow(3, true);
+    ui().AdvStringGrid1->selectGridRow(3, true);
     ASSERT_EQ(currentName(), QStringLiteral("Charlie"));
     clickHeader(Name);
     EXPECT_EQ(column(model().table(), Name), (QStringList{"Alpha", "Bravo", "Charlie", "Delta"}));
     EXPECT_EQ(currentName(), QStringLiteral("Charlie"));
     EXPECT_EQ(window->currentSongRow(), 3);
-    EXPECT_EQ(window->AdvStringGrid1->horizontalHeader()->sortIndicatorSection(), Name);
+    EXPECT_EQ(ui().AdvStringGrid1->horizontalHeader()->sortIndicatorSection(), Name);
     // Saved sorted by ID, the file order does not change: the database stays saved.
     EXPECT_TRUE(window->database().isSaved());
 
@@ -363,31 +364,31 @@ TEST_F(SongListWindowTest, SearchAndNextFollowTheShownOrderAndTheSongText) {
     search(QStringLiteral("HALLELUJAH"), SongTextField);
     EXPECT_EQ(window->currentSongRow(), 1);
     EXPECT_EQ(window->currentPage(), TForm1::Editace);
-    EXPECT_EQ(window->Memo1->textCursor().selectedText(), QStringLiteral("Hal[C]le[D]lujah"));
-    EXPECT_TRUE(window->BitBtn2->isEnabled());
-    QTest::mouseClick(window->BitBtn2, Qt::LeftButton); // the second one in the same song
+    EXPECT_EQ(ui().Memo1->textCursor().selectedText(), QStringLiteral("Hal[C]le[D]lujah"));
+    EXPECT_TRUE(ui().BitBtn2->isEnabled());
+    QTest::mouseClick(ui().BitBtn2, Qt::LeftButton); // the second one in the same song
     EXPECT_EQ(window->currentSongRow(), 1);
-    EXPECT_EQ(window->Memo1->textCursor().selectedText(), QStringLiteral("hallelujah"));
+    EXPECT_EQ(ui().Memo1->textCursor().selectedText(), QStringLiteral("hallelujah"));
     // Sorted by name descending (Zeta, Mid, Beta, Alpha), the next song shown is Mid, although
     // Beta follows Zeta in the file.
     clickHeader(Name);
     clickHeader(Name);
     ASSERT_EQ(column(model().table(), Name), (QStringList{"Zeta", "Mid", "Beta", "Alpha"}));
-    QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(ui().BitBtn2, Qt::LeftButton);
     EXPECT_EQ(currentName(), QStringLiteral("Mid"));
-    QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(ui().BitBtn2, Qt::LeftButton);
     EXPECT_EQ(currentName(), QStringLiteral("Beta"));
-    QTest::mouseClick(window->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(ui().BitBtn2, Qt::LeftButton);
     EXPECT_EQ(lastMessage(), NM(100001325));
-    EXPECT_FALSE(window->BitBtn2->isEnabled());
+    EXPECT_FALSE(ui().BitBtn2->isEnabled());
     // Editing the text, or removing the song of the last hit, disables "Další".
     search(QStringLiteral("hallelujah"), SongTextField);
-    EXPECT_TRUE(window->BitBtn2->isEnabled());
-    window->Edit1->setText(QStringLiteral("other"));
-    EXPECT_FALSE(window->BitBtn2->isEnabled());
+    EXPECT_TRUE(ui().BitBtn2->isEnabled());
+    ui().Edit1->setText(QStringLiteral("other"));
+    EXPECT_FALSE(ui().BitBtn2->isEnabled());
     search(QStringLiteral("hallelujah"), SongTextField);
-    model().removeGridRows(window->AdvStringGrid1->currentGridRow());
-    EXPECT_FALSE(window->BitBtn2->isEnabled());
+    model().removeGridRows(ui().AdvStringGrid1->currentGridRow());
+    EXPECT_FALSE(ui().BitBtn2->isEnabled());
     window->database().ZalohovanaDB();
 }
 
@@ -398,12 +399,12 @@ TEST_F(SongListWindowTest, MarksComeOffWithoutTheCellColoursAndHiddenColumnsAreR
     rating.background = QColor(255, 200, 0);
     model().setCellStyle(Name, 2, rating);
     search(QStringLiteral("beta"), AllColumnsField - 1); // one column fewer in the selector
-    ASSERT_EQ(window->ComboBox4->count(), 10);
+    ASSERT_EQ(ui().ComboBox4->count(), 10);
     EXPECT_EQ(window->currentSongRow(), 2);
     EXPECT_EQ(model().cellStyle(Name, 2).font,
               StringTableModel::Bold | StringTableModel::Italic | StringTableModel::Underline);
-    QTest::mouseClick(window->BitBtn3, Qt::LeftButton);
-    EXPECT_FALSE(window->ToolBar2->isVisible());
+    QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
+    EXPECT_FALSE(ui().ToolBar2->isVisible());
     EXPECT_EQ(model().cellStyle(Name, 2), rating);
     // A hit in the hidden artist column: a red status instead of a mark.
     model().setCell(2, 3, QStringLiteral("Hidden artist"));
@@ -418,36 +419,36 @@ TEST_F(SongListWindowTest, MarksComeOffWithoutTheCellColoursAndHiddenColumnsAreR
 TEST_F(SongListWindowTest, RowScaleSetsHeightAndFontOfBothLists) {
     startWith(threeSongs);
     QStringList entries;
-    for (int i = 0; i < window->ComboBox5->count(); ++i)
-        entries << window->ComboBox5->itemText(i);
+    for (int i = 0; i < ui().ComboBox5->count(); ++i)
+        entries << ui().ComboBox5->itemText(i);
     EXPECT_EQ(entries.first(), "-10");
     EXPECT_EQ(entries.last(), "+20");
-    EXPECT_EQ(window->ComboBox5->currentText(), "0");
+    EXPECT_EQ(ui().ComboBox5->currentText(), "0");
     struct Case {
         int index, height, font, playlistHeight, playlistFont;
     };
     for (const Case& c : {Case{15, 42, 15, 42, 15}, Case{0, 12, 4, 22, 8}, Case{5, 22, 8, 22, 8}}) {
-        window->ComboBox5->setCurrentIndex(c.index);
-        emit window->ComboBox5->activated(c.index);
-        EXPECT_EQ(window->AdvStringGrid1->verticalHeader()->defaultSectionSize(), c.height);
-        EXPECT_EQ(window->AdvStringGrid1->font().pointSize(), c.font);
-        EXPECT_EQ(window->AdvStringGrid2->verticalHeader()->defaultSectionSize(), c.playlistHeight);
-        EXPECT_EQ(window->AdvStringGrid2->font().pointSize(), c.playlistFont);
+        ui().ComboBox5->setCurrentIndex(c.index);
+        emit ui().ComboBox5->activated(c.index);
+        EXPECT_EQ(ui().AdvStringGrid1->verticalHeader()->defaultSectionSize(), c.height);
+        EXPECT_EQ(ui().AdvStringGrid1->font().pointSize(), c.font);
+        EXPECT_EQ(ui().AdvStringGrid2->verticalHeader()->defaultSectionSize(), c.playlistHeight);
+        EXPECT_EQ(ui().AdvStringGrid2->font().pointSize(), c.playlistFont);
     }
 }
 
 TEST_F(SongListWindowTest, CtrlFAndTheToolbarButtonOpenTheSearchBar) {
     startWith(threeSongs);
-    ASSERT_FALSE(window->ToolBar2->isVisible());
-    QTest::keyClick(window->AdvStringGrid1, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(window->ToolBar2->isVisible());
-    EXPECT_TRUE(window->Edit1->hasFocus());
-    QTest::mouseClick(window->BitBtn3, Qt::LeftButton);
+    ASSERT_FALSE(ui().ToolBar2->isVisible());
+    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(ui().ToolBar2->isVisible());
+    EXPECT_TRUE(ui().Edit1->hasFocus());
+    QTest::mouseClick(ui().BitBtn3, Qt::LeftButton);
     QTest::mouseClick(window->speedButton(31), Qt::LeftButton);
-    EXPECT_TRUE(window->ToolBar2->isVisible());
-    const bool filterShown = window->Panel7->isVisible();
+    EXPECT_TRUE(ui().ToolBar2->isVisible());
+    const bool filterShown = ui().Panel7->isVisible();
     QTest::mouseClick(window->speedButton(32), Qt::LeftButton);
-    EXPECT_NE(window->Panel7->isVisible(), filterShown);
+    EXPECT_NE(ui().Panel7->isVisible(), filterShown);
 }
 
 // A cell whose bytes are not UTF-8 still loads, and the status bar names the song in red.

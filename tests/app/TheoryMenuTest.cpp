@@ -2,6 +2,7 @@
 // their settings when kept, the cadence chart transposes the song to the chosen key, the
 // overview and the intervals open, and ear training stores its settings however it closes.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 
@@ -85,7 +86,7 @@ TEST_F(TheoryMenuTest, CadenceChartTransposesTheSongAndEarTrainingStoresItsSetti
                 d.findChild<QPushButton*>("Button2")->click(); // D
                 d.findChild<QPushButton*>("Button4")->click(); // "Transponuj"
             });
-    EXPECT_EQ(window->ComboBox2->currentIndex(), 2);
+    EXPECT_EQ(ui().ComboBox2->currentIndex(), 2);
 
     QAction* ear = window->action("Ovladani_Trenovani_Sluchu");
     onModal([ear] { ear->trigger(); },

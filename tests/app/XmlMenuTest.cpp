@@ -2,6 +2,7 @@
 // import (through the import window), the text exports, the export-import-sort window and a
 // chord sheet pasted into the editor.
 #include "MainWindowFixture.h"
+#include "MainWindowControls.h"
 #include "app/ui/StageController.h"
 #include "database/SongDatabase.h"
 #include "exchange/ui/ExportImportWindow.h"
@@ -67,8 +68,8 @@ int songElements(const QString& path) {
 }
 
 TEST_F(XmlMenuTest, ExportAndImportBackAppendsTheSongsWithNewIds) {
-    window->AdvStringGrid1->selectGridRow(2, true);
-    window->AdvStringGrid1->selectGridRow(3, false);
+    ui().AdvStringGrid1->selectGridRow(2, true);
+    ui().AdvStringGrid1->selectGridRow(3, false);
     const QString path = folder.path("XML", "two.xml");
     dialogs.fileNames.enqueue(path);
     window->action("Pisne_ExportXML_Tagy")->trigger();
@@ -133,8 +134,8 @@ TEST_F(XmlMenuTest, EachImportCommandListsItsOwnFilesFirst) {
 }
 
 TEST_F(XmlMenuTest, TextExportsWriteTheSelectedSongs) {
-    window->AdvStringGrid1->selectGridRow(1, true);
-    window->AdvStringGrid1->selectGridRow(2, false);
+    ui().AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(2, false);
     dialogs.answers.enqueue(MsgResult::Yes);
     window->action("Pisne_Export_TXT_Vybrane")->trigger();
     EXPECT_EQ(QDir(folder.path("TXT")).entryList(QDir::Files).size(), 2);
@@ -211,12 +212,12 @@ TEST_F(XmlMenuTest, ExportImportSortShowsEverySongAndPasteTakesAChordSheet) {
     window->action("Database_Export_Import")->trigger();
     EXPECT_EQ(shownLeft, songs().rowCount());
 
-    window->AdvStringGrid1->selectGridRow(1, true);
+    ui().AdvStringGrid1->selectGridRow(1, true);
     window->action("Ovladani_Editace")->trigger();
-    window->Memo1->clear();
+    ui().Memo1->clear();
     QApplication::clipboard()->setText("Am      C\nPod hvězdami\n");
     window->action("Pisne_VlozitAkordyNadTextem")->trigger();
-    EXPECT_EQ(window->Memo1->toPlainText(), "[Am]Pod hvěz[C]dami\n");
+    EXPECT_EQ(ui().Memo1->toPlainText(), "[Am]Pod hvěz[C]dami\n");
     window->database().ZalohovanaDB();
 }
 
@@ -235,7 +236,7 @@ TEST_F(XmlMenuTest, ExportsAndTheImportStopAutomaticScrolling) {
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.action);
-        window->AdvStringGrid1->selectGridRow(1, true);
+        ui().AdvStringGrid1->selectGridRow(1, true);
         window->showPage(TForm1::Editace);
         QTest::mouseClick(window->speedButton(43), Qt::LeftButton); // "Scroll"
         ASSERT_TRUE(window->stage().autoScroll().running());

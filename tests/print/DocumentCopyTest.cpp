@@ -136,7 +136,7 @@ std::unique_ptr<QTextDocument> syntheticSong(bool emptyFirstLine, const QColor& 
 TEST(DocumentCopy, JoinedSongsAreWhatAFragmentGives) {
     EnglishTexts texts;
     ScriptedDialogs dialogs;
-    std::vector<std::unique_ptr<QTextDocument>> songs;
+    std::vector<std::shared_ptr<QTextDocument>> songs;
     songs.push_back(syntheticSong(true, Qt::red));
     songs.push_back(syntheticSong(false, Qt::blue));
     songs.push_back(syntheticSong(true, Qt::green));

@@ -139,13 +139,6 @@ TEST(TranspositionController, UnknownKeyInModeOneCountsAsC) {
     EXPECT_EQ(window.shown(), "[Q]la [D]la");
 }
 
-TEST(TranspositionController, CapoOfTheRecord) {
-    EXPECT_EQ(TranspositionController::capoOf(""), 0);
-    EXPECT_EQ(TranspositionController::capoOf("abc"), 0);
-    EXPECT_EQ(TranspositionController::capoOf("3"), 3);
-    EXPECT_EQ(TranspositionController::capoOf(" 5 "), 5);
-}
-
 TEST(TranspositionController, EditorTransposition) {
     TranspositionSettings s;
     EXPECT_EQ(transposeEditorText("[C]la <$e$>\r\n[G/H]", true, s), "[Db]la <$F$>\r\n[Ab/C]");

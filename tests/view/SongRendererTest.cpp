@@ -167,13 +167,13 @@ TEST_F(SongRenderer, CapoTransposesAndShowsItsSentence) {
     EXPECT_EQ(formatAt(1, 0).font().italic(), lookFont(17).italic());
     EXPECT_EQ(blocks()[2], "\tE\tGbmi"); // three semitones down, naming system 1
     // The temporary capo command: shown as written once.
-    input.capoSwitch = false;
+    input.key.capoAllowed = false;
     render({"", "<Capo>", "[G]lala [Ami]la"});
     EXPECT_FALSE(result.capoApplied);
     EXPECT_FALSE(result.capoCommandEnabled);
     EXPECT_EQ(blocks(), QStringList({"", "", "\tG\tAmi", "lala la", ""}));
     // Sentence switched off with a capo in force: the placeholder line holds one blank.
-    input.capoSwitch = true;
+    input.key.capoAllowed = true;
     setCheck(19, false);
     render({"", "<Capo>", "[G]la"});
     EXPECT_EQ(blocks()[1], " ");
@@ -190,15 +190,15 @@ TEST_F(SongRenderer, Mp3KeySentenceUsesTheKeyBoxName) {
 }
 
 TEST_F(SongRenderer, TranspositionByTheKeyBox) {
-    input.keyBoxMode = 1;
-    input.keyBoxIndex = 9; // A
+    input.key.mode = 1;
+    input.key.keyIndex = 9; // A
     render({"", "[G]la [Emi/H]la <$G$>"});
-    EXPECT_EQ(result.keyBoxIndex, 9);
+    EXPECT_EQ(result.key.keyIndex, 9);
     EXPECT_EQ(blocks()[1], "\tA\tGbmi/Db");
     EXPECT_TRUE(blocks()[2].endsWith("A"));
-    input.keyBoxMode = 3;
+    input.key.mode = 3;
     render({"", "[D]la"});
-    EXPECT_EQ(result.keyBoxIndex, 2);
+    EXPECT_EQ(result.key.keyIndex, 2);
     EXPECT_EQ(blocks()[1], "\tD");
 }
 

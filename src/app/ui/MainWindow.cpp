@@ -75,11 +75,9 @@ TForm1::TForm1(const StartupHooks& hooks) {
     m_databaseView = std::make_unique<MainWindowDatabaseView>(*this);
     m_windowLayout = std::make_unique<MainWindowLayoutHost>(*this);
     m_settingsBackup = std::make_unique<MainWindowSettingsBackupHost>(*this);
-    m_transpositionHost = std::make_unique<MainWindowTranspositionHost>(*this);
     m_lookOwner = std::make_unique<MainWindowLookOwner>(*this);
     m_editorHost = std::make_unique<MainWindowEditorHost>(*this);
     m_database = std::make_unique<DatabaseSession>(m_settingsPath, *m_databaseView);
-    m_transposition = std::make_unique<TranspositionController>(*m_transpositionHost);
     buildWindow();
     FormCreate(hooks);
     qApp->installEventFilter(this);
@@ -144,7 +142,7 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireSongDialog();
     wireExchange();
     wireXml();
-    wirePageView();
+    wireSongPage();
     wirePlaylists();
     wireStage();
     m_database->setCurrentFile(ReadStringC(m_settingsPath, S, "Databaze", "Database.db2"));

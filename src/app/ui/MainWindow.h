@@ -9,9 +9,7 @@
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
 #include "settings/RememberedStates.h"
-#include "songtext/TranspositionController.h"
-#include "view/RefreshState.h"
-#include "view/ui/SongView.h"
+#include "app/ui/SongPage.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -26,6 +24,8 @@ class ChordPlayer;
 class EditorPage;
 class EditorPageController;
 class LanguageTable;
+class LongRunBar;
+struct LongRunPlace;
 class MusicToolWindows;
 class TheoryWindows;
 class TForm17;
@@ -51,7 +51,6 @@ class MainWindowLayoutHost;
 class MainWindowLookOwner;
 class MainWindowPlayerHost;
 class MainWindowSettingsBackupHost;
-class MainWindowTranspositionHost;
 class QuickPanel;
 class SongListController;
 class SongListHost;
@@ -145,14 +144,13 @@ public:
     void NastavHodnoceni(const QString& rating);
     // Rewrites the playlists after a song's name or artist changed (tests install a double).
     void setPlaylistRenames(std::unique_ptr<PlaylistRenames> renames);
-    TForm4* Form4 = nullptr; // song dialog
     // The toolbar button of the rating pop-up `PopupMenu2`.
     static constexpr int RatingButton = 130;
     int currentSongRow() const { return m_currentSongRow; }
     // Renders the current song into the song view (never re-entered: a refresh asked for
     // while one runs is run once afterwards).
     void Refresh();
-    int renderCount() const { return m_renderCount; }
+    int renderCount() const;
 
     // The editing page and its controller (wired in MainWindowEditorPage.cpp).
     EditorPage& editorPage() { return *m_editorPage; }
@@ -179,14 +177,10 @@ public:
     void PrepinaniDB_PLAYLIST();
     void SpeedButton111Click();
     int currentPlaylistRow() const { return m_currentPlaylistRow; }
-    QToolButton* SpeedButton117 = nullptr; // below the song list: adds the selected songs
 
-    // Program settings: the live copy that features read, the settings window, the search
-    // field chooser that follows its column switches, and the states remembered at close,
-    // to which every window that keeps a state adds its keys.
+    // Program settings: the live copy that features read and the settings window.
     const ProgramSettings& programSettings() const { return m_programSettings; }
     void NastaveniProgramu();
-    RememberedStates& rememberedStates() { return m_remembered; }
 
     // The table behind the song grid (row 0 the header), and replacing it whole.
     const StringTable& songTable() const;
@@ -200,10 +194,14 @@ public:
     SongListController& songList() { return *m_songList; }
     StatusColor statusColor() const { return m_statusColor; }
 
+    // Where the window's long loops run: the window, its progress bar and abort button, and the
+    // lists, menus and selectors they lock.
+    LongRunPlace longRunPlace();
+
     // Stores the settings that are otherwise stored at close.
     void UlozNekteraNastaveni();
     bool notebookModified() const;
-    TranspositionController& transposition() { return *m_transposition; }
+    TranspositionController& transposition();
     // The look in force and its file (the song's own look or the current look).
     Look& look();
     QString lookFile() const { return m_lookFile; }
@@ -212,17 +210,12 @@ public:
     friend class MainWindowDatabaseView;
     friend class MainWindowLayoutHost;
     friend class MainWindowSettingsBackupHost;
-    friend class MainWindowTranspositionHost;
     friend class MainWindowLookOwner;
     friend class MainWindowEditorHost;
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
     // MP3 player (MainWindowPlayer.cpp)
-    // Hands the shown song's recording to the player; the song view calls it at the end of
-    // every rendering (`printing` while pages are rendered for printing). Re-renders of the
-    // same song keep the player going.
-    void songShown(int songRow, bool printing = false);
     void PlayPrehravaniMP3();
     void PausePrehravaniMP3();
     void StopPrehravaniMP3();
@@ -243,70 +236,10 @@ public:
     void TabSet_Karaoke();
     void StartKaraoke();
     void StopKaraoke(bool stopPlayer);
-    void startKaraokeRecording();
     KaraokeTab* karaokeTab() const { return m_karaoke; }
-    KaraokeController* karaokeController() const { return m_karaokeController; }
     QAbstractButton* karaokeButton(bool start) const;
     friend class MainWindowKaraokeHost;
 
-    // Named controls
-    QMenuBar* ActionMainMenuBar1;
-    QWidget* Panel13;     // toolbar
-    QComboBox* ComboBox1; // delayed start
-    QComboBox* ComboBox2; // key
-    QComboBox* ComboBox6; // database
-    QComboBox* ComboBox7; // look
-    QWidget* Panel16;     // frame of the database selector
-    QSplitter* Splitter1;
-    QWidget* Panel22; // left area
-    QSplitter* Splitter3;
-    QWidget* Panel5; // song list panel
-    QWidget* Panel7; // playlist filter bar
-    QComboBox* ComboBox3;
-    QWidget* ToolBar2; // search bar
-    QLineEdit* Edit1;
-    QComboBox* ComboBox4;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn3;
-    QWidget* Panel9;
-    StringGrid* AdvStringGrid1;
-    QWidget* Panel8; // bottom bar
-    QLabel* Label3;
-    QPushButton* Button5; // "-"
-    QPushButton* Button6; // "+"
-    QComboBox* ComboBox5;
-    QProgressBar* ProgressBar1;
-    QCheckBox* CheckBox1; // "Výběr bez CTRL"
-    QPushButton* Button7; // "Přerušit"
-    QWidget* Panel21;     // playlist panel
-    QComboBox* ComboBox8;
-    StringGrid* AdvStringGrid2;
-    QWidget* Panel3; // right side
-    QStackedWidget* Notebook1;
-    QTabBar* TabSet1;
-    QStatusBar* StatusBar1;
-    QLabel* statusLabel;
-    QWidget* Panel18; // full-screen bar
-    QWidget* Panel15;
-    QuickPanel* Panel20;
-    QLabel* Label14;      // countdown of the delayed start, on the quick panel
-    QSlider* RxSlider2;   // master volume (not the program's to change: disabled)
-    QSlider* RxSlider3;   // wave volume: the program's output gain
-    QCheckBox* RxSwitch1; // mute master
-    QCheckBox* RxSwitch2; // mute wave
-    // Pages
-    QPlainTextEdit* Memo1;
-    QListWidget* ListBox1;
-    SongView* RxRichEdit1; // the song view
-    QWidget* Panel4;
-    QSlider* metronomeSlider;
-    QTextEdit* RxRichEdit2;
-    QTextEdit* RxRichEdit3;
-    QTableWidget* StringGrid1;
-    QTimer* Timer4;    // automatic copy
-    QMenu* PopupMenu1; // variables
-    QMenu* PopupMenu2; // rating
 
     // Commands of subsystems that the window's keys run.
     struct PlayerCommands {
@@ -322,26 +255,21 @@ public:
     void EditorAkordu();
     // The chords window, made when first needed: its bank is loaded then, not at start-up.
     TForm17& chordsWindow();
-    TForm17* Form17 = nullptr; // the chords window once made
     // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
     void ZobrazAkordy();
     // Previews the chord of the double-clicked list item in the chords window.
     void ListBox1DblClick();
     void ZobrazeniAkorduVNahledu(const QString& chordMark);
-    QSplitter* Splitter2; // between the chord list and the song view
-    MusicToolWindows& musicTools() { return *m_musicTools; }
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
 
     // The page view of the song page: the view, and its controller with the column and zoom
-    // commands (wired in MainWindowPageView.cpp).
-    PageView* PrintPreview1 = nullptr;
-    PageViewController& pageView() { return *m_pageView; }
+    // commands (wired in MainWindowSongPage.cpp).
+    PageViewController& pageView();
 
     // The print view of the shown song, the page "Náhled tisku" (MainWindowPrintTab.cpp): the
     // song's pages as they print, with thumbnails.
     void UdelejNahledProTisk();
-    PrintViewPage* printView = nullptr;
     // The stage (StageController, wired in MainWindowStage.cpp): automatic scrolling, full
     // screen, the quick panel's picture buttons and the screen kept awake. Other parts of the
     // window stop scrolling and enter or leave full screen through these.
@@ -448,15 +376,17 @@ private:
     // Loads the song's own look or the current look before the song is shown; returns the
     // notices for the status bar.
     QString loadLookForSong(const QString& songLookColumn);
-    // One render of the current song with its window side effects (MainWindowRefresh.cpp).
-    void renderSongView();
-    // The page view in front of the song document, and its controller (MainWindowPageView.cpp).
-    QWidget* buildPageView(QWidget* parent);
-    void wirePageView();
-    friend class MainWindowPageViewHost;
+    // The song page's source of the current song and what follows the shown song
+    // (MainWindowRefresh.cpp); the page's wiring (MainWindowSongPage.cpp).
+    std::optional<SongPage::Song> currentSong();
+    void followShownSong(const RenderResult& result);
+    void wireSongPage();
+    // Hands the shown song's recording to the player (re-renders of a song keep it going).
+    void playerSongShown(const QStringList& record);
     // The stage controller and what it asks of the window (MainWindowStage.cpp).
     void wireStage();
     friend class MainWindowStageHost;
+    friend class MainWindowSongListHost;
     // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
     // calls, and the list filled from the last rendering.
     void wireChordList();
@@ -475,7 +405,66 @@ private:
     void tabChanged(int index);
     void automaticCopy();
     void widenLeftPanel(int delta);
-    const StringTable& activeTable() const;
+
+    // Named controls (tests find them by object name)
+    QMenuBar* ActionMainMenuBar1;
+    QWidget* Panel13;     // toolbar
+    QComboBox* ComboBox1; // delayed start
+    QComboBox* ComboBox6; // database
+    QComboBox* ComboBox7; // look
+    QWidget* Panel16;     // frame of the database selector
+    QSplitter* Splitter1;
+    QWidget* Panel22; // left area
+    QSplitter* Splitter3;
+    QWidget* Panel5; // song list panel
+    QWidget* Panel7; // playlist filter bar
+    QComboBox* ComboBox3;
+    QWidget* ToolBar2; // search bar
+    QLineEdit* Edit1;
+    QComboBox* ComboBox4;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QWidget* Panel9;
+    StringGrid* AdvStringGrid1;
+    QWidget* Panel8; // bottom bar
+    QLabel* Label3;
+    QPushButton* Button5; // "-"
+    QPushButton* Button6; // "+"
+    QComboBox* ComboBox5;
+    QCheckBox* CheckBox1; // "Výběr bez CTRL"
+    QWidget* Panel21;     // playlist panel
+    QComboBox* ComboBox8;
+    StringGrid* AdvStringGrid2;
+    QWidget* Panel3; // right side
+    QStackedWidget* Notebook1;
+    QTabBar* TabSet1;
+    QStatusBar* StatusBar1;
+    QLabel* statusLabel;
+    QWidget* Panel18; // full-screen bar
+    QWidget* Panel15;
+    QuickPanel* Panel20;
+    QLabel* Label14;      // countdown of the delayed start, on the quick panel
+    QSlider* RxSlider2;   // master volume (not the program's to change: disabled)
+    QSlider* RxSlider3;   // wave volume: the program's output gain
+    QCheckBox* RxSwitch1; // mute master
+    QCheckBox* RxSwitch2; // mute wave
+    // Pages
+    QPlainTextEdit* Memo1;
+    QListWidget* ListBox1;
+    QWidget* Panel4;
+    QSlider* metronomeSlider;
+    QTextEdit* RxRichEdit2;
+    QTextEdit* RxRichEdit3;
+    QTableWidget* StringGrid1;
+    QTimer* Timer4;    // automatic copy
+    QMenu* PopupMenu1; // variables
+    QMenu* PopupMenu2; // rating
+    TForm4* Form4 = nullptr; // song dialog
+    QToolButton* SpeedButton117 = nullptr; // below the song list: adds the selected songs
+    TForm17* Form17 = nullptr; // the chords window once made
+    QSplitter* Splitter2; // between the chord list and the song view
+    PrintViewPage* printView = nullptr;
 
     std::unique_ptr<LanguageTable> m_language;
     std::function<void(int)> m_transpose;
@@ -483,15 +472,13 @@ private:
     std::unique_ptr<MainWindowDatabaseView> m_databaseView;
     std::unique_ptr<MainWindowLayoutHost> m_windowLayout;
     std::unique_ptr<MainWindowSettingsBackupHost> m_settingsBackup;
-    std::unique_ptr<MainWindowTranspositionHost> m_transpositionHost;
     std::unique_ptr<MainWindowLookOwner> m_lookOwner;
     std::unique_ptr<MainWindowEditorHost> m_editorHost;
     std::unique_ptr<DatabaseSession> m_database;
-    std::unique_ptr<TranspositionController> m_transposition;
     std::unique_ptr<Look> m_look;
-    RefreshState m_refreshState;
-    std::unique_ptr<PageViewHost> m_pageViewHost;
-    std::unique_ptr<PageViewController> m_pageView;
+    SongPage* m_songPage = nullptr; // a child object
+    LongRunBar* m_longRunBar = nullptr;
+    int m_editorFontSize = 10;      // of the last song gathered for the page
     std::unique_ptr<StageHost> m_stageHost;
     std::unique_ptr<StageController> m_stage;
     QString m_lookFile;
@@ -530,7 +517,6 @@ private:
     int m_selectorIndex = 0;
     int m_currentSongRow = 1;
     int m_currentPlaylistRow = 1;
-    int m_renderCount = 0;
     QColor m_programColour;
     std::optional<ProgramColors> m_programColours; // set at the first activation
     QColor m_gridColour;

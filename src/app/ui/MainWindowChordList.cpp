@@ -3,6 +3,7 @@
 // and hides with its command and previews a chord on a double click.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "chords/ChordBank.h"
 #include "chords/ChordPictures.h"
 #include "chords/ui/ChordsWindow.h"
@@ -52,7 +53,7 @@ public:
 void TForm1::wireChordList() {
     m_chordList =
         new ChordListState([this]() -> TForm17& { return chordsWindow(); },
-                           [this] { return ComboBox2->itemText(11).startsWith(u'H'); }, this);
+                           [this] { return m_songPage->keyNamesH(); }, this);
     m_actions->connectCommand("Ovladani_Seznam_Akordu", this, [this] { ZobrazAkordy(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 }

@@ -3,6 +3,7 @@
 // and transposition, the external programs' commands and the tag list.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/MainWindowHosts.h"
 #include "chords/ChordBank.h"
 #include "chords/ui/ChordsWindow.h"
@@ -54,12 +55,12 @@ const Look& MainWindowEditorHost::editorLook() const {
 }
 
 TranspositionSettings MainWindowEditorHost::editorTranspositionSettings() const {
-    return w.m_transposition->settings();
+    return w.transposition().settings();
 }
 
 void MainWindowEditorHost::editorTransposed() {
-    w.m_transposition->editorTransposed();
-    w.RxRichEdit1->clear();
+    w.transposition().editorTransposed();
+    w.m_songPage->clearView();
 }
 
 void MainWindowEditorHost::songTextStored() {

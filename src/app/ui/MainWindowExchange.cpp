@@ -1,7 +1,7 @@
 // The main window's ChordPro commands: "Import z ChordPro" and "Export do ChordPro" of the songs
 // menu, on the headless import and export of the exchange subsystem. Each asks its options in a
 // small window; the import reads many files as a long run ("Přerušit") and shows its report.
-#include "app/ui/LongRun.h"
+#include "platform/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowHosts.h"
@@ -77,7 +77,7 @@ void TForm1::importChordProFiles(const QStringList& files) {
     m_editor->flushEditor(); // the edit belongs to the table the new songs are added to
     ChordProImportResult result;
     {
-        LongRun run(*this);
+        LongRun run(longRunPlace());
         run.start(int(files.size()));
         result = ChordProImport::readFiles(files, naming, [&run](int done, int) {
             run.step(done);

@@ -2,7 +2,7 @@
 // The main window's sides of the subsystems' host interfaces, each a small class that reaches
 // the window's widgets and state as a friend. Each is implemented beside the window code of
 // its area: the database view and the remembered widths in MainWindowDatabase.cpp, the
-// settings backup in MainWindowSettings.cpp, the key box in MainWindowTransposition.cpp, the
+// settings backup in MainWindowSettings.cpp, the
 // look in MainWindowLooks.cpp and the editor page in MainWindowEditorPage.cpp.
 
 #include "database/DatabaseSession.h"
@@ -11,7 +11,6 @@
 #include "settings/LookOwner.h"
 #include "settings/SettingsBackup.h"
 #include "settings/WindowGeometry.h"
-#include "songtext/TranspositionController.h"
 
 class TForm1;
 
@@ -71,20 +70,6 @@ public:
     bool notebookModified() const override;
     void skipStoringSettingsAtClose() override;
     void closeMainWindow() override;
-
-private:
-    TForm1& w;
-};
-
-// The key box `ComboBox2` and the render that transposition drives.
-class MainWindowTranspositionHost final : public TranspositionHost {
-public:
-    explicit MainWindowTranspositionHost(TForm1& window) : w(window) {}
-    void setKeyBoxNames(const QStringList& names) override;
-    int keyBoxIndex() const override;
-    void setKeyBoxIndex(int index) override;
-    void setKeyBoxCapoColour(bool red) override;
-    void render() override;
 
 private:
     TForm1& w;

@@ -3,6 +3,8 @@
 // the host that gives karaoke the shown song, its record (found by the song's identity), the
 // player, the song page and its zoom, and the colours.
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
+#include "view/ui/SongView.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 #include "audio/AudioSink.h"
@@ -28,7 +30,7 @@ class MainWindowKaraokeHost final : public KaraokeHost {
 public:
     explicit MainWindowKaraokeHost(TForm1& window) : w(window) {}
 
-    const QTextDocument* renderedSong() const override { return w.RxRichEdit1->document(); }
+    const QTextDocument* renderedSong() const override { return w.m_songPage->document(); }
 
     KaraokeSession::SongKey shownSong() const override {
         const StringTable& songs = w.songTable();
@@ -99,20 +101,20 @@ public:
     }
 
     void showSongPageLines(const QTextDocument& lines, int firstLine) override {
-        w.m_pageView->showSongLines(lines, firstLine);
+        w.m_songPage->pageLayout().showSongLines(lines, firstLine);
     }
 
-    void showWholeSongPage() override { w.m_pageView->RefreshPrintPreView1(false); }
+    void showWholeSongPage() override { w.m_songPage->pageLayout().RefreshPrintPreView1(false); }
 
     KaraokeStage::Zoom pageZoom() const override {
-        return {int(w.PrintPreview1->zoomMode()), w.PrintPreview1->zoom()};
+        return {int(w.m_songPage->pageView()->zoomMode()), w.m_songPage->pageView()->zoom()};
     }
 
     void setPageZoom(const KaraokeStage::Zoom& zoom) override {
-        w.m_pageView->setZoom(zoom.mode, zoom.percent);
+        w.m_songPage->pageLayout().setZoom(zoom.mode, zoom.percent);
     }
 
-    void zoomToPageWidth() override { w.m_pageView->applyZoomMode(PageZoom::FitWidth, false); }
+    void zoomToPageWidth() override { w.m_songPage->pageLayout().applyZoomMode(PageZoom::FitWidth, false); }
 
     KaraokeColours colours() const override {
         KaraokeColours colours;
@@ -135,10 +137,10 @@ void TForm1::wireKaraoke() {
     m_karaoke = &m_karaokeController->tab();
     Panel15->show();
     // Every rendering (a new document in the song view) rebuilds the page from the record.
-    connect(RxRichEdit1, &SongView::contentChanged, m_karaoke,
+    connect(m_songPage->songView(), &SongView::contentChanged, m_karaoke,
             [this] { m_karaoke->UdelejKaraokeOkno(false); });
     // After the page view has laid the whole song out for a new size, karaoke's lines again.
-    connect(PrintPreview1, &PageView::viewResized, m_karaokeController,
+    connect(m_songPage->pageView(), &PageView::viewResized, m_karaokeController,
             &KaraokeController::songPageResized, Qt::QueuedConnection);
     QToolButton* karaokeButton = speedButton(78);
     karaokeButton->setEnabled(true);
@@ -163,9 +165,4 @@ void TForm1::StartKaraoke() {
 void TForm1::StopKaraoke(bool stopPlayer) {
     if (m_karaokeController)
         m_karaokeController->StopKaraoke(stopPlayer);
-}
-
-void TForm1::startKaraokeRecording() {
-    if (m_karaoke)
-        m_karaoke->startRecording();
 }

@@ -2,6 +2,8 @@
 // transposition fallback; the window sees these keys before its controls.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
+#include "view/ui/SongView.h"
 #include "editor/ui/EditorPageController.h"
 #include "settings/ProtectedIni.h"
 
@@ -41,8 +43,9 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
         return false;
     }
     const QWidget* focus = QApplication::focusWidget();
-    if (currentPage() != Trenovani || focus == RxRichEdit1 || focus == Edit1 ||
-        (focus && focus->parentWidget() == RxRichEdit1))
+    const QWidget* songView = m_songPage->songView();
+    if (currentPage() != Trenovani || focus == songView || focus == Edit1 ||
+        (focus && focus->parentWidget() == songView))
         return false;
     const bool startEnabled = speedButton(64)->isEnabled();
     const bool pauseEnabled = speedButton(65)->isEnabled();

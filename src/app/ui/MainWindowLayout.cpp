@@ -4,10 +4,12 @@
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
+#include "app/ui/SongPage.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
 #include "platform/LazyIcon.h"
 #include "platform/StringTableModel.h"
+#include "platform/ui/LongRun.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/WrappingStripLayout.h"
 #include "settings/WindowGeometry.h"
@@ -71,6 +73,7 @@ void TForm1::buildWindow() {
     setMenuBar(ActionMainMenuBar1);
     m_actions = std::make_unique<MainActions>(this, ActionMainMenuBar1);
     buildPopupMenus();
+    m_songPage = new SongPage([this] { return currentSong(); }, m_programSettings, this);
 
     auto* central = panel(this, "CentralPanel");
     auto* centralLayout = new QVBoxLayout(central);
@@ -170,7 +173,10 @@ void TForm1::buildToolbar() {
         box->setGeometry(x, row == 0 ? 8 : 42, width, 22);
         return box;
     };
-    ComboBox2 = combo("ComboBox2", 382, 0, 84, "Transpozice");
+    QComboBox* keyBox = m_songPage->keyBox();
+    keyBox->setParent(Panel13);
+    keyBox->setToolTip(QStringLiteral("Transpozice"));
+    keyBox->setGeometry(382, 8, 84, 22);
     ComboBox7 = combo("ComboBox7", 472, 0, 104, "Výběr zpěvníku");
     ComboBox1 = combo("ComboBox1", 418, 1, 60, "Odložený start (s)");
     for (int s = 0; s <= 10; ++s)
@@ -248,15 +254,11 @@ QWidget* TForm1::buildSongListPanel() {
     for (QPushButton* b : {Button5, Button6})
         b->setFixedWidth(24);
     ComboBox5 = named(new QComboBox(Panel8), "ComboBox5"); // filled by the song list
-    ProgressBar1 = named(new QProgressBar(Panel8), "ProgressBar1");
-    ProgressBar1->setMaximumWidth(80);
-    ProgressBar1->hide();
+    m_longRunBar = new LongRunBar(Panel8);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Výběr bez CTRL"), Panel8), "CheckBox1");
-    Button7 = named(new QPushButton(QStringLiteral("Přerušit"), Panel8), "Button7");
-    Button7->hide();
     bottom->addWidget(Label3, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, ComboBox5, ProgressBar1,
-                                                      CheckBox1, Button7})
+    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, ComboBox5, CheckBox1,
+                                                      m_longRunBar})
         bottom->addWidget(w);
     layout->addWidget(Panel8);
     return Panel5;
@@ -299,9 +301,8 @@ QWidget* TForm1::buildRightPanel() {
     ListBox1->setFont(chordListFont);
     ListBox1->setMinimumWidth(40);
     ListBox1->setMaximumWidth(100);
-    RxRichEdit1 = named(new SongView(Splitter2), "RxRichEdit1");
     Splitter2->addWidget(ListBox1);
-    Splitter2->addWidget(buildPageView(Splitter2)); // the page view in front of RxRichEdit1
+    Splitter2->addWidget(m_songPage->pageWidget());
     Splitter2->setStretchFactor(1, 1);
     Splitter2->setCollapsible(0, false);
     Splitter2->setSizes({49, 1000});
@@ -317,7 +318,7 @@ QWidget* TForm1::buildRightPanel() {
     metronomeSlider->setRange(20, 300);
     strip->addWidget(metronomeSlider);
     strip->addStretch(1);
-    m_pageView->buildControls(Panel4, strip);
+    m_songPage->pageLayout().buildControls(Panel4, strip);
     viewLayout->addWidget(Panel4);
     Panel20 = new QuickPanel(view);
     connect(Panel20, &QuickPanel::timedOut, this, &TForm1::VypniRychlyPanel);

@@ -2,6 +2,8 @@
 // `Vzhled_...` actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
+#include "view/ui/SongView.h"
 #include "app/ui/MainWindowHosts.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
@@ -124,9 +126,8 @@ void MainWindowLookOwner::lookChanged() {
 }
 
 void MainWindowLookOwner::lookBackgroundChanged() {
-    QPalette paper = w.RxRichEdit1->palette();
-    paper.setColor(QPalette::Base, toQColor(w.m_look->color(QStringLiteral("Color2Color"))));
-    w.RxRichEdit1->setPalette(paper);
+    w.m_songPage->songView()->setBackground(
+        toQColor(w.m_look->color(QStringLiteral("Color2Color"))));
 }
 
 void MainWindowLookOwner::lookVariablesChanged() {

@@ -2,6 +2,7 @@
 #include "app/QuickPanelContent.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/QuickPanel.h"
@@ -211,10 +212,6 @@ void TForm1::widenLeftPanel(int delta) {
 
 // --- Quick panel ---------------------------------------------------------------------------
 
-const StringTable& TForm1::activeTable() const {
-    return m_activeList == ActiveList::Playlist ? m_playlistModel->table() : m_songModel->table();
-}
-
 void TForm1::ZapniRychlyPanel(int row, ActiveList grid) {
     const bool wanted = m_programSettings.quickPanelInPractice ||
                         (fullScreenOn() && m_programSettings.fullScreenKind == 3);
@@ -316,12 +313,12 @@ void TForm1::DalsiPisen(bool showQuickPanel) {
 void TForm1::ZmenitRadek(int newRow) {
     m_editor->flushEditor();
     m_currentSongRow = newRow;
-    m_transposition->rowChanged();
+    transposition().rowChanged();
     if (!m_refreshSuppressed)
         Refresh();
 }
 
 void TForm1::Refresh() {
     m_editor->flushEditor();
-    renderSongView();
+    m_songPage->render();
 }

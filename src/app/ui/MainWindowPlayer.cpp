@@ -3,6 +3,7 @@
 // externally, and the effects player and sound card windows.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/QuickPanel.h"
 #include "audio/EffectsPlayerHost.h"
 #include "audio/PlayerEngine.h"
@@ -251,8 +252,8 @@ void TForm1::wirePlayer() {
     });
     NactiPopiskyPlayer();
     // The first song after start-up was shown before the player existed.
-    if (m_currentSongRow >= 1 && m_currentSongRow < songTable().rowCount())
-        songShown(m_currentSongRow);
+    if (!m_songPage->shown().record.isEmpty())
+        playerSongShown(m_songPage->shown().record);
 }
 
 void TForm1::NactiPopiskyPlayer() {
@@ -276,18 +277,16 @@ void TForm1::savePlayerSettings() {
         m_form19->saveSettings();
 }
 
-void TForm1::songShown(int songRow, bool printing) {
+void TForm1::playerSongShown(const QStringList& record) {
     if (!m_mp3Player)
         return;
-    const StringTable& songs = songTable();
     PlayerSong song;
     song.database = m_database->currentFile();
-    song.printing = printing;
-    if (songRow >= 1 && songRow < songs.rowCount()) {
-        song.songId = songs.cell(column(SongColumn::Id), songRow);
-        song.mp3 = songs.cell(column(SongColumn::MP3), songRow);
-        song.file = songs.cell(column(SongColumn::File), songRow);
-        song.tonality = songs.cell(column(SongColumn::TonalityMP3), songRow);
+    if (!record.isEmpty()) {
+        song.songId = record.value(column(SongColumn::Id));
+        song.mp3 = record.value(column(SongColumn::MP3));
+        song.file = record.value(column(SongColumn::File));
+        song.tonality = record.value(column(SongColumn::TonalityMP3));
     }
     m_mp3Player->songShown(song);
     // The effects player's semitones follow the key the song is now shown in.

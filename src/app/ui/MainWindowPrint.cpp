@@ -1,10 +1,12 @@
 // The main window's printing commands: the song book of the selected songs (`Tisk`, collected
-// with progress in ProgressBar1 and "Přerušit" Button7, then shown in the print preview
+// with progress and "Přerušit" in the long-run bar, then shown in the print preview
 // window), printing the shown song, the page setup of the look and the PDF and RTF exports of
 // the shown song.
-#include "app/ui/LongRun.h"
+#include "platform/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
+#include "database/ui/SongRecordsController.h"
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/PageViewController.h"
 #include "database/SongDatabase.h"
@@ -53,20 +55,6 @@ public:
     bool abortRequested() override { return LongRun::abortRequested(); }
 };
 
-// The selected songs of the song list in the order shown, top to bottom.
-QList<QStringList> selectedSongs(const TForm1& window) {
-    QList<int> rows = window.AdvStringGrid1->selectedGridRows();
-    rows.removeAll(0);
-    std::sort(rows.begin(), rows.end(), [&window](int a, int b) {
-        return window.AdvStringGrid1->shownPosition(a) < window.AdvStringGrid1->shownPosition(b);
-    });
-    const StringTable& songs = window.songTable();
-    QList<QStringList> records;
-    for (int row : rows)
-        records.append(songs.row(row));
-    return records;
-}
-
 QString chooseFile(const QString& folder, const QString& name, int filter, const QString& suffix) {
     FileDialogRequest request;
     request.directory = ProgramFolder::path(folder);
@@ -113,10 +101,13 @@ void TForm1::wirePrinting() {
     auto* printer = new PagePrinter(ProgramFolder::path("PRINT"), this);
     m_actions->connectCommand("Pisne_Tisk_Pisne", this, [this, printer] {
         StopAutoScroll();
-        const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
-        printer->print(
-            songPages(*RxRichEdit1->document(), look(), m_settingsPath, m_pageView->newPageLines()),
-            name);
+        const QTextDocument* song = m_songPage->document();
+        if (!song)
+            return; // no song shown
+        const QString name = m_songPage->shown().record.value(column(SongColumn::Name));
+        printer->print(songPages(*song, look(), m_settingsPath,
+                                 m_songPage->pageLayout().newPageLines()),
+                       name);
     });
     m_actions->connectCommand("Vzhled_NastaveniStranky", this,
                               [this] { Vzhled_NastaveniStranky(*m_lookOwner); });
@@ -125,7 +116,9 @@ void TForm1::wirePrinting() {
 // Printing and exporting stop automatic scrolling first.
 void TForm1::Tisk() {
     StopAutoScroll();
-    const QList<QStringList> songs = selectedSongs(*this);
+    QList<QStringList> songs;
+    for (int row : m_records->selectedSongRows())
+        songs.append(songTable().row(row));
     if (songs.isEmpty()) {
         Dialogs::instance().message(QString(), NM(BookTexts::NoSongSelected), MsgType::Information);
         return;
@@ -140,7 +133,7 @@ void TForm1::Tisk() {
     input.songPictures = &pictures;
     BookCollection book;
     {
-        BookCollectionRun run(*this);
+        BookCollectionRun run(longRunPlace());
         run.start(int(songs.size()));
         book = NacteniRXdoPrint(songs, input, run);
     }
@@ -158,23 +151,28 @@ void TForm1::Tisk() {
 
 void TForm1::exportSongPdf(bool pictures, bool pageView) {
     StopAutoScroll();
-    if (pageView && PrintPreview1->page().size.isEmpty())
-        return; // no song shown: the page view has no page
-    const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
+    const QTextDocument* song = m_songPage->document();
+    const PageView& page = *m_songPage->pageView();
+    if (!song || (pageView && page.page().size.isEmpty()))
+        return; // no song shown: no pages
+    const QString name = m_songPage->shown().record.value(column(SongColumn::Name));
     const QString path = chooseFile("PRINT", name + ".pdf", PdfFilter, "pdf");
     if (path.isEmpty())
         return;
-    const QList<::Page> pages = pageView ? QList<::Page>{PrintPreview1->page()}
-                                         : songPages(*RxRichEdit1->document(), look(),
-                                                     m_settingsPath, m_pageView->newPageLines());
+    const QList<::Page> pages =
+        pageView ? QList<::Page>{page.page()}
+                 : songPages(*song, look(), m_settingsPath, m_songPage->pageLayout().newPageLines());
     writeOrReport(path,
                   pictures ? PageExport::imagePdf(pages, 150, name) : PageExport::pdf(pages, name));
 }
 
 void TForm1::UlozitdoRTF() {
     StopAutoScroll();
-    const QString name = songTable().cell(column(SongColumn::Name), m_currentSongRow);
+    const QTextDocument* song = m_songPage->document();
+    if (!song)
+        return; // no song shown
+    const QString name = m_songPage->shown().record.value(column(SongColumn::Name));
     const QString path = chooseFile("RTF", name + ".rtf", RtfFilter, "rtf");
     if (!path.isEmpty())
-        writeOrReport(path, toRtf(*RxRichEdit1->document()));
+        writeOrReport(path, toRtf(*song));
 }

@@ -2,6 +2,7 @@
 // (`UdelejNahledProTisk`): laid out again when the page is shown and after every render while
 // it shows.
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/PageViewController.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -25,21 +26,19 @@ QWidget* TForm1::buildPrintViewPage() {
 }
 
 void TForm1::UdelejNahledProTisk() {
-    const StringTable& songs = songTable();
-    const QTextDocument* document = RxRichEdit1->document();
-    if (!document || m_currentSongRow < 1 || m_currentSongRow >= songs.rowCount()) {
+    const QTextDocument* document = m_songPage->document();
+    if (!document) {
         printView->clearPages();
         return;
     }
     const BookLayout layout = printViewLayout(look(), PreviewSettings::load(m_settingsPath));
-    const Pagination pagination = printViewPages(*document, layout, m_pageView->newPageLines());
+    const Pagination pagination = printViewPages(*document, layout, m_songPage->pageLayout().newPageLines());
     if (pagination.noRoom) {
         printView->clearPages();
         showStatusText(NM(NoRoom), StatusColor::Red);
         return;
     }
-    printView->setPages(pagination.pages, QString::number(m_currentSongRow) + u'/' +
-                                              songs.cell(column(SongColumn::Id), m_currentSongRow));
+    printView->setPages(pagination.pages, m_songPage->songKey());
 }
 
 void TForm1::printViewRendered() {

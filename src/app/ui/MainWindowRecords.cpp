@@ -1,7 +1,7 @@
 // The main window's side of the song records commands: the records controller beside the
 // song list, and the host that gives it the editor, the player, renders, the current row, the
 // selection colours and the long run.
-#include "app/ui/LongRun.h"
+#include "platform/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/ui/SongRecordsController.h"
@@ -29,7 +29,7 @@ public:
     bool longRunRunning() const override { return LongRun::isRunning(); }
     void runLong(int total,
                  const std::function<void(const std::function<bool(int)>&)>& work) override {
-        LongRun run(w);
+        LongRun run(w.longRunPlace());
         run.start(total);
         work([&run](int done) {
             run.step(done);

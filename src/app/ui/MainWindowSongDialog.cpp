@@ -80,7 +80,7 @@ void TForm1::NovaPisen() {
     const int row = StringTableModel::gridRowOf(song.row());
     AdvStringGrid1->selectGridRow(row, true);
     m_currentSongRow = row;
-    m_transposition->rowChanged();
+    transposition().rowChanged();
     m_database->NezalohovanaDB();
     m_records->refreshRatingColours();
     m_databaseView->reapplySongListZoom();
@@ -118,7 +118,7 @@ void TForm1::UpravitPisen() {
     const int row2 = StringTableModel::gridRowOf(song.row());
     AdvStringGrid1->selectGridRow(row2, true);
     m_currentSongRow = row2;
-    m_transposition->rowChanged();
+    transposition().rowChanged();
     m_records->refreshRecordMarks();
     m_refreshSuppressed = false;
     HlavickaPopis();

@@ -2,6 +2,8 @@
 // of the database actions: save as, new database, discard changes, refresh and remove.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
+#include "editor/ui/EditorPage.h"
 #include "database/ui/RemoveDatabasesWindow.h"
 #include "database/ui/SongListController.h"
 #include "platform/ui/StringGrid.h"
@@ -21,6 +23,8 @@ int documentPosition(const QString& songText, qsizetype rawPosition) {
             ++crlf;
     return int(rawPosition) - crlf;
 }
+
+} // namespace
 
 // The song list's view of the main window.
 class MainWindowSongListHost final : public SongListHost {
@@ -42,14 +46,14 @@ public:
         const int row = m_window.currentSongRow();
         const QString text = m_window.songTable().cell(8, row);
         m_window.showPage(TForm1::Editace);
-        QTextCursor cursor = m_window.Memo1->textCursor();
+        QTextCursor cursor = m_window.editorPage().Memo1->textCursor();
         cursor.setPosition(documentPosition(text, rawStart));
         cursor.setPosition(documentPosition(text, rawEnd), QTextCursor::KeepAnchor);
-        m_window.Memo1->setTextCursor(cursor);
+        m_window.editorPage().Memo1->setTextCursor(cursor);
     }
     void showNotebookPage() override { m_window.showPage(TForm1::Zapisnik); }
     void setToolbarFontSize(int points) override {
-        for (QWidget* w : std::initializer_list<QWidget*>{m_window.ComboBox1, m_window.ComboBox2,
+        for (QWidget* w : std::initializer_list<QWidget*>{m_window.ComboBox1, m_window.m_songPage->keyBox(),
                                                           m_window.ComboBox6, m_window.ComboBox7,
                                                           m_window.TabSet1}) {
             QFont font = w->font();
@@ -65,7 +69,6 @@ private:
     TForm1& m_window;
 };
 
-} // namespace
 
 void TForm1::wireSongList() {
     m_songListHost = std::make_unique<MainWindowSongListHost>(*this);

@@ -3,6 +3,7 @@
 // the window call.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/QuickPanel.h"
@@ -33,7 +34,7 @@ public:
     void showTrainingPage() override { w.TabSet_Trenovani(); }
     void showLeftPanel(bool shown) override { w.JakyPanelSeUkazuje(shown); }
     void restoreFocus() override { w.SpravnyFocus(); }
-    void applyZoom() override { w.m_pageView->applyLastZoomMode(); }
+    void applyZoom() override { w.m_songPage->pageLayout().applyLastZoomMode(); }
     void clearStatus() override { w.showStatusText(QString(), DatabaseView::StatusColor::Black); }
     void showQuickPanel() override {
         const bool playlist = w.m_activeList == TForm1::ActiveList::Playlist;
@@ -69,7 +70,7 @@ void TForm1::wireStage() {
     controls.rightStrip = Panel15;
     controls.lists = Splitter1;
     controls.chordSplitter = Splitter2;
-    controls.page = PrintPreview1;
+    controls.page = m_songPage->pageView();
     controls.quickPanel = Panel20;
     m_stage = std::make_unique<StageController>(*m_stageHost, controls, *m_actions,
                                                 *m_mp3Player, m_programSettings,
@@ -81,13 +82,13 @@ void TForm1::wireStage() {
     stage.setPanelCommand(Command::StartMp3, [this] { PlayPrehravaniMP3(); });
     stage.setPanelCommand(Command::PauseMp3, [this] { PausePrehravaniMP3(); });
     stage.setPanelCommand(Command::StopMp3, [this] { StopPrehravaniMP3(); });
-    stage.setPanelCommand(Command::OneColumn, [this] { m_pageView->UdelejJedenSloupec(); });
-    stage.setPanelCommand(Command::TwoColumns, [this] { m_pageView->UdelejDvaSloupce(); });
-    stage.setPanelCommand(Command::TwoColumnsAlways, [this] { m_pageView->UdelejDvaSloupceVzdy(); });
-    stage.setPanelCommand(Command::Zoom100, [this] { m_pageView->Zoom100(); });
-    stage.setPanelCommand(Command::ZoomPage, [this] { m_pageView->ZoomStranka(); });
-    stage.setPanelCommand(Command::ZoomOut, [this] { m_pageView->ZoomPlusMinus(-1); });
-    stage.setPanelCommand(Command::ZoomIn, [this] { m_pageView->ZoomPlusMinus(1); });
+    stage.setPanelCommand(Command::OneColumn, [this] { m_songPage->pageLayout().UdelejJedenSloupec(); });
+    stage.setPanelCommand(Command::TwoColumns, [this] { m_songPage->pageLayout().UdelejDvaSloupce(); });
+    stage.setPanelCommand(Command::TwoColumnsAlways, [this] { m_songPage->pageLayout().UdelejDvaSloupceVzdy(); });
+    stage.setPanelCommand(Command::Zoom100, [this] { m_songPage->pageLayout().Zoom100(); });
+    stage.setPanelCommand(Command::ZoomPage, [this] { m_songPage->pageLayout().ZoomStranka(); });
+    stage.setPanelCommand(Command::ZoomOut, [this] { m_songPage->pageLayout().ZoomPlusMinus(-1); });
+    stage.setPanelCommand(Command::ZoomIn, [this] { m_songPage->pageLayout().ZoomPlusMinus(1); });
     stage.setPanelCommand(Command::EffectsPlayer, [this] { OpenEfektMP3(); });
     QAction* metronome = action(QStringLiteral("Ovladani_StartStop_Metronom"));
     stage.setPanelCommand(
@@ -105,7 +106,7 @@ void TForm1::wireStage() {
         Command::KaraokeStop, [this] { StopKaraoke(true); },
         [this] { return karaokeButton(false) && karaokeButton(false)->isEnabled(); }, 100040109);
     connect(Panel20, &QuickPanel::keyChosen, this,
-            [this](int index) { m_transposition->TranspoziceZPaneluClick(index); });
+            [this](int index) { transposition().TranspoziceZPaneluClick(index); });
 }
 
 // The karaoke page's start or stop button, whose state the quick panel's karaoke buttons share.

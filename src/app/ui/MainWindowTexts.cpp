@@ -1,6 +1,8 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "platform/ui/LongRun.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/PageViewController.h"
 #include "app/ui/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
@@ -66,7 +68,7 @@ void TForm1::NactiVsechnyPopisky() {
     for (const auto& [number, text] : speedButtonHints)
         if (QToolButton* button = speedButton(number))
             button->setToolTip(NM(text));
-    ComboBox2->setToolTip(NM(100000028));
+    m_songPage->keyBox()->setToolTip(NM(100000028));
     ComboBox7->setToolTip(NM(100000029));
     ComboBox1->setToolTip(NM(100000030));
     ComboBox6->setToolTip(NM(100000031));
@@ -86,7 +88,7 @@ void TForm1::NactiVsechnyPopisky() {
     ComboBox8->setToolTip(NM(100000046));
     metronomeSlider->setToolTip(NM(100000047));
     AdvStringGrid2->setToolTip(NM(100000098));
-    Button7->setText(NM(100000067));
+    m_longRunBar->setAbortText(NM(100000067));
     BitBtn1->setText(NM(100000071));
     BitBtn2->setText(NM(100000072));
     Button5->setToolTip(NM(100001544) + QStringLiteral(" (-)"));
@@ -98,8 +100,7 @@ void TForm1::NactiVsechnyPopisky() {
         m_metronome->NactiPopisky();
     if (m_karaokeController)
         m_karaokeController->NactiPopisky();
-    if (m_pageView)
-        m_pageView->NactiPopisky();
+    m_songPage->pageLayout().NactiPopisky();
     if (m_stage)
         m_stage->NactiPopisky();
 

@@ -2,6 +2,7 @@
 // generator, and the chords window, which plays its chords on that generator too.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongPage.h"
 #include "audio/AudioDevices.h"
 #include "audio/AudioSink.h"
 #include "chords/ChordPlayer.h"
@@ -50,7 +51,7 @@ TForm17& TForm1::chordsWindow() {
         Form17 = new TForm17(m_settingsPath, this);
         Form17->setChordPlayer(m_chordPlayer.get());
         // The key box names the note B "H" when its last key is called so.
-        Form17->setKeyBoxNamesH([this] { return ComboBox2->itemText(11).startsWith(u'H'); });
+        Form17->setKeyBoxNamesH([this] { return m_songPage->keyNamesH(); });
     }
     return *Form17;
 }

@@ -2,6 +2,8 @@
 // songs and database menus wired to the exchange, and what the exchange reaches of the window.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "database/ui/SongListController.h"
+#include "editor/ui/EditorPage.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/XmlExchangeWindows.h"
 #include "database/DatabaseOperations.h"
@@ -30,7 +32,7 @@ public:
         // A new song made afterwards takes its ID after the ones added here.
         m_window.database().setHighestId(GetNejvetsiID(m_window.songTable()));
         if (rowToShow > 0) {
-            m_window.AdvStringGrid1->selectGridRow(rowToShow, true);
+            m_window.songList().selectSongRow(rowToShow);
             m_window.ZmenitRadek(rowToShow);
         }
         m_window.database().NezalohovanaDB();
@@ -42,27 +44,27 @@ public:
     }
     QList<int> shownSongColumns() const override {
         QList<int> columns;
-        const StringGrid* grid = m_window.AdvStringGrid1;
-        const QHeaderView* header = grid->horizontalHeader();
+        const StringGrid& grid = m_window.songList().grid();
+        const QHeaderView* header = grid.horizontalHeader();
         for (int visual = 0; visual < header->count(); ++visual) {
             const int c = header->logicalIndex(visual);
-            if (!grid->isColumnHidden(c))
+            if (!grid.isColumnHidden(c))
                 columns.append(c);
         }
         return columns;
     }
     QList<int> shownSongRows() const override {
         QList<int> rows;
-        const StringGrid* grid = m_window.AdvStringGrid1;
-        for (int position = 1; position <= grid->shownRowCount(); ++position)
-            rows.append(grid->shownGridRow(position));
+        const StringGrid& grid = m_window.songList().grid();
+        for (int position = 1; position <= grid.shownRowCount(); ++position)
+            rows.append(grid.shownGridRow(position));
         return rows;
     }
     void insertIntoEditor(const QString& text) override {
         if (m_window.currentPage() != TForm1::Editace)
             m_window.TabSet_Editace();
-        m_window.Memo1->insertPlainText(text);
-        m_window.Memo1->setFocus();
+        m_window.editorPage().Memo1->insertPlainText(text);
+        m_window.editorPage().Memo1->setFocus();
     }
     void showStatus(const QString& text, DatabaseView::StatusColor color) override {
         m_window.showStatusText(text, color);

@@ -1,6 +1,6 @@
 #include "app/ui/XmlExchangeWindows.h"
 
-#include "app/ui/LongRun.h"
+#include "platform/ui/LongRun.h"
 #include "database/DatabaseOperations.h"
 #include "database/RecordsTexts.h"
 #include "database/SongDatabase.h"

@@ -472,3 +472,7 @@ void SongListController::colourByRating(bool on) {
     m_w.songGrid->setSelectionMode(on ? QAbstractItemView::SingleSelection
                                       : QAbstractItemView::ExtendedSelection);
 }
+
+void SongListController::selectSongRow(int row) {
+    m_w.songGrid->selectGridRow(row, true);
+}

@@ -70,6 +70,9 @@ public:
     // After every load or new database: header texts, filter off with its values refilled,
     // columns hidden by the settings, the chosen layout, "Další" off, the row scale.
     void afterLoad();
+    // The song grid, and selecting a row of it as a click does.
+    StringGrid& grid() const { return *m_w.songGrid; }
+    void selectSongRow(int row);
 
     void PopisTabulkyAdvGrid();
     void HideCol();

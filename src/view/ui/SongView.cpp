@@ -19,7 +19,9 @@ SongView::SongView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 SongView::~SongView() = default;
 
-void SongView::setDocument(std::unique_ptr<QTextDocument> document) {
+void SongView::setDocument(std::shared_ptr<QTextDocument> document) {
+    if (m_document)
+        disconnect(m_document->documentLayout(), nullptr, viewport(), nullptr);
     m_document = std::move(document);
     if (m_document)
         connect(m_document->documentLayout(), &QAbstractTextDocumentLayout::update, viewport(),

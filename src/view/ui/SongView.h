@@ -13,8 +13,8 @@ public:
     explicit SongView(QWidget* parent = nullptr);
     ~SongView() override;
 
-    // Takes the document over and shows it from the top.
-    void setDocument(std::unique_ptr<QTextDocument> document);
+    // Shows the document from the top (shared with whoever else holds the rendered song).
+    void setDocument(std::shared_ptr<QTextDocument> document);
     QTextDocument* document() const { return m_document.get(); }
     void clear();
     // The look's background ("Color2Color").
@@ -37,5 +37,5 @@ protected:
 private:
     void updateScrollBars();
 
-    std::unique_ptr<QTextDocument> m_document;
+    std::shared_ptr<QTextDocument> m_document;
 };
