@@ -67,12 +67,6 @@ void TranspositionController::capoTableApply(int row) {
     m_host.render();
 }
 
-int TranspositionController::capoOf(const QString& capoColumn) {
-    bool ok = false;
-    const int value = capoColumn.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 namespace {
 QString keyOf(const QString& text) {
     return Najdi1(text);

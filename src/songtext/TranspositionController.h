@@ -3,6 +3,7 @@
 // commands under the system's names. The main window implements `TranspositionHost` and
 // forwards its actions here; rendering calls `showSong` (steps 11 and 12 of `Refresh`).
 
+#include "database/SongValues.h"
 #include "songtext/ChordNames.h"
 
 #include <QString>
@@ -66,8 +67,10 @@ public:
     QString showSong(const QString& text, int capo, bool capoAllowed = true,
                      bool* capoApplied = nullptr);
 
-    // The capo fret of a song record's "Capo" column: empty or not a number counts as 0.
-    static int capoOf(const QString& capoColumn);
+    // The capo fret of a "Capo" cell, kept for the main window's capo table until it calls
+    // SongValues::capo itself. Defined here, so that only its callers link the database library,
+    // which itself builds on this one.
+    static int capoOf(const QString& capoColumn) { return SongValues::capo(capoColumn); }
 
     // Semitones from the last shown song's own key (an unknown key counts as C) to the key it
     // is shown in, -11..11; 0 unless a chosen key transposes it.

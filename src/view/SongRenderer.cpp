@@ -1,6 +1,7 @@
 #include "view/SongRenderer.h"
 
 #include "database/SongDatabase.h"
+#include "database/SongValues.h"
 #include "platform/RichText.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
@@ -13,7 +14,6 @@
 #include "view/RenderSources.h"
 #include "view/RenderTexts.h"
 #include "view/SongLines.h"
-#include "view/SongValues.h"
 #include "view/TagFormatter.h"
 
 #include <QFileInfo>
@@ -110,8 +110,7 @@ void formatSong(RenderContext& c, RenderResult& result, const QString& songText,
     const RenderInput& input = c.input;
     QTextDocument& document = c.document;
     TagFormatter tags(c, result.capoText,
-                      ChordNames::mp3KeyShownName(
-                          result.mp3Key, ChordNames::keyBoxNames(input.settings.transposition)));
+                      ChordNames::keyBoxNames(input.settings.transposition).value(result.mp3Key));
     // Step 10: variables.
     for (int n = 1; n <= SongMarkup::VariableCount; ++n)
         tags.Smaz(SongMarkup::variableName(n), result.look.text(LookKeys::variable(n)));
@@ -220,14 +219,14 @@ RenderResult renderSong(const RenderInput& input) {
     RichText::prepareUnwrapped(document);
     RenderContext c(input, document, result.look);
 
-    // Step 2: the record's values, read defensively.
-    const QString name = SongValues::withoutReservedStrings(cell(input, SongColumn::Name));
-    const QString artist = SongValues::withoutReservedStrings(cell(input, SongColumn::Artist));
-    const QString songText = SongValues::withoutReservedStrings(cell(input, SongColumn::DB));
+    // The record's values, read defensively; texts lose the renderer's own marker strings.
+    const QString name = SongMarkup::withoutReservedStrings(cell(input, SongColumn::Name));
+    const QString artist = SongMarkup::withoutReservedStrings(cell(input, SongColumn::Artist));
+    const QString songText = SongMarkup::withoutReservedStrings(cell(input, SongColumn::DB));
     const int capo = SongValues::capo(cell(input, SongColumn::Capo));
     result.capoText = QString::number(capo);
-    result.mp3Key = cell(input, SongColumn::TonalityMP3);
-    result.mp3File = cell(input, SongColumn::MP3);
+    result.mp3Key = SongValues::key(cell(input, SongColumn::TonalityMP3));
+    result.mp3File = SongValues::mediaFile(cell(input, SongColumn::MP3));
     result.tempo = SongValues::tempo(cell(input, SongColumn::Tempo));
     const QString file = cell(input, SongColumn::File);
     if (!file.isEmpty()) {
