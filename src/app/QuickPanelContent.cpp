@@ -1,5 +1,6 @@
 #include "app/QuickPanelContent.h"
 
+#include "database/SongValues.h"
 #include "platform/StringTable.h"
 
 QuickPanelContent quickPanelContent(const StringTable& table, int row, int ratingColumn) {
@@ -13,10 +14,7 @@ QuickPanelContent quickPanelContent(const StringTable& table, int row, int ratin
     if (content.hasNext)
         content.next = table.cell(1, row + 1);
     content.current = table.cell(1, row) + QStringLiteral(" - ") + table.cell(2, row);
-    if (ratingColumn >= 0 && ratingColumn < table.columnCount()) {
-        const QString rating = table.cell(ratingColumn, row);
-        if (rating.size() == 1 && rating[0] >= u'1' && rating[0] <= u'5')
-            content.stars = rating[0].unicode() - u'0';
-    }
+    if (ratingColumn >= 0 && ratingColumn < table.columnCount())
+        content.stars = SongValues::rating(table.cell(ratingColumn, row));
     return content;
 }

@@ -1,5 +1,6 @@
 #include "audio/MediaPath.h"
 
+#include "database/SongValues.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -8,8 +9,7 @@
 MediaPath resolveMediaPath(const QString& value, const QString& dataFolder) {
     MediaPath result;
     result.path = value;
-    QString name = value.trimmed();
-    name.replace(u'\\', u'/');
+    const QString name = SongValues::mediaFile(value);
     if (name.isEmpty())
         return result;
     if (QDir::isAbsolutePath(name)) {

@@ -1,7 +1,8 @@
 #pragma once
-// Where a song's MP3 or attached file lies. A relative value is looked up only in its data
-// folder below the program folder ("MP3" or "FILE"), never in the working directory; "\" reads
-// as "/", and a value whose ".." segments leave the folder is refused.
+// Where a song's MP3 or attached file lies. The cell is read by SongValues::mediaFile; a
+// relative value is looked up only in its data folder below the program folder ("MP3" or
+// "FILE"), never in the working directory, and a value whose ".." segments leave the folder is
+// refused.
 
 #include <QString>
 

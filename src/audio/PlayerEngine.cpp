@@ -3,8 +3,10 @@
 #include "audio/AudioEncoder.h"
 #include "audio/AudioSink.h"
 #include "audio/SinkProvider.h"
+#include "database/SongValues.h"
 #include "platform/Messages.h"
 #include "settings/LanguageTable.h"
+#include "songtext/ChordNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,12 +47,7 @@ void PlayerEngine::setHost(PlayerHost* host) {
 }
 
 const QStringList& PlayerEngine::keyNames() {
-    static const QStringList names = {
-        QStringLiteral("C"),        QStringLiteral("C#/Db"),   QStringLiteral("D"),
-        QStringLiteral("D#/Eb/Es"), QStringLiteral("E"),       QStringLiteral("F"),
-        QStringLiteral("F#/Gb"),    QStringLiteral("G"),       QStringLiteral("G#/Ab/As"),
-        QStringLiteral("A"),        QStringLiteral("A#/Bb/B"), QStringLiteral("H/B")};
-    return names;
+    return ChordNames::mp3KeyNames();
 }
 
 QString PlayerEngine::formatTime(double seconds) {
@@ -98,7 +95,7 @@ bool PlayerEngine::songShown(const PlayerSong& song) {
     m_stream.setTempoPercent(0);
     m_stream.setPitchSemitones(0);
     m_stream.setRate(1.0);
-    m_keyIndex = qMax(0, keyNames().indexOf(song.tonality));
+    m_keyIndex = qMax(0, SongValues::key(song.tonality));
     m_file = resolveMediaPath(song.file, QStringLiteral("FILE"));
     if (m_host) {
         const QString mp3Hint =

@@ -23,7 +23,7 @@ struct PlayerSong {
     QString songId;
     QString mp3;      // column "MP3"
     QString file;     // column "File"
-    QString tonality; // column "TonalityMP3"
+    QString tonality; // column "TonalityMP3", read by SongValues::key
     bool printing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "database/RatingStatistics.h"
 
 #include "database/SongDatabase.h"
+#include "database/SongValues.h"
 #include "platform/StringTable.h"
 
 #include <QLocale>
@@ -8,17 +9,20 @@
 namespace Ratings {
 
 QColor colour(const QString& rating) {
-    if (rating == u"1")
+    switch (SongValues::rating(rating)) {
+    case 1:
         return QColor(184, 247, 100);
-    if (rating == u"2")
+    case 2:
         return QColor(252, 252, 158);
-    if (rating == u"3")
+    case 3:
         return QColor(250, 197, 100);
-    if (rating == u"4")
+    case 4:
         return QColor(220, 136, 0);
-    if (rating == u"5")
+    case 5:
         return QColor(255, 88, 10);
-    return {};
+    default:
+        return {};
+    }
 }
 
 double Statistics::overall() const {
@@ -31,12 +35,11 @@ double Statistics::overall() const {
 Statistics count(const StringTable& songs) {
     Statistics s;
     for (int row = 1; row < songs.rowCount(); ++row) {
-        const QString value = songs.cell(column(SongColumn::Evaluation), row);
+        const std::optional<int> rating =
+            SongValues::storedRating(songs.cell(column(SongColumn::Evaluation), row));
         ++s.total;
-        if (value.isEmpty() || value == u"0")
-            ++s.counts[0];
-        else if (value.size() == 1 && value[0] >= u'1' && value[0] <= u'5')
-            ++s.counts[value[0].unicode() - u'0'];
+        if (rating)
+            ++s.counts[*rating];
         else
             ++s.malformed;
     }

@@ -9,11 +9,13 @@ class StringTable;
 
 namespace Ratings {
 
-// The row colour of a rating "1".."5"; invalid for any other value (the grid colour stays).
+// The row colour of a rating cell that SongValues::rating reads as 1..5; invalid for any other
+// value (the grid colour stays).
 QColor colour(const QString& rating);
 
+// The songs counted by SongValues::storedRating of their rating cell.
 struct Statistics {
-    int counts[6] = {}; // [0] unrated ("0" or empty), [1..5] rated
+    int counts[6] = {}; // [0] unrated (0 or empty), [1..5] rated
     int malformed = 0;  // any other value: neither rated nor unrated
     int total = 0;      // all songs
     int rated() const { return counts[1] + counts[2] + counts[3] + counts[4] + counts[5]; }

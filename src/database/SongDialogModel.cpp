@@ -3,6 +3,7 @@
 #include "database/PlaylistFilter.h"
 #include "platform/StringTable.h"
 #include "settings/LanguageTable.h"
+#include "songtext/ChordNames.h"
 
 #include <QCollator>
 #include <QSet>
@@ -68,19 +69,7 @@ SongChoice capoChoice(const QString& cell) {
 }
 
 SongChoice keyChoice(const QString& cell) {
-    const QStringList keys = {QString(),
-                              QStringLiteral("C"),
-                              QStringLiteral("C#/Db"),
-                              QStringLiteral("D"),
-                              QStringLiteral("D#/Eb/Es"),
-                              QStringLiteral("E"),
-                              QStringLiteral("F"),
-                              QStringLiteral("F#/Gb"),
-                              QStringLiteral("G"),
-                              QStringLiteral("G#/Ab/As"),
-                              QStringLiteral("A"),
-                              QStringLiteral("A#/Bb/B"),
-                              QStringLiteral("H/B")};
+    const QStringList keys = QStringList{QString()} + ChordNames::mp3KeyNames();
     return choiceOf(keys, keys, cell, QString());
 }
 
@@ -103,12 +92,6 @@ SongChoice columnsChoice(const QString& cell) {
 SongChoice lookChoice(const QString& cell, const QStringList& lookNames) {
     const QStringList values = QStringList{QString()} + lookNames;
     return choiceOf(values, values, cell, QString());
-}
-
-int tempoOf(const QString& cell) {
-    bool ok = false;
-    const int tempo = cell.trimmed().toInt(&ok);
-    return ok && tempo > 0 ? tempo : DefaultTempo;
 }
 
 QStringList artistList(const StringTable& songs) {
@@ -164,7 +147,7 @@ SongDialogState SongDialogState::forSong(const StringTable& songs, int gridRow,
     state.newSong = false;
     state.fields = SongFields::ofRow(songs, gridRow);
     const SongFields& f = state.fields;
-    state.tempo = SongDialog::tempoOf(f[SongColumn::Tempo]);
+    state.tempo = SongValues::tempo(f[SongColumn::Tempo]);
     state.capo = SongDialog::capoChoice(f[SongColumn::Capo]);
     state.key = SongDialog::keyChoice(f[SongColumn::TonalityMP3]);
     state.rating = SongDialog::ratingChoice(f[SongColumn::Evaluation]);

@@ -3,6 +3,7 @@
 // its lists with the entry each cell selects, and the artist and group lists of the database.
 
 #include "database/SongDatabase.h"
+#include "database/SongValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +45,7 @@ namespace SongDialog {
 
 // Limit of typing into "Název písně" and "Poznámka" (a longer stored value stays as it is).
 inline constexpr int TypingLimit = 50;
-inline constexpr int DefaultTempo = 100;
+inline constexpr int DefaultTempo = SongValues::DefaultTempo;
 inline constexpr int MinimumTempo = 10;
 inline constexpr int MaximumTempo = 1000;
 
@@ -60,9 +61,6 @@ SongChoice lookChoice(const QString& cell, const QStringList& lookNames);
 // The texts of the rating list: no rating, then "Hodnocení 1" .. "Hodnocení 5".
 QStringList ratingTexts();
 
-// The tempo a stored cell shows: a positive number as it is, anything else 100.
-int tempoOf(const QString& cell);
-
 // The artists of rows 1..N, sorted ignoring case, each once, blanks left out. The header row is
 // never read, so its text is not an artist unless a song has it.
 QStringList artistList(const StringTable& songs);
@@ -77,8 +75,8 @@ QString title(bool newSong);
 // Everything the song dialog is filled with.
 struct SongDialogState {
     bool newSong = true;
-    SongFields fields; // the text fields, and the name and artist before editing
-    int tempo = SongDialog::DefaultTempo;
+    SongFields fields;                    // the text fields, and the name and artist before editing
+    int tempo = SongDialog::DefaultTempo; // the stored cell as SongValues::tempo reads it
     SongChoice capo, key, rating, columns, look;
     QStringList artists, groups;
 

@@ -1,5 +1,6 @@
 #include "database/SongFilePaths.h"
 
+#include "database/SongValues.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -36,11 +37,11 @@ QString normalized(const QString& stored) {
 }
 
 bool isAbsoluteValue(const QString& stored) {
-    return QDir::isAbsolutePath(normalized(stored));
+    return QDir::isAbsolutePath(SongValues::mediaFile(stored));
 }
 
 QString resolve(Kind kind, const QString& stored) {
-    const QString value = normalized(stored);
+    const QString value = SongValues::mediaFile(stored);
     if (value.isEmpty())
         return {};
     if (QDir::isAbsolutePath(value))

@@ -1,9 +1,10 @@
 #pragma once
 // Where the MP3 recording (column 5) and the attached file (column 6) of a song are on disk, and
-// what a chosen file is stored as. Stored values may come from imports: "\" is read as "/", a
-// relative value lies inside `MP3/` or `FILE/` (never the working directory), an absolute value
-// is taken as it is; "/" is written. Folders are compared exactly (Linux file names are
-// case-sensitive) and containment is decided on canonical paths.
+// what a chosen file is stored as. Stored values may come from imports: they are read by
+// SongValues::mediaFile (trimmed, "\" read as "/"), a relative value lies inside `MP3/` or
+// `FILE/` (never the working directory), an absolute value is taken as it is; "/" is written.
+// Folders are compared exactly (Linux file names are case-sensitive) and containment is decided
+// on canonical paths.
 
 #include <QString>
 #include <optional>
@@ -16,7 +17,7 @@ enum class Kind { MP3, File };
 QString subFolder(Kind kind);
 // Program folder + "/MP3" or + "/FILE".
 QString folder(Kind kind);
-// The stored value with "\" read as "/".
+// A path with "\" read as "/" (a stored value: SongValues::mediaFile).
 QString normalized(const QString& stored);
 bool isAbsoluteValue(const QString& stored);
 // The full path a stored value names; empty for an empty value.

@@ -1,5 +1,6 @@
 #include "exchange/ChordProWriter.h"
 
+#include "database/SongValues.h"
 #include "exchange/ChordProDirective.h"
 #include "exchange/ChordProText.h"
 #include "songtext/SongMarkup.h"
@@ -51,12 +52,11 @@ void SongWriter::fields(const ChordProSong& song) {
             put("{" + ChordProText::ShadowArtist + ": " + ChordProText::encodeShadow(song.artist) +
                 "}");
     }
-    const qsizetype key = ChordNames::mp3KeyNames().indexOf(song.tonality);
+    const int key = SongValues::key(song.tonality);
     if (key >= 0)
-        put("{key: " + ChordProNames::englishName(int(key)) + "}");
-    bool ok = false;
-    const int capo = song.capo.trimmed().toInt(&ok);
-    if (ok && capo > 0)
+        put("{key: " + ChordProNames::englishName(key) + "}");
+    const int capo = SongValues::capo(song.capo);
+    if (capo > 0)
         put("{capo: " + QString::number(capo) + "}");
     if (!song.tempo.trimmed().isEmpty())
         put("{tempo: " + directiveArgument(song.tempo) + "}");

@@ -1,6 +1,7 @@
 #include "exchange/OpenLyrics.h"
 
 #include "database/SongDatabase.h"
+#include "database/SongValues.h"
 #include "exchange/ChordProNames.h"
 #include "exchange/ChordProText.h"
 #include "platform/RichText.h"
@@ -410,7 +411,7 @@ XmlWriter write(const ChordProSong& song, const ChordProNaming& naming, const QD
         writer.characters(QString::number(tempo));
         writer.endElement();
     }
-    const int key = ChordNames::mp3KeyNames().indexOf(song.tonality);
+    const int key = SongValues::key(song.tonality);
     if (key >= 0) {
         writer.lineBreak();
         writer.textElement(QStringLiteral("key"), ChordProNames::englishName(key));

@@ -1,6 +1,7 @@
 #include "print/BookCollector.h"
 
 #include "database/SongDatabase.h"
+#include "database/SongValues.h"
 #include "platform/Dialogs.h"
 #include "platform/RichText.h"
 #include "print/BookDocument.h"
@@ -64,7 +65,7 @@ BookCollection NacteniRXdoPrint(const QList<QStringList>& records, const BookInp
         const RenderResult song = renderSong(render);
 
         const QString name = render.record.value(column(SongColumn::Name));
-        const int capo = render.record.value(column(SongColumn::Capo)).trimmed().toInt();
+        const int capo = SongValues::capo(render.record.value(column(SongColumn::Capo)));
         if (ask) {
             const int width =
                 PrintUnits::PixelToMM(qCeil(song.contentWidth), PrintUnits::layoutDpi()) +

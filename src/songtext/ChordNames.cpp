@@ -92,11 +92,6 @@ const QStringList& mp3KeyNames() {
     return names;
 }
 
-QString mp3KeyShownName(const QString& tonalityMp3, const QStringList& keyBoxNames) {
-    const qsizetype index = mp3KeyNames().indexOf(tonalityMp3);
-    return index < 0 ? QString() : keyBoxNames.value(index);
-}
-
 QStringList systemCaptions() {
     return {NM(100000239) + " - # >> C - C# - D - D# - E - F - F# - G - G# - A - A# - H",
             NM(100000239) + " - b >> C - Db - D - Eb - E - F - Gb - G - Ab - A - Bb - H",

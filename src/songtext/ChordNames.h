@@ -45,10 +45,9 @@ BMeaning bMeaning(const TranspositionSettings& settings);
 // name for 11 is "B" and that for 10 is not, otherwise 10.
 int noteNumber(const QString& name, const TranspositionSettings& settings);
 
-// The MP3 player's key list; the position is the note number.
+// The MP3 player's key list, the texts a "TonalityMP3" cell holds; the position is the note
+// number (SongValues::key reads a cell with it).
 const QStringList& mp3KeyNames();
-// The key box's name for an MP3 key text ("TonalityMP3"); empty when the text is not one.
-QString mp3KeyShownName(const QString& tonalityMp3, const QStringList& keyBoxNames);
 
 // The system captions of the settings window (language texts 100000239 to 100000241).
 QStringList systemCaptions();

@@ -1,5 +1,7 @@
 #include "view/AutoScroll.h"
 
+#include "database/SongValues.h"
+
 #include <QTimer>
 #include <cmath>
 
@@ -28,11 +30,7 @@ AutoScroll::AutoScroll(ScrollSurface& surface, const ScrollClock& clock, QObject
 AutoScroll::~AutoScroll() = default;
 
 int AutoScroll::speedOfTempo(const QString& tempo) {
-    bool whole = false;
-    const qlonglong value = tempo.trimmed().toLongLong(&whole);
-    if (!whole)
-        return DefaultSpeed;
-    return int(qBound(qlonglong(MinimumSpeed), value, qlonglong(MaximumSpeed)));
+    return qBound(MinimumSpeed, SongValues::tempo(tempo), MaximumSpeed);
 }
 
 void AutoScroll::setSpeed(int ms) {

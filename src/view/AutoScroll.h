@@ -61,8 +61,7 @@ public:
     int speed() const { return m_speed; }
     // `TrackBar2Change`: timed mode off; the new interval applies at once, also while running.
     void setSpeed(int ms);
-    // The record's "Tempo" cell: a whole number gives the speed (kept within range), anything
-    // else 100.
+    // The record's "Tempo" cell as SongValues::tempo reads it, kept within 10..1000.
     static int speedOfTempo(const QString& tempo);
 
     // `RunScroll` without its page switching: scrolling at the set speed starts, or stops for

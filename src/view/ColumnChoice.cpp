@@ -1,5 +1,7 @@
 #include "view/ColumnChoice.h"
 
+#include "database/SongValues.h"
+
 Columns ColumnChoice::fromSettings(bool twoColumns, bool twoColumnsAlways) {
     if (twoColumnsAlways)
         return Columns::TwoAlways;
@@ -16,12 +18,14 @@ Columns ColumnChoice::NastavSloupce(const QString& sloupceColumn) {
         m_commandPending = false;
         return m_remembered;
     }
-    const QString value = sloupceColumn.trimmed();
-    if (value == u"1")
+    switch (SongValues::columns(sloupceColumn)) {
+    case 1:
         return Columns::One;
-    if (value == u"2")
+    case 2:
         return Columns::Two;
-    if (value == u"3")
+    case 3:
         return Columns::TwoAlways;
-    return m_remembered;
+    default:
+        return m_remembered;
+    }
 }

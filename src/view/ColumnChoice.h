@@ -1,8 +1,8 @@
 #pragma once
 // `NastavSloupce`: one or two columns for the print layout of the shown song. A column command
-// decides for its own render and is remembered; otherwise the song's column "Sloupce" decides
-// ("1" one, "2" two, "3" two columns even on a tight page), any other value the remembered
-// choice.
+// decides for its own render and is remembered; otherwise the song's column "Sloupce" as
+// SongValues::columns reads it decides (1 one, 2 two, 3 two columns even on a tight page), any
+// other value the remembered choice.
 
 #include <QString>
 

@@ -2,9 +2,17 @@
 
 #include "platform/RichText.h"
 #include "songtext/SongMarkup.h"
-#include "view/SongValues.h"
 
+#include <QRegularExpression>
 #include <cmath>
+
+QStringList songTextLines(const QString& text) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList result = text.split(breaks);
+    if (result.size() > 1 && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
 
 qreal labelIndent(const QString& line, const QFont& labelFont, const QString& labelCharacter,
                   qreal dpi) {
@@ -62,7 +70,7 @@ QList<SongLine> buildSongLines(const SongLinesInput& in) {
         add(RenderMarker::DefaultChordPictures);
 
     qreal indent = 0;
-    for (const QString& line : SongValues::lines(in.text)) {
+    for (const QString& line : songTextLines(in.text)) {
         if (!in.chordsInline && line.contains(SongMarkup::ChordOpening))
             add(RenderMarker::ChordLine, indent);
         if (line.contains(SongMarkup::NewPageMarker)) {

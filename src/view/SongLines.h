@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct SongLine {
     enum Kind { Text, Rating };
@@ -39,6 +40,8 @@ inline const QString DefaultChordPictures = QStringLiteral("DefaultZobrazeniAkor
 } // namespace RenderMarker
 
 QList<SongLine> buildSongLines(const SongLinesInput& input);
+// The lines of a song text (CR LF, CR or LF); a final line break ends the last line.
+QStringList songTextLines(const QString& text);
 // True when the line holds a complete label tag and nothing else but blanks.
 bool isLabelOnly(const QString& line);
 // The hanging indent of a label line: the width of label text and label character in the

@@ -95,10 +95,10 @@ struct RenderResult {
     ShownKey key;         // the key box after rendering and the song's own key
     QString attachedFile; // full path of column 6, empty without one
     bool attachedFileExists = false;
-    int tempo = 100;         // column 7
-    QString capoText;        // column 9 as used ("0" when not a number)
-    QString mp3Key;          // column 10
-    QString mp3File;         // column 5
+    int tempo = 100;         // column 7 as SongValues::tempo reads it
+    QString capoText;        // column 9 as SongValues::capo reads it, as text
+    int mp3Key = -1;         // column 10 as SongValues::key reads it (-1 none)
+    QString mp3File;         // column 5 as SongValues::mediaFile reads it
     qreal contentWidth = 0;  // pixels (0 without `measureSize`)
     qreal contentHeight = 0; // pixels
     bool widerThanPage = false;

@@ -1,6 +1,7 @@
 #include "view/SongRenderer.h"
 
 #include "database/SongDatabase.h"
+#include "database/SongValues.h"
 #include "platform/RichText.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
@@ -13,7 +14,6 @@
 #include "view/RenderSources.h"
 #include "view/RenderTexts.h"
 #include "view/SongLines.h"
-#include "view/SongValues.h"
 #include "view/TagFormatter.h"
 
 #include <QFileInfo>
@@ -189,8 +189,7 @@ void placeChordPictures(RenderContext& c, RenderResult& result, const QString& s
 // chord pictures.
 void formatSong(RenderContext& c, RenderResult& result, const QString& songText, int capo) {
     TagFormatter tags(c, result.capoText,
-                      ChordNames::mp3KeyShownName(
-                          result.mp3Key, ChordNames::keyBoxNames(c.input.settings.transposition)));
+                      ChordNames::keyBoxNames(c.input.settings.transposition).value(result.mp3Key));
     applyVariables(tags, result.look);
     applyKeyAndCapo(c, result, tags, capo);
     formatTags(c, tags, result.look);
@@ -254,13 +253,13 @@ struct RecordValues {
 };
 RecordValues readRecord(const RenderInput& input, RenderResult& result) {
     RecordValues v;
-    v.name = SongValues::withoutReservedStrings(cell(input, SongColumn::Name));
-    v.artist = SongValues::withoutReservedStrings(cell(input, SongColumn::Artist));
-    v.songText = SongValues::withoutReservedStrings(cell(input, SongColumn::DB));
+    v.name = SongMarkup::withoutReservedStrings(cell(input, SongColumn::Name));
+    v.artist = SongMarkup::withoutReservedStrings(cell(input, SongColumn::Artist));
+    v.songText = SongMarkup::withoutReservedStrings(cell(input, SongColumn::DB));
     v.capo = SongValues::capo(cell(input, SongColumn::Capo));
     result.capoText = QString::number(v.capo);
-    result.mp3Key = cell(input, SongColumn::TonalityMP3);
-    result.mp3File = cell(input, SongColumn::MP3);
+    result.mp3Key = SongValues::key(cell(input, SongColumn::TonalityMP3));
+    result.mp3File = SongValues::mediaFile(cell(input, SongColumn::MP3));
     result.tempo = SongValues::tempo(cell(input, SongColumn::Tempo));
     const QString file = cell(input, SongColumn::File);
     if (!file.isEmpty()) {

@@ -6,7 +6,7 @@
 
 TEST(QuickPanelContent, NeighboursAndStars) {
     StringTable t(12, 4);
-    const char* rows[][3] = {{"A", "a", "5"}, {"B", "b", "0"}, {"C", "c", "x"}};
+    const char* rows[][3] = {{"A", "a", "5"}, {"B", "b", " 3"}, {"C", "c", "x"}};
     for (int r = 0; r < 3; ++r) {
         t.setCell(1, r + 1, rows[r][0]);
         t.setCell(2, r + 1, rows[r][1]);
@@ -19,7 +19,7 @@ TEST(QuickPanelContent, NeighboursAndStars) {
         int stars;
     } cases[] = {
         {1, false, true, "", "B", "A - a", 5},
-        {2, true, true, "A", "C", "B - b", 0},
+        {2, true, true, "A", "C", "B - b", 3}, // read as the page reads it
         {3, true, false, "B", "", "C - c", 0},
     };
     for (const Case& c : cases) {

@@ -145,12 +145,10 @@ TEST_F(SongDialogTest, FilledFromARowAndForANewSong) {
     EXPECT_EQ(SongDialog::title(true), "Nová píseň");
     EXPECT_EQ(SongDialog::title(false), "Vlastnosti písně");
 
-    const struct {
-        QString cell;
-        int tempo;
-    } tempos[] = {{"120", 120}, {"0", 100}, {"", 100}, {"abc", 100}, {"-5", 100}, {" 80 ", 80}};
-    for (const auto& c : tempos)
-        EXPECT_EQ(SongDialog::tempoOf(c.cell), c.tempo) << c.cell.toStdString();
+    // A stored tempo is read by SongValues::tempo (its cases: SongValuesTest).
+    const SongDialogState zero =
+        SongDialogState::forSong(songs({{{SongColumn::Tempo, "0"}}}), 1, {"Default"});
+    EXPECT_EQ(zero.tempo, 100);
 }
 
 TEST_F(SongDialogTest, ArtistListComesFromTheSongsOnly) {

@@ -337,14 +337,21 @@ TEST_F(SongRecordsTest, RatingStatistics) {
     EXPECT_EQ(s.total, 4);
     EXPECT_EQ(Ratings::overallText(s, QLocale::c()), "5");
 
+    // " 3" counts as the three stars the song view shows for it; "7" is no rating at all.
     const Ratings::Statistics mixed = Ratings::count(songs(
         {{{Rating, "4"}}, {{Rating, "5"}}, {{Rating, "7"}}, {{Rating, " 3"}}, {{Rating, "2"}}}));
-    EXPECT_EQ(mixed.malformed, 2);
-    EXPECT_EQ(mixed.rated(), 3);
-    EXPECT_EQ(Ratings::overallText(mixed, QLocale(QLocale::Czech)), "3,667");
+    EXPECT_EQ(mixed.malformed, 1);
+    EXPECT_EQ(mixed.rated(), 4);
+    EXPECT_EQ(mixed.counts[3], 1);
+    EXPECT_EQ(Ratings::overallText(mixed, QLocale(QLocale::Czech)), "3,5");
+    const Ratings::Statistics thirds =
+        Ratings::count(songs({{{Rating, "4"}}, {{Rating, "5"}}, {{Rating, "2"}}, {{Rating, "x"}}}));
+    EXPECT_EQ(Ratings::overallText(thirds, QLocale(QLocale::Czech)), "3,667");
     EXPECT_EQ(Ratings::overallText(Ratings::count(songs({{{Rating, "7"}}})), QLocale::c()), "?");
     EXPECT_EQ(Ratings::colour("3"), QColor(250, 197, 100));
+    EXPECT_EQ(Ratings::colour(" 3 "), QColor(250, 197, 100));
     EXPECT_FALSE(Ratings::colour("7").isValid());
+    EXPECT_FALSE(Ratings::colour("0").isValid());
 }
 
 TEST(SongTableResetTest, OneBlankSongWithIdOneAndTempo100) {

@@ -143,6 +143,24 @@ TEST(ChordProRoundTrip, ExportShowsChordProWhatItCanExpress) {
     EXPECT_EQ(back[0].capo, song.capo);
 }
 
+TEST(ChordProRoundTrip, CapoIsWrittenAsTheFretTheSongViewShows) {
+    const struct {
+        QString cell;
+        QString directive; // empty: none written
+    } cases[] = {{"14", "{capo: 2}"}, {" 3 ", "{capo: 3}"}, {"12", ""}, {"-3", ""}, {"x", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        ChordProSong song;
+        song.name = "A";
+        song.capo = c.cell;
+        const QString out = ChordProWriter::write(song, czechNaming());
+        if (c.directive.isEmpty())
+            EXPECT_FALSE(out.contains("{capo:")) << out.toStdString();
+        else
+            EXPECT_TRUE(out.contains(c.directive)) << out.toStdString();
+    }
+}
+
 TEST(ChordProRoundTrip, PerSongFilesHaveSafeUniqueNames) {
     QSet<QString> used;
     EXPECT_EQ(ChordProExport::fileNameFor("AC/DC: Back?", used), "ACDC Back.cho");

@@ -8,6 +8,7 @@
 #include "print/SongKeyListExport.h"
 #include "settings/Look.h"
 #include "support/ScriptedDialogs.h"
+#include "view/SongRenderer.h"
 
 #include <QImage>
 #include <QPainter>
@@ -95,6 +96,20 @@ TEST_F(Book, SongsFollowEachOtherOnNewPagesWithInvisibleTitleMarkers) {
     const QStringList expected{"Zebra Song [C]", "apple song [Bb] - capo on 2. fret",
                                "Middle Song [C]"};
     EXPECT_EQ(book.songKeyList->toPlainText().split('\n'), expected);
+}
+
+TEST_F(Book, CapoCellFourteenIsTheSecondFretOnThePageInTheBookAndInTheKeyList) {
+    songs = {songRecord(1, "Capo Song", {"", "<Capo>", "[C]la"}, "14")};
+    const QString sentence = input.look.text("TextProKap").replace("$cislokap", "2");
+    RenderInput page;
+    page.record = songs[0];
+    page.look = input.look;
+    EXPECT_TRUE(renderSong(page).document->toPlainText().contains(sentence));
+
+    const BookCollection book = collect();
+    EXPECT_TRUE(book.document->toPlainText().contains(sentence));
+    // The chords are shown as played with the capo on the second fret: C becomes Bb.
+    EXPECT_EQ(book.songKeyList->toPlainText(), "Capo Song [Bb] - capo on 2. fret");
 }
 
 TEST_F(Book, IgnoringNewPagesLeavesNoForcedBreaks) {

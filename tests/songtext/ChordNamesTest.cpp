@@ -68,13 +68,10 @@ TEST(ChordNames, NoteNumbersOfEveryNameRead) {
         EXPECT_EQ(ChordNames::noteNumber(name, s), number) << name.toStdString();
 }
 
-TEST(ChordNames, Mp3KeyNamesAreShownWithTheKeyBoxNames) {
+// How the song view names them in each naming system: SongRendererTest.
+TEST(ChordNames, Mp3KeyNamesAreTheTwelveKeysInNoteOrder) {
     EXPECT_EQ(ChordNames::mp3KeyNames().size(), 12);
     EXPECT_EQ(ChordNames::mp3KeyNames().at(10), "A#/Bb/B");
-    EXPECT_EQ(ChordNames::mp3KeyShownName("A#/Bb/B", ChordNames::keyBoxNames(1)), "Bb");
-    EXPECT_EQ(ChordNames::mp3KeyShownName("H/B", ChordNames::keyBoxNames(3)), "B");
-    EXPECT_EQ(ChordNames::mp3KeyShownName("G#/Ab/As", ChordNames::keyBoxNames(0)), "G#");
-    EXPECT_EQ(ChordNames::mp3KeyShownName("", ChordNames::keyBoxNames(0)), "");
 }
 
 TEST(ChordNames, SettingsRoundTripAndDefaults) {

@@ -115,10 +115,13 @@ TEST(AutoScroll, TempoCellGivesTheSpeedAndSpeedsStayInRange) {
     EXPECT_EQ(AutoScroll::speedOfTempo(""), 100);
     EXPECT_EQ(AutoScroll::speedOfTempo("fast"), 100);
     EXPECT_EQ(AutoScroll::speedOfTempo("12.5"), 100);
-    // An impossible stored value never makes a 0 ms timer.
-    EXPECT_EQ(AutoScroll::speedOfTempo("0"), 10);
-    EXPECT_EQ(AutoScroll::speedOfTempo("-40"), 10);
-    EXPECT_EQ(AutoScroll::speedOfTempo("99999999999999"), 1000);
+    // A cell that holds no tempo scrolls at 100, as the song dialog shows it; a tempo outside
+    // the track bar's range is kept within it, so no stored value makes a 0 ms timer.
+    EXPECT_EQ(AutoScroll::speedOfTempo("0"), 100);
+    EXPECT_EQ(AutoScroll::speedOfTempo("-40"), 100);
+    EXPECT_EQ(AutoScroll::speedOfTempo("99999999999999"), 100);
+    EXPECT_EQ(AutoScroll::speedOfTempo("5"), 10);
+    EXPECT_EQ(AutoScroll::speedOfTempo(" 5000 "), 1000);
     Rig rig(100);
     rig.scroll.setSpeed(0);
     EXPECT_EQ(rig.scroll.speed(), 10);

@@ -1,8 +1,9 @@
-// Faults of song data that must not hurt rendering: unchecked capo and rating values, reserved
-// marker strings, unclosed tags, looping replacements and pictures outside their folder.
+// Faults of song data that must not hurt rendering: unchecked capo and rating values (read by
+// SongValues, whose cases are in SongValuesTest), reserved marker strings, unclosed tags, looping
+// replacements and pictures outside their folder.
 #include "RenderFixture.h"
 #include "view/RenderSources.h"
-#include "view/SongValues.h"
+#include "view/SongLines.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,29 +11,19 @@
 
 class RenderMends : public RenderFixture {};
 
-TEST(SongValues, CapoRatingAndTempoAreReadDefensively) {
-    struct Case {
+TEST(SongTextLines, EveryKindOfLineBreakEndsALine) {
+    const struct {
         QString text;
-        int capo, rating, tempo;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\r\n", {"a"}},         // a final line break ends the last line
+        {"a\r\n\r\n", {"a", ""}}, // an empty last line stays
+        {"", {""}},
+        {"\n\r", {"", ""}}, // LF then CR: two breaks, not one
     };
-    const QList<Case> cases{
-        {"", 0, 0, 100},
-        {"3", 3, 3, 3},
-        {" 5 ", 5, 5, 5},
-        {"12", 0, 0, 12},
-        {"14", 2, 0, 14},
-        {"2000000000", 8, 0, 2000000000},
-        {"-3", 0, 0, -3},
-        {"abc", 0, 0, 100},
-        {"1000000", 4, 0, 1000000},
-        {"99999999999999", 3, 0, 100},
-        {"2.5", 0, 0, 100},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(SongValues::capo(c.text), c.capo) << c.text.toStdString();
-        EXPECT_EQ(SongValues::rating(c.text), c.rating) << c.text.toStdString();
-        EXPECT_EQ(SongValues::tempo(c.text), c.tempo) << c.text.toStdString();
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(songTextLines(c.text), c.lines) << c.text.toStdString();
 }
 
 TEST_F(RenderMends, HugeCapoAndRatingRenderAsNumbersInRange) {

@@ -2,6 +2,7 @@
 // rating, page breaks and notices.
 #include "RenderFixture.h"
 #include "platform/RichText.h"
+#include "songtext/ChordNames.h"
 #include "view/DocumentExport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -181,12 +182,24 @@ TEST_F(SongRenderer, CapoTransposesAndShowsItsSentence) {
 }
 
 TEST_F(SongRenderer, Mp3KeySentenceUsesTheKeyBoxName) {
-    setCell(SongColumn::TonalityMP3, "A#/Bb/B");
-    render({"", "<OriginalMP3Key>", "la"});
-    EXPECT_EQ(blocks()[1], "Originál od Bb");
-    setCell(SongColumn::TonalityMP3, "");
-    render({"", "<OriginalMP3Key>", "la"});
-    EXPECT_EQ(blocks()[1], " ");
+    const struct {
+        QString cell;
+        int system; // the key box's naming system
+        QString shown;
+    } cases[] = {
+        {"A#/Bb/B", 1, "Originál od Bb"},
+        {"H/B", 3, "Originál od B"},
+        {"G#/Ab/As", 0, "Originál od G#"},
+        {"", 1, " "}, // no key: the placeholder line holds one blank
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell.toStdString());
+        input.settings.transposition.system = c.system;
+        setCell(SongColumn::TonalityMP3, c.cell);
+        render({"", "<OriginalMP3Key>", "la"});
+        EXPECT_EQ(blocks()[1], c.shown);
+        EXPECT_EQ(result.mp3Key, ChordNames::mp3KeyNames().indexOf(c.cell));
+    }
 }
 
 TEST_F(SongRenderer, TranspositionByTheKeyBox) {

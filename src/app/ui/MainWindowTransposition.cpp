@@ -5,7 +5,7 @@
 #include "app/ui/SongPage.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTableModel.h"
-#include "view/SongValues.h"
+#include "database/SongValues.h"
 #include "songtext/ui/TranspositionCommands.h"
 
 #include <QAction>
