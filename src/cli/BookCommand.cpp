@@ -1,16 +1,15 @@
 // lyravox-cli book: songs of a database collected into a song book (pages, header, footer and
 // contents as the print preview window makes them) and written as PDF or RTF.
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliLooks.h"
 #include "database/SongDatabase.h"
 #include "platform/RtfWriter.h"
-#include "platform/StringTable.h"
 #include "print/BookCollector.h"
 #include "print/BookDocument.h"
 #include "print/BookPages.h"
 #include "print/PageExport.h"
 #include "print/Paginator.h"
-#include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "view/RenderSources.h"
 
@@ -19,7 +18,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <cstdio>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -40,9 +38,6 @@ private:
 };
 
 int book(const QStringList& arguments, const QCommandLineParser& parser) {
-    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
-    if (!table)
-        return 1;
     const QString database = arguments[0];
     if (!parser.isSet("out"))
         return printError("--out FILE is required (.pdf or .rtf).");
@@ -55,16 +50,13 @@ int book(const QStringList& arguments, const QCommandLineParser& parser) {
         contents != u"none")
         return printError("--contents takes alpha, page or none.");
 
-    StringTable songs;
-    if (!loadCliDatabase(database, &songs))
+    const auto chosen = loadChosenSongs(database, parser);
+    if (!chosen)
         return 1;
-    QString error;
-    const auto rows = chosenSongRows(songs, parser, &error);
-    if (!rows)
-        return printError(error);
     QList<QStringList> records;
-    for (int row : *rows)
-        records.append(songs.row(row));
+    for (int row : chosen->rows)
+        records.append(chosen->songs.row(row));
+    QString error;
     const std::optional<CliRenderSetup> setup = cliRenderSetup(parser, database, &error);
     if (!setup)
         return printError(error);

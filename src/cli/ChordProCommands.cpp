@@ -1,21 +1,16 @@
 // chordpro import|export: ChordPro files into a song database and songs out of it.
 #include "cli/CliChordNaming.h"
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "database/SongDatabase.h"
 #include "exchange/ChordProDatabase.h"
 #include "exchange/ChordProExport.h"
 #include "exchange/ChordProImport.h"
 #include "platform/StringTable.h"
-#include "settings/LanguageTable.h"
-
-#include <memory>
 
 namespace {
 
 int importFiles(const QStringList& args, const QCommandLineParser& parser) {
-    const auto table = installCliLanguage(parser);
-    if (!table)
-        return 1;
     auto chosen = namingOf(parser);
     if (!chosen)
         return 1;
@@ -37,34 +32,27 @@ int importFiles(const QStringList& args, const QCommandLineParser& parser) {
 }
 
 int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
-    const auto table = installCliLanguage(parser);
-    if (!table)
-        return 1;
-    auto chosen = namingOf(parser);
-    if (!chosen)
+    auto naming = namingOf(parser);
+    if (!naming)
         return 1;
     if (!parser.isSet("out"))
         return printError("Give --out PATH.");
-    ChordProNaming& naming = *chosen;
-    naming.keepNames = parser.isSet("keep-names");
-    StringTable songs;
-    if (!loadCliDatabaseForWriting(args[0], &songs))
+    naming->keepNames = parser.isSet("keep-names");
+    const auto chosen = loadChosenSongs(args[0], parser, CliDatabaseRead::ForWriting);
+    if (!chosen)
         return 1;
-    QString error;
-    const auto rows = chosenSongRows(songs, parser, &error);
-    if (!rows)
-        return printError(error);
     QList<ChordProSong> selected;
-    for (int row : *rows)
-        selected.append(ChordProDatabase::songOfRow(songs, row));
+    for (int row : chosen->rows)
+        selected.append(ChordProDatabase::songOfRow(chosen->songs, row));
+    QString error;
     const QString out = parser.value("out");
     if (parser.isSet("one-file")) {
-        if (!ChordProExport::writeOneFile(out, selected, naming, &error))
+        if (!ChordProExport::writeOneFile(out, selected, *naming, &error))
             return printError(error);
         printOut(out + "\n");
         return 0;
     }
-    const QStringList written = ChordProExport::writeFiles(out, selected, naming, &error);
+    const QStringList written = ChordProExport::writeFiles(out, selected, *naming, &error);
     for (const QString& path : written)
         printOut(path + "\n");
     return error.isEmpty() ? 0 : printError(error);

@@ -9,7 +9,6 @@
 #include <optional>
 
 class LanguageTable;
-class StringTable;
 struct TranspositionSettings;
 
 struct CliCommand {
@@ -65,28 +64,12 @@ void printText(QString text);
 int printError(const QString& text);
 
 // --language NAME (czech or english, english by default): the language of the messages and of
-// the program's texts in the output.
+// the program's texts in the output. The tool installs the language table a command's
+// --language chooses before the command runs.
 QCommandLineOption cliLanguageOption();
 // Installs the language table chosen by --language; null after printing the error when the
 // language is unknown.
 std::unique_ptr<LanguageTable> installCliLanguage(const QCommandLineParser& parser);
-// Reads the song database at `path` into `songs`; false after printing what went wrong.
-bool loadCliDatabase(const QString& path, StringTable* songs);
-
-// Reads a song database for writing back, refusing one that fails the validity test or holds
-// damaged texts; an older layout is upgraded as the program does when it loads it. False after
-// printing what went wrong.
-bool loadCliDatabaseForWriting(const QString& path, StringTable* songs);
-
-// The song rows chosen by --ids 1,5,7 (in that order) or --all (database order); nothing with
-// the reason in `error` when neither or both are given, an ID is unknown or no song is chosen.
-std::optional<QList<int>> chosenSongRows(const StringTable& songs, const QCommandLineParser& parser,
-                                         QString* error);
-
-// The record of the song chosen by --id (the first with that Id) in the database at `path`;
-// nothing after printing what went wrong (no option, a database that cannot be read, no such
-// song).
-std::optional<QStringList> loadCliSong(const QString& path, const QCommandLineParser& parser);
 
 // Counts the message boxes that operations show while the tool runs (printed to stderr).
 int shownMessageCount();

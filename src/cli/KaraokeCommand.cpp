@@ -1,11 +1,10 @@
 // lyravox-cli karaoke: a song's rendered lines with the times at which karaoke lights them, as
 // the karaoke page pairs the stored timing list with the lines (a lyrics file with times).
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliLooks.h"
 #include "database/SongDatabase.h"
 #include "karaoke/KaraokeTimings.h"
-#include "platform/StringTable.h"
-#include "settings/LanguageTable.h"
 #include "view/RenderSources.h"
 #include "view/SongRenderer.h"
 
@@ -15,9 +14,6 @@
 namespace {
 
 int runKaraoke(const QStringList& arguments, const QCommandLineParser& parser) {
-    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
-    if (!table)
-        return 1;
     const QString database = arguments[0];
     const std::optional<QStringList> record = loadCliSong(database, parser);
     if (!record)

@@ -1,6 +1,7 @@
 // openlyrics import|export: OpenLyrics files into a song database and songs out of it.
 #include "cli/CliChordNaming.h"
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "database/SongDatabase.h"
 #include "exchange/ChordProDatabase.h"
 #include "exchange/ChordProExport.h"
@@ -18,9 +19,6 @@
 namespace {
 
 int importFiles(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
     const auto naming = namingOf(parser);
     if (!naming)
         return 1;
@@ -61,22 +59,15 @@ int importFiles(const QStringList& args, const QCommandLineParser& parser) {
 }
 
 int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
     auto naming = namingOf(parser);
     if (!naming)
         return 1;
     naming->keepNames = parser.isSet("keep-names");
     if (!parser.isSet("out"))
         return printError("Give --out FOLDER.");
-    StringTable songs;
-    if (!loadCliDatabase(args[0], &songs))
+    const auto chosen = loadChosenSongs(args[0], parser);
+    if (!chosen)
         return 1;
-    QString error;
-    const auto rows = chosenSongRows(songs, parser, &error);
-    if (!rows)
-        return printError(error);
     const QString folder = parser.value("out");
     if (!QDir().mkpath(folder))
         return printError(NM(100001600) + " " + folder);
@@ -84,10 +75,11 @@ int exportSongs(const QStringList& args, const QCommandLineParser& parser) {
     QSet<QString> used;
     for (const QString& existing : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         used.insert(existing.chopped(qMin<qsizetype>(4, existing.size())).toLower() + ".cho");
-    for (int row : *rows) {
-        const ChordProSong song = ChordProDatabase::songOfRow(songs, row);
+    for (int row : chosen->rows) {
+        const ChordProSong song = ChordProDatabase::songOfRow(chosen->songs, row);
         const QString path =
             QDir(folder).filePath(ChordProExport::fileNameFor(song.name, used).chopped(4) + ".xml");
+        QString error;
         if (!OpenLyrics::write(song, *naming).save(path, &error))
             return printError(NM(100001600) + " " + path + ": " + error);
         printOut(path + "\n");

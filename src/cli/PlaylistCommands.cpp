@@ -1,10 +1,10 @@
 // playlist dump|add|remove: playlist files read and changed as the playlist panel does.
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "playlists/OpenPlaylist.h"
 #include "playlists/PlaylistEditing.h"
-#include "settings/LanguageTable.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -47,10 +47,7 @@ std::unique_ptr<OpenPlaylist> openPlaylist(const QString& file, bool mayBeMissin
     return playlist;
 }
 
-int dumpPlaylist(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
+int dumpPlaylist(const QStringList& args, const QCommandLineParser&) {
     const auto playlist = openPlaylist(args[0], false);
     if (!playlist)
         return 1;
@@ -65,19 +62,13 @@ int dumpPlaylist(const QStringList& args, const QCommandLineParser& parser) {
 }
 
 int addToPlaylist(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
+    const auto chosen = loadChosenSongs(args[1], parser);
+    if (!chosen)
         return 1;
-    StringTable songs;
-    if (!loadCliDatabase(args[1], &songs))
-        return 1;
-    QString error;
-    const auto rows = chosenSongRows(songs, parser, &error);
-    if (!rows)
-        return printError(error);
+    const StringTable& songs = chosen->songs;
     const QString database = QFileInfo(args[1]).completeBaseName();
     QList<PlaylistXml::Entry> entries;
-    for (int row : *rows) {
+    for (int row : chosen->rows) {
         const QString id = songs.cell(column(SongColumn::IDPlayList), row);
         if (id.isEmpty())
             return printError(QString("The song with Id %1 has no playlist identity; open the "
@@ -99,9 +90,6 @@ int addToPlaylist(const QStringList& args, const QCommandLineParser& parser) {
 }
 
 int removeFromPlaylist(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
     const auto playlist = openPlaylist(args[0], false);
     if (!playlist)
         return 1;

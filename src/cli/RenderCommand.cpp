@@ -1,8 +1,8 @@
 // lyravox-cli render: one song of a database rendered as the song view shows it.
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "cli/CliLooks.h"
 #include "database/SongDatabase.h"
-#include "platform/StringTable.h"
 #include "print/Paginator.h"
 #include "settings/LanguageTable.h"
 #include "settings/LookKeys.h"
@@ -62,9 +62,6 @@ QStringList pictureProblems(const QString& programFolder, const QString& songTex
 }
 
 int render(const QStringList& arguments, const QCommandLineParser& parser) {
-    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
-    if (!table)
-        return 1;
     const QString database = arguments[0];
     const std::optional<QStringList> record = loadCliSong(database, parser);
     if (!record)

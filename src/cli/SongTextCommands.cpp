@@ -6,7 +6,6 @@
 #include "songtext/Transposer.h"
 
 #include <QFile>
-#include <memory>
 
 QCommandLineOption systemOption() {
     return {"system", "Naming system 0 to 4 (default 1).", "N", "1"};
@@ -70,41 +69,52 @@ std::optional<QString> readSongText(const QString& name) {
     return text;
 }
 
+// A song text with the chord naming the options describe.
+struct NamedSongText {
+    TranspositionSettings settings;
+    QString text;
+};
+
+// The naming settings of the options (checked first) and the song text of `name`; nothing after
+// printing what is wrong.
+std::optional<NamedSongText> readNamedSongText(const QString& name,
+                                               const QCommandLineParser& parser) {
+    const auto settings = settingsOf(parser);
+    if (!settings)
+        return std::nullopt;
+    auto text = readSongText(name);
+    if (!text)
+        return std::nullopt;
+    return NamedSongText{*settings, std::move(*text)};
+}
+
 int transpose(const QStringList& arguments, const QCommandLineParser& parser) {
     bool ok = false;
     const int steps = parser.value("steps").toInt(&ok);
     if (!ok)
         return printError("--steps needs a whole number of semitones (negative: down).");
-    const auto settings = settingsOf(parser);
-    if (!settings)
-        return 1;
-    const auto text = readSongText(arguments[0]);
-    if (!text)
+    const auto song = readNamedSongText(arguments[0], parser);
+    if (!song)
         return 1;
     // The song text comes out with its own line breaks (CR LF stays CR LF).
-    printOut(transposeSteps(*text, steps, StepNames(*settings), settings->transpotony));
+    printOut(
+        transposeSteps(song->text, steps, StepNames(song->settings), song->settings.transpotony));
     return 0;
 }
 
 int key(const QStringList& arguments, const QCommandLineParser& parser) {
-    const auto settings = settingsOf(parser);
-    if (!settings)
+    const auto song = readNamedSongText(arguments[0], parser);
+    if (!song)
         return 1;
-    const auto text = readSongText(arguments[0]);
-    if (!text)
-        return 1;
-    const QString found = Najdi1(*text);
+    const QString found = Najdi1(song->text);
     if (parser.isSet("number"))
-        printOut(QString::number(keyNumber(found, *settings)) + "\n");
+        printOut(QString::number(keyNumber(found, song->settings)) + "\n");
     else
         printOut(found + "\n");
     return 0;
 }
 
-int check(const QStringList& arguments, const QCommandLineParser& parser) {
-    const std::unique_ptr<LanguageTable> table = installCliLanguage(parser);
-    if (!table)
-        return 1;
+int check(const QStringList& arguments, const QCommandLineParser&) {
     const auto text = readSongText(arguments[0]);
     if (!text)
         return 1;

@@ -1,6 +1,7 @@
 // xml export|import, text export, sheet import: the program's XML song files, the text exports
 // and chords-over-lyrics sheets.
 #include "cli/CliCommand.h"
+#include "cli/CliDatabase.h"
 #include "database/SongDatabase.h"
 #include "database/SongListColumns.h"
 #include "exchange/ChordSheet.h"
@@ -16,42 +17,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
 
 namespace {
 
 int exportXml(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
     if (!parser.isSet("out"))
         return printError("Give --out FILE.");
-    StringTable songs;
-    if (!loadCliDatabase(args[0], &songs))
+    const auto chosen = loadChosenSongs(args[0], parser);
+    if (!chosen)
         return 1;
+    const StringTable& songs = chosen->songs;
+    const QList<int>& rows = chosen->rows;
     QString error;
-    const auto rows = chosenSongRows(songs, parser, &error);
-    if (!rows)
-        return printError(error);
     XmlSongExport::Options options;
     options.mobile = parser.isSet("phone");
     options.stripTags = parser.isSet("no-tags");
     if (parser.isSet("label-char"))
         options.labelCharacter = parser.value("label-char");
-    if (options.mobile && rows->size() > XmlSongExport::MobileLimit)
+    if (options.mobile && rows.size() > XmlSongExport::MobileLimit)
         return printError(NM(XmlSongTexts::MobileLimit));
-    const XmlWriter document = XmlSongExport::document(songs, *rows, options);
+    const XmlWriter document = XmlSongExport::document(songs, rows, options);
     if (!document.save(parser.value("out"), &error))
         return printError(NM(XmlSongTexts::ExportNotSaved) + " " + parser.value("out") + ": " +
                           error);
-    printOut(NM(XmlSongTexts::SongsExported) + " " + QString::number(rows->size()) + "\n");
+    printOut(NM(XmlSongTexts::SongsExported) + " " + QString::number(rows.size()) + "\n");
     return 0;
 }
 
 int importXml(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
     XmlElementNames names;
     if (parser.isSet("song"))
         names.song = parser.value("song");
@@ -80,24 +73,20 @@ int importXml(const QStringList& args, const QCommandLineParser& parser) {
 }
 
 int exportText(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
     if (!parser.isSet("out"))
         return printError("Give --out FILE or --out FOLDER.");
     if (parser.isSet("list") && parser.isSet("columns"))
         return printError("Give either --list or --columns.");
-    StringTable songs;
-    if (!loadCliDatabase(args[0], &songs))
+    auto chosen = loadChosenSongs(args[0], parser);
+    if (!chosen)
         return 1;
+    StringTable& songs = chosen->songs; // the column overview writes the header row
+    const QList<int>& rows = chosen->rows;
     QString error;
-    const auto rows = chosenSongRows(songs, parser, &error);
-    if (!rows)
-        return printError(error);
     const QString out = parser.value("out");
     if (parser.isSet("list")) {
         const QStringList lines =
-            TextExport::songListLines(songs, *rows, !parser.isSet("no-numbers"));
+            TextExport::songListLines(songs, rows, !parser.isSet("no-numbers"));
         if (!TextExport::writeUtf8(out, lines.join(QStringLiteral("\r\n")) + "\r\n", &error))
             return printError(error);
         printOut(out + "\n");
@@ -111,7 +100,7 @@ int exportText(const QStringList& args, const QCommandLineParser& parser) {
                 columns.append(c);
         SongList::writeSongHeader(songs);
         const QString text =
-            TextExport::columnOverview(songs, *rows, columns, {column(SongColumn::Id)});
+            TextExport::columnOverview(songs, rows, columns, {column(SongColumn::Id)});
         if (!TextExport::writeUtf16(out, text, &error))
             return printError(error);
         printOut(out + "\n");
@@ -119,16 +108,13 @@ int exportText(const QStringList& args, const QCommandLineParser& parser) {
     }
     if (!QDir().mkpath(out))
         return printError(NM(XmlSongTexts::WriteFailed) + " " + out);
-    const QStringList written = TextExport::writeSongTexts(out, songs, *rows, &error);
+    const QStringList written = TextExport::writeSongTexts(out, songs, rows, &error);
     for (const QString& path : written)
         printOut(path + "\n");
     return error.isEmpty() ? 0 : printError(error);
 }
 
-int importSheets(const QStringList& args, const QCommandLineParser& parser) {
-    const auto language = installCliLanguage(parser);
-    if (!language)
-        return 1;
+int importSheets(const QStringList& args, const QCommandLineParser&) {
     StringTable songs;
     if (!loadCliDatabaseForWriting(args[0], &songs))
         return 1;

@@ -1,9 +1,11 @@
 // lyravox-cli: inspects and builds song databases, protected INI files and language tables.
 #include "cli/CliCommand.h"
 #include "platform/RuntimeDirectory.h"
+#include "settings/LanguageTable.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -11,9 +13,8 @@ namespace {
 QList<CliCommand> allCommands() {
     return dbCommands() + iniCommands() + langCommands() + songTextCommands() + chordCommands() +
            notesCommands() + renderCommands() + audioCommands() + bookCommands() +
-           chordProCommands() + xmlCommands() + openLyricsCommands() +
-           playlistCommands() + theoryCommands() +
-           metronomeCommands() + karaokeCommands();
+           chordProCommands() + xmlCommands() + openLyricsCommands() + playlistCommands() +
+           theoryCommands() + metronomeCommands() + karaokeCommands();
 }
 
 QString overview() {
@@ -24,6 +25,12 @@ QString overview() {
                 c.description.section(u'\n', 0, 0) + "\n";
     text += "\nEvery command takes --help.\n";
     return text;
+}
+
+// A command that takes --language speaks and writes its texts in the language it names.
+bool offersLanguage(const CliCommand& command) {
+    return std::any_of(command.options.cbegin(), command.options.cend(),
+                       [](const QCommandLineOption& o) { return o.names().contains("language"); });
 }
 
 int runCommand(const CliCommand& command, const QStringList& rest) {
@@ -47,6 +54,13 @@ int runCommand(const CliCommand& command, const QStringList& rest) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < command.minArguments || positional.size() > command.maxArguments)
         return printError("Wrong number of arguments.\n\n" + parser.helpText());
+    // The language stays installed while the command runs.
+    std::unique_ptr<LanguageTable> language;
+    if (offersLanguage(command)) {
+        language = installCliLanguage(parser);
+        if (!language)
+            return 1;
+    }
     return command.run(positional, parser);
 }
 

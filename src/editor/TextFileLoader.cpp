@@ -9,13 +9,8 @@ namespace TextFileLoader {
 
 QString decode(const QByteArray& bytes) {
     const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(view.sliced(3));
-    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
-        // The decoder reads the mark, takes the byte order from it and drops it.
-        QStringDecoder utf16(QStringDecoder::Utf16);
-        return utf16(view);
-    }
+    if (std::optional<QString> marked = RichText::decodeByteOrderMarked(view))
+        return *std::move(marked);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(view);
     if (!utf8.hasError())

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace TextExport {
 
@@ -202,12 +201,8 @@ bool bytesMayBeUtf8(const QByteArray& bytes) {
 
 QString decodeText(const QByteArray& bytes) {
     const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(view.sliced(3));
-    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(QStringDecoder::Utf16);
-        return utf16(view);
-    }
+    if (std::optional<QString> marked = RichText::decodeByteOrderMarked(view))
+        return *std::move(marked);
     if (bytesMayBeUtf8(bytes))
         return QString::fromUtf8(view);
     return RichText::decodeCodePage(1250, view);

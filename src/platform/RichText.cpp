@@ -154,6 +154,17 @@ QString decodeCodePage(int codePage, QByteArrayView bytes) {
     return text;
 }
 
+std::optional<QString> decodeByteOrderMarked(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // The decoder reads the mark, takes the byte order from it and drops it.
+        QStringDecoder utf16(QStringDecoder::Utf16);
+        return QString(utf16(bytes));
+    }
+    return std::nullopt;
+}
+
 uchar toWindows1250(QChar character) {
     const char16_t c = character.unicode();
     if (c < 0x80)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextCursor>
 #include <QtGlobal>
+#include <optional>
 
 class QByteArrayView;
 
@@ -23,6 +24,10 @@ int codePageOfCharset(int charset);
 // Decodes bytes of a Windows code page. windows-1250 and windows-1252 use built-in tables; other
 // code pages go through QStringDecoder; unknown ones are read as windows-1252.
 QString decodeCodePage(int codePage, QByteArrayView bytes);
+
+// The text of bytes that open with a byte-order mark (UTF-8, UTF-16 LE or BE), the mark
+// dropped; nothing for bytes without one.
+std::optional<QString> decodeByteOrderMarked(QByteArrayView bytes);
 
 // Multi-byte code pages (Chinese, Japanese, Korean), whose characters may span two bytes.
 bool isMultiByteCodePage(int codePage);

@@ -246,6 +246,40 @@ TEST_F(GridFixture, RowFilterShowsEqualCellsAndKeepsGridRowNumbers) {
     EXPECT_EQ(g->shownPosition(4), 4);
 }
 
+TEST_F(GridFixture, SelectedRowsShownFollowTheSortedViewAndSkipFilteredRows) {
+    const QStringList ratings{"3", "6", "4", "2", "5", "1"};
+    for (int r = 1; r <= 6; ++r)
+        model.setCell(Rating, r, ratings[r - 1]);
+    model.sortByColumn(Rating, Qt::DescendingOrder, StringTableModel::SortStyle::Number);
+    StringGrid* g = grid();
+    auto rowOf = [&](const QString& name) {
+        for (int r = 1; r < model.gridRowCount(); ++r)
+            if (model.cell(Name, r) == name)
+                return r;
+        return -1;
+    };
+    auto namesOf = [&](const QList<int>& rows) {
+        QStringList names;
+        for (int row : rows)
+            names << model.cell(Name, row);
+        return names;
+    };
+
+    // Chosen bottom first, then top, then the middle, leaving rows out between them.
+    click(rowOf("Kočka leze dírou"));
+    click(rowOf("Čerešničky"), Qt::ControlModifier);
+    click(rowOf("Holubí dům"), Qt::ControlModifier);
+    const QStringList shownOrder{"Čerešničky", "Holubí dům", "Kočka leze dírou"};
+    EXPECT_EQ(namesOf(g->selectedRowsShown()), shownOrder);
+    QList<int> positions;
+    for (int row : g->selectedRowsShown())
+        positions << g->shownPosition(row);
+    EXPECT_EQ(positions, QList<int>({1, 3, 5}));
+
+    g->setRowFilter(List, "tábor"); // hides "Kočka leze dírou" (školka)
+    EXPECT_EQ(namesOf(g->selectedRowsShown()), QStringList({"Čerešničky", "Holubí dům"}));
+}
+
 TEST_F(GridFixture, HeaderClicksSortAscendingThenDescendingAndKeepTheCurrentSong) {
     const QStringList ids{"10", "9", "100", "2", "1", "20"};
     for (int r = 1; r <= 6; ++r)

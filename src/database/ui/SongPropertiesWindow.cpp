@@ -2,6 +2,7 @@
 
 #include "database/SongDialogCheck.h"
 #include "database/SongFilePaths.h"
+#include "database/SongListColumns.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
@@ -163,22 +164,13 @@ TForm4::TForm4(const QString& settingsFile, QWidget* parent)
 }
 
 void TForm4::NactiPopisky() {
-    const QString column = NM(100001614);
-    const QString captions[] = {NM(100000194),
-                                NM(100001170),
-                                NM(100000247),
-                                NM(100001172),
-                                NM(100001173),
-                                NM(100001174),
-                                NM(100001175),
-                                NM(100001177),
-                                NM(100001178),
-                                NM(100001179),
-                                column + QStringLiteral(" 1"),
-                                column + QStringLiteral(" 2"),
-                                column + QStringLiteral(" 3"),
-                                NM(100001615),
-                                NM(100000184)};
+    // The labels name the song columns from the name to the look, the song text left out, as
+    // the song list's header does; only the name's label has a text of its own.
+    const QStringList headers = SongList::songHeaderTexts();
+    QStringList captions{NM(100000194)};
+    for (int c = column(SongColumn::Artist); c <= column(SongColumn::Vzhled); ++c)
+        if (c != column(SongColumn::DB))
+            captions.append(headers[c]);
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(captions[i] + u':');
     for (QPushButton* b : {BitBtn1, BitBtn2})

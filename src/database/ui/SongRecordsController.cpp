@@ -88,12 +88,7 @@ bool SongRecordsController::refusedWhileRunning() const {
 }
 
 QList<int> SongRecordsController::selectedSongRows() const {
-    QList<int> rows = m_w.songGrid->selectedGridRows();
-    rows.removeAll(0);
-    std::sort(rows.begin(), rows.end(), [this](int a, int b) {
-        return m_w.songGrid->shownPosition(a) < m_w.songGrid->shownPosition(b);
-    });
-    return rows;
+    return m_w.songGrid->selectedRowsShown();
 }
 
 void SongRecordsController::setSongCells(const QList<int>& rows, int column,

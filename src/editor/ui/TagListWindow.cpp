@@ -1,14 +1,13 @@
 #include "editor/ui/TagListWindow.h"
 
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -89,10 +88,5 @@ TForm37::TForm37(QWidget* parent) : QDialog(parent) {
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Image1);
-    layout->addLayout(buttons);
+    layOutAboveButton(this, Image1, Button1);
 }

@@ -2,12 +2,11 @@
 
 #include "database/RecordsTexts.h"
 #include "exchange/ChordProTexts.h"
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 ChordProReportWindow::ChordProReportWindow(const QString& report, QWidget* parent)
     : QDialog(parent) {
@@ -21,11 +20,6 @@ ChordProReportWindow::ChordProReportWindow(const QString& report, QWidget* paren
     Button1->setObjectName("Button1");
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(Button1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
-    layout->addLayout(row);
+    layOutAboveButton(this, Memo1, Button1);
     resize(560, 380);
 }

@@ -24,7 +24,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -86,15 +85,6 @@ QToolButton* toolButton(QWidget* parent, const char* name, int hint, QStyle::Sta
 bool yes(int title, int text) {
     return MujMessageDlg(NM(title), NM(text), MsgType::Warning, MsgButton::Yes | MsgButton::No,
                          MsgResult::Yes) == MsgResult::Yes;
-}
-
-// The selected song rows in the order shown, top to bottom.
-QList<int> selectedRows(const StringGrid* grid) {
-    QList<int> rows = grid->selectedGridRows();
-    rows.removeAll(0);
-    std::sort(rows.begin(), rows.end(),
-              [grid](int a, int b) { return grid->shownPosition(a) < grid->shownPosition(b); });
-    return rows;
 }
 
 // Column 0 numbered 1..N in row order (`SetridID`, `SetridID2`).
@@ -236,7 +226,7 @@ void TForm7::setRightLabel() {
 
 void TForm7::copyRows(Side from) {
     const Side to = from == Side::Left ? Side::Right : Side::Left;
-    const QList<int> rows = selectedRows(grid(from));
+    const QList<int> rows = grid(from)->selectedRowsShown();
     showStatus(NM(Copying));
     StringTableModel* target = grid(to)->stringModel();
     for (const QStringList& cells : SongRecordGrid::songRows(grid(from), rows))
@@ -247,7 +237,7 @@ void TForm7::copyRows(Side from) {
 }
 
 void TForm7::removeSelected(StringGrid* g) {
-    const QList<int> rows = selectedRows(g);
+    const QList<int> rows = g->selectedRowsShown();
     if (rows.isEmpty())
         return;
     StringTableModel* model = g->stringModel();
@@ -261,7 +251,7 @@ void TForm7::removeSelected(StringGrid* g) {
 }
 
 void TForm7::moveRows(Side from) {
-    if (selectedRows(grid(from)).isEmpty())
+    if (grid(from)->selectedRowsShown().isEmpty())
         return;
     copyRows(from);
     removeSelected(grid(from));
@@ -270,7 +260,7 @@ void TForm7::moveRows(Side from) {
 }
 
 void TForm7::deleteRows(Side side) {
-    if (selectedRows(grid(side)).isEmpty())
+    if (grid(side)->selectedRowsShown().isEmpty())
         return;
     showStatus(NM(side == Side::Left ? DeletingLeft : DeletingRight));
     removeSelected(grid(side));

@@ -29,7 +29,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
@@ -403,15 +402,11 @@ void TForm35::appendSelectedSongs() {
         SMS(NM(XmlSongTexts::NoSongRows));
         return;
     }
-    QList<int> selected = AdvStringGrid1->selectedGridRows();
-    selected.removeAll(0);
+    const QList<int> selected = AdvStringGrid1->selectedRowsShown();
     if (selected.isEmpty()) {
         SMS(NM(XmlSongTexts::NoSelection));
         return;
     }
-    std::sort(selected.begin(), selected.end(), [this](int a, int b) {
-        return AdvStringGrid1->shownPosition(a) < AdvStringGrid1->shownPosition(b);
-    });
     if (MujMessageDlg(
             NM(XmlSongTexts::QuestionTitle),
             NM(XmlSongTexts::AppendQuestion) + " (" + QString::number(selected.size()) + ")",

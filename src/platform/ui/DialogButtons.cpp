@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 DialogButtons makeDialogButtons(QDialog* dialog, const QString& acceptText,
                                 const QString& rejectText, bool connectAccept) {
@@ -21,4 +22,13 @@ DialogButtons makeDialogButtons(QDialog* dialog, const QString& acceptText,
     b.row->addWidget(b.accept);
     b.row->addWidget(b.reject);
     return b;
+}
+
+void layOutAboveButton(QDialog* dialog, QWidget* content, QPushButton* button) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(button);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(content);
+    layout->addLayout(row);
 }

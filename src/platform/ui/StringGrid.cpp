@@ -128,16 +128,34 @@ int StringGrid::currentGridRow() const {
     return current.isValid() ? gridRowOfView(current.row()) : -1;
 }
 
-QList<int> StringGrid::selectedGridRows() const {
-    QList<int> rows;
+QList<int> StringGrid::selectedViewRows() const {
+    QList<int> viewRows;
     // From the ranges rather than selectedRows(): a row counts as selected even when hidden
     // columns split its range.
     for (const QItemSelectionRange& range : selectionModel()->selection()) {
         for (int r = range.top(); r <= range.bottom(); ++r)
-            rows << gridRowOfView(r);
+            viewRows << r;
     }
+    std::sort(viewRows.begin(), viewRows.end());
+    viewRows.erase(std::unique(viewRows.begin(), viewRows.end()), viewRows.end());
+    return viewRows;
+}
+
+QList<int> StringGrid::selectedGridRows() const {
+    QList<int> rows;
+    for (int viewRow : selectedViewRows())
+        rows << gridRowOfView(viewRow);
     std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QList<int> StringGrid::selectedRowsShown() const {
+    QList<int> rows;
+    for (int viewRow : selectedViewRows()) {
+        const int gridRow = gridRowOfView(viewRow);
+        if (gridRow >= 1)
+            rows << gridRow;
+    }
     return rows;
 }
 

@@ -26,6 +26,9 @@ public:
     int currentGridRow() const;
     // Selected rows in ascending order.
     QList<int> selectedGridRows() const;
+    // Selected data rows in the order the view shows them, top to bottom (the header row never
+    // counts; rows the filter hides are never selected).
+    QList<int> selectedRowsShown() const;
     // Makes `gridRow` current and selected, first clearing the selection if `clearOthers`;
     // false when the row does not exist or the filter hides it.
     bool selectGridRow(int gridRow, bool clearOthers = true);
@@ -78,6 +81,7 @@ private:
     class RowFilter;
 
     QModelIndex viewIndex(int gridRow, int column) const;
+    QList<int> selectedViewRows() const;
     int gridRowOfView(int viewRow) const;
     int firstShownColumn() const;
     bool isOnlySelectedRow(int viewRow) const;

@@ -1,11 +1,10 @@
 #include "theory/ui/NoteOverviewWindow.h"
 
+#include "platform/ui/DialogButtons.h"
 #include "settings/LanguageTable.h"
 #include "theory/ui/NoteOverviewPicture.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TForm23::TForm23(QWidget* parent) : QDialog(parent) {
     setObjectName("Form23");
@@ -15,10 +14,5 @@ TForm23::TForm23(QWidget* parent) : QDialog(parent) {
     Button1 = new QPushButton(NM(100000228), this);
     Button1->setObjectName("Button1");
     connect(Button1, &QPushButton::clicked, this, &TForm23::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Image1);
-    layout->addLayout(buttons);
+    layOutAboveButton(this, Image1, Button1);
 }
