@@ -4,6 +4,7 @@
 #include "platform/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "database/ui/SongRecordsController.h"
 #include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "database/DatabaseSession.h"
@@ -107,18 +108,13 @@ void TForm1::exportChordPro() {
                                     NM(ChordProTexts::NothingToExport), MsgType::Information);
         return;
     }
-    QList<int> selected = AdvStringGrid1->selectedGridRows();
-    selected.removeAll(0);
+    const QList<int> selected = m_records->selectedSongRows();
     ChordProExportWindow options(!selected.isEmpty(), this);
     if (options.exec() != QDialog::Accepted)
         return;
     QList<int> rows;
     if (options.selectedOnly()) {
         rows = selected;
-        // The order the song list shows, top to bottom.
-        std::sort(rows.begin(), rows.end(), [this](int a, int b) {
-            return AdvStringGrid1->shownPosition(a) < AdvStringGrid1->shownPosition(b);
-        });
     } else {
         for (int row = 1; row < table.rowCount(); ++row)
             rows.append(row);
