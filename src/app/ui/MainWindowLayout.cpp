@@ -3,7 +3,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/PageViewController.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "app/ui/SongPage.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"

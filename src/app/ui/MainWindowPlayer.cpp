@@ -4,7 +4,7 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "audio/EffectsPlayerHost.h"
 #include "audio/PlayerEngine.h"
 #include "audio/SystemSinks.h"

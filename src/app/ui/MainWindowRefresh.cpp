@@ -3,7 +3,7 @@
 // command, chord list, stage, status bar, player) takes it from `SongPage::songShown`.
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/StageController.h"
 #include "database/SongDatabase.h"
 #include "editor/ui/EditorPageController.h"
 #include "platform/ProgramFolder.h"

@@ -6,8 +6,8 @@
 #include "app/ui/SongPage.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
-#include "app/ui/QuickPanel.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/QuickPanel.h"
+#include "app/ui/stage/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "karaoke/ui/KaraokeTab.h"
 
