@@ -1,4 +1,7 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongChordList.h"
+#include "app/ui/SongPage.h"
+#include <QListWidget>
 #include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
@@ -136,7 +139,6 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireKaraoke();
     wireProgramSettings();
     wireEditorPage();
-    wireChordList();
     wirePrinting();
     wireRecords();
     wireSongDialog();
@@ -169,7 +171,7 @@ void TForm1::putControlsIntoIdleState() {
     const int fontIndex = ReadIntegerC(m_settingsPath, S, "VelikostFontuGridu", 5);
     ComboBox5->setCurrentIndex(qBound(0, fontIndex, ComboBox5->count() - 1));
     const bool chordList = ReadBoolC(m_settingsPath, S, "PamatujZobrazeneAkordyOkno", false);
-    ListBox1->setVisible(chordList);
+    m_songPage->chordList().list()->setVisible(chordList);
 }
 
 void TForm1::loadNotebook() {

@@ -18,7 +18,6 @@
 
 class StageController;
 class StageHost;
-class ChordListState;
 class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
@@ -255,10 +254,8 @@ public:
     void EditorAkordu();
     // The chords window, made when first needed: its bank is loaded then, not at start-up.
     TForm17& chordsWindow();
-    // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
+    // The song page's chord list: shows or hides it; previews a chord in the chords window.
     void ZobrazAkordy();
-    // Previews the chord of the double-clicked list item in the chords window.
-    void ListBox1DblClick();
     void ZobrazeniAkorduVNahledu(const QString& chordMark);
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
@@ -387,11 +384,6 @@ private:
     void wireStage();
     friend class MainWindowStageHost;
     friend class MainWindowSongListHost;
-    // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
-    // calls, and the list filled from the last rendering.
-    void wireChordList();
-    ChordPictureSource* chordPictureSource();
-    void showChordList();
 
     void selectorChanged(int index);
     void restoreDatabaseSelector();
@@ -451,7 +443,6 @@ private:
     QCheckBox* RxSwitch2; // mute wave
     // Pages
     QPlainTextEdit* Memo1;
-    QListWidget* ListBox1;
     QWidget* Panel4;
     QSlider* metronomeSlider;
     QTextEdit* RxRichEdit2;
@@ -463,7 +454,6 @@ private:
     TForm4* Form4 = nullptr; // song dialog
     QToolButton* SpeedButton117 = nullptr; // below the song list: adds the selected songs
     TForm17* Form17 = nullptr; // the chords window once made
-    QSplitter* Splitter2; // between the chord list and the song view
     PrintViewPage* printView = nullptr;
 
     std::unique_ptr<LanguageTable> m_language;
@@ -491,7 +481,6 @@ private:
     std::unique_ptr<PlaylistRenames> m_playlistRenames;
     std::unique_ptr<PlaylistHost> m_playlistHost;
     ::PlaylistPanel* m_playlistPanel = nullptr; // a child object (the name alone is a panel)
-    ChordListState* m_chordList = nullptr; // a child object
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;
