@@ -141,7 +141,6 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireRecords();
     wireSongDialog();
     wireExchange();
-    wireXml();
     wireSongPage();
     wirePlaylists();
     wireStage();
