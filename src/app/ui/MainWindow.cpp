@@ -143,7 +143,6 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireRecords();
     wireSongDialog();
     wireExchange();
-    wireXml();
     wireSongPage();
     wirePlaylists();
     wireStage();

@@ -22,6 +22,7 @@ class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
 class EditorPageController;
+class ExchangeCommands;
 class LanguageTable;
 class LongRunBar;
 struct LongRunPlace;
@@ -353,15 +354,8 @@ private:
     void loadStoredPlaylist();
     void updatePlaylistMoveKeys();
     friend class MainWindowPlaylistHost;
-    // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
+    // The song exchange commands of the songs and database menus (MainWindowExchange.cpp).
     void wireExchange();
-    void importChordPro();
-    // Imports these ChordPro files into the open database, asking the import options first.
-    void importChordProFiles(const QStringList& files);
-    void exportChordPro();
-    // The XML, text and OpenLyrics exchange, chord sheets and the export-import-sort window
-    // (XmlExchangeWindows, wired in MainWindowXml.cpp).
-    void wireXml();
     void Tisk();
     // Exports the shown song to PDF: its printed pages, or (`pageView`) the page view's page as
     // it is shown; as text or as pictures.
@@ -525,4 +519,5 @@ private:
     MainWindowPlayerHost* m_playerHost = nullptr; // a child object
     std::unique_ptr<SongRecordsHost> m_recordsHost;
     std::unique_ptr<SongRecordsController> m_records;
+    ExchangeCommands* m_exchange = nullptr; // a child object
 };
