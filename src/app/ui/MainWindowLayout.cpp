@@ -243,7 +243,7 @@ QWidget* TForm1::buildSongListPanel() {
     filterLayout->addWidget(ComboBox3, 1);
     layout->addWidget(Panel7);
 
-    m_songModel = new StringTableModel(this);
+    m_songModel = &m_database->songModel();
     AdvStringGrid1 = named(new StringGrid(Panel5), "AdvStringGrid1");
     AdvStringGrid1->setStringModel(m_songModel);
     layout->addWidget(AdvStringGrid1, 1);
