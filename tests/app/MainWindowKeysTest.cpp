@@ -6,19 +6,22 @@
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
 TEST_F(MainWindowTest, F5AndF6ReachTheTranspositionCommand) {
     start();
-    QList<int> steps;
-    window->setTranspositionCommand([&](int semitones) { steps << semitones; });
     window->activateWindow();
     ui().AdvStringGrid1->setFocus();
-    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F5);
-    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_F6);
-    EXPECT_EQ(steps, QList<int>({-1, 1}));
+    const int own = ui().ComboBox2->currentIndex();
+    QList<int> steps;
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F6}) {
+        QTest::keyClick(ui().AdvStringGrid1, key);
+        steps << (ui().ComboBox2->currentIndex() - own + 12) % 12;
+    }
+    EXPECT_EQ(steps, QList<int>({11, 0, 1})); // a semitone down, back, a semitone up
 }
 
 TEST_F(MainWindowTest, SpaceDrivesThePlayerOutsideTheSearchField) {

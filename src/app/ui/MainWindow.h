@@ -245,8 +245,6 @@ public:
     struct PlayerCommands {
         std::function<void()> play, pause, stop;
     };
-    // Transposes the current song by the given semitones (F5 -1, F6 +1 and their actions).
-    void setTranspositionCommand(std::function<void(int semitones)> command);
     void setPlayerCommands(PlayerCommands commands);
 
     QToolButton* speedButton(int number) const;
@@ -297,6 +295,7 @@ private:
     void buildPopupMenus();
     // The space-bar rule and the F5/F6 fallback; true when the key was used.
     bool FormKeyDown(QKeyEvent* event);
+    // Transposes the current song a semitone up or down (F5, F6 and their actions).
     void transpose(int semitones);
     void loadNotebook();
 
@@ -451,7 +450,6 @@ private:
     PrintViewPage* printView = nullptr;
 
     std::unique_ptr<LanguageTable> m_language;
-    std::function<void(int)> m_transpose;
     PlayerCommands m_player;
     std::unique_ptr<MainWindowDatabaseView> m_databaseView;
     std::unique_ptr<MainWindowLayoutHost> m_windowLayout;

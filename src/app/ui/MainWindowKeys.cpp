@@ -13,18 +13,16 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-void TForm1::setTranspositionCommand(std::function<void(int semitones)> command) {
-    m_transpose = std::move(command);
-}
-
 void TForm1::setPlayerCommands(PlayerCommands commands) {
     m_player = std::move(commands);
 }
 
 void TForm1::transpose(int semitones) {
     m_editor->flushEditor(); // the view shows the song as edited
-    if (m_transpose)
-        m_transpose(semitones);
+    if (semitones > 0)
+        transposition().TranspozuceNahoru();
+    else
+        transposition().TranspoziceDolu();
 }
 
 bool TForm1::FormKeyDown(QKeyEvent* event) {

@@ -16,12 +16,6 @@
 void TForm1::wireTransposition() {
     TranspositionController& transposition = m_songPage->transposition();
     transposition.NactiPrvniCombo(m_settingsPath);
-    setTranspositionCommand([&transposition](int semitones) {
-        if (semitones > 0)
-            transposition.TranspozuceNahoru();
-        else
-            transposition.TranspoziceDolu();
-    });
     // F5 and F6 reach the same command through these actions and through FormKeyDown.
     m_actions->connectCommand("Transpozice_Dolu", this, [this] { transpose(-1); });
     m_actions->connectCommand("Transpozice_Nahoru", this, [this] { transpose(1); });
