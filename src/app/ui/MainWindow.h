@@ -33,6 +33,8 @@ class Look;
 class MainActions;
 class PageView;
 class PrintViewPage;
+class PrintCommands;
+class PrintCommandsHost;
 class PageViewController;
 class PageViewHost;
 class PlayerEngine;
@@ -365,10 +367,8 @@ private:
     // The XML, text and OpenLyrics exchange, chord sheets and the export-import-sort window
     // (XmlExchangeWindows, wired in MainWindowXml.cpp).
     void wireXml();
+    // The print commands' song book and RTF export (PrintCommands).
     void Tisk();
-    // Exports the shown song to PDF: its printed pages, or (`pageView`) the page view's page as
-    // it is shown; as text or as pictures.
-    void exportSongPdf(bool pictures, bool pageView);
     void UlozitdoRTF();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
@@ -536,4 +536,6 @@ private:
     MainWindowPlayerHost* m_playerHost = nullptr; // a child object
     std::unique_ptr<SongRecordsHost> m_recordsHost;
     std::unique_ptr<SongRecordsController> m_records;
+    std::unique_ptr<PrintCommandsHost> m_printHost;
+    std::unique_ptr<PrintCommands> m_print;
 };
