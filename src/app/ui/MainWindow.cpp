@@ -25,6 +25,7 @@
 #include "platform/RtfWriter.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
+#include "print/ui/PrintCommands.h"
 #include "settings/LanguageTable.h"
 #include "settings/Look.h"
 #include "settings/ProtectedIni.h"

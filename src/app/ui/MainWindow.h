@@ -33,6 +33,8 @@ class Look;
 class MainActions;
 class PageView;
 class PrintViewPage;
+class PrintCommands;
+class PrintCommandsHost;
 class PageViewController;
 class PageViewHost;
 class PlayerEngine;
@@ -263,6 +265,10 @@ public:
     // commands (wired in MainWindowSongPage.cpp).
     PageViewController& pageView();
 
+    // The song book of the selected songs and the shown song as RTF (PrintCommands).
+    void Tisk();
+    void UlozitdoRTF();
+
     // The print view of the shown song, the page "Náhled tisku" (MainWindowPrintTab.cpp): the
     // song's pages as they print, with thumbnails.
     void UdelejNahledProTisk();
@@ -355,11 +361,6 @@ private:
     friend class MainWindowPlaylistHost;
     // The song exchange commands of the songs and database menus (MainWindowExchange.cpp).
     void wireExchange();
-    void Tisk();
-    // Exports the shown song to PDF: its printed pages, or (`pageView`) the page view's page as
-    // it is shown; as text or as pictures.
-    void exportSongPdf(bool pictures, bool pageView);
-    void UlozitdoRTF();
     // Colours the main window and every program window with the stored program colours.
     void applyProgramColours();
     void colourProgramWindow(QWidget* window);
@@ -518,4 +519,6 @@ private:
     std::unique_ptr<SongRecordsHost> m_recordsHost;
     std::unique_ptr<SongRecordsController> m_records;
     ExchangeCommands* m_exchange = nullptr; // a child object
+    std::unique_ptr<PrintCommandsHost> m_printHost;
+    std::unique_ptr<PrintCommands> m_print;
 };

@@ -32,7 +32,7 @@ void TForm1::UdelejNahledProTisk() {
         return;
     }
     const BookLayout layout = printViewLayout(look(), PreviewSettings::load(m_settingsPath));
-    const Pagination pagination = printViewPages(*document, layout, m_songPage->pageLayout().newPageLines());
+    const Pagination pagination = printViewPages(*document, layout, m_songPage->shown().newPageLines);
     if (pagination.noRoom) {
         printView->clearPages();
         showStatusText(NM(NoRoom), StatusColor::Red);
