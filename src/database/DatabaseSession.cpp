@@ -121,12 +121,12 @@ bool DatabaseSession::loadFile(const QString& fileName) {
     if (table.columnCount() < SongColumnCount)
         table.resize(SongColumnCount, qMax(1, table.rowCount()));
     SongList::writeSongHeader(table);
-    m_view.setSongTable(std::move(table));
+    setSongTable(std::move(table));
     if (fileName != m_currentFile)
         makeCurrent(fileName);
     if (upgrade.upgraded)
         m_view.resetSongListColumnWidths();
-    m_highestId = GetNejvetsiID(m_view.songTable());
+    m_highestId = GetNejvetsiID(songTable());
     m_notYetLoaded = false;
     if (upgrade.upgraded)
         NezalohovanaDB();
@@ -134,7 +134,7 @@ bool DatabaseSession::loadFile(const QString& fileName) {
         ZalohovanaDB();
     m_view.songTableLoaded();
     if (!invalidTexts.isEmpty())
-        m_view.showStatus(invalidTextNotice(m_view.songTable(), invalidTexts),
+        m_view.showStatus(invalidTextNotice(songTable(), invalidTexts),
                           DatabaseView::StatusColor::Red);
     return true;
 }
@@ -201,7 +201,7 @@ void DatabaseSession::UdelejVzorovouDB() {
 bool DatabaseSession::UlozitDatabazi(const QString& fileName, bool normalSave) {
     if (normalSave)
         m_view.storeEditorText();
-    return write(fileName, m_view.songTable(), normalSave, true);
+    return write(fileName, songTable(), normalSave, true);
 }
 
 bool DatabaseSession::write(const QString& fileName, const StringTable& songs, bool normalSave,
@@ -237,7 +237,7 @@ bool DatabaseSession::automaticCopy() {
     const std::optional<DatabaseView::PendingEdit> edit = m_view.pendingEditorEdit();
     if (m_saved && !edit)
         return false;
-    const StringTable& songs = m_view.songTable();
+    const StringTable& songs = songTable();
     if (!edit || edit->gridRow < 1 || edit->gridRow >= songs.rowCount())
         return write(QString::fromLatin1(AutomaticCopyName), songs, false, false);
     // The copy carries what is typed; the grid and the saved flag stay as they are.
@@ -313,7 +313,7 @@ bool DatabaseSession::Novadatabaze() {
         return false;
     }
     m_view.prepareSongGridForLoad();
-    m_view.setSongTable(blank);
+    setSongTable(blank);
     makeCurrent(fileName);
     m_notYetLoaded = false;
     m_highestId = 1;

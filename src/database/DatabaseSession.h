@@ -1,22 +1,19 @@
 #pragma once
-// The open song database of the main window: which file it is, whether it is saved, and the
-// operations that load, open, create from the template and save it. What the session needs of
-// the window (the song grid, the selector, the status bar) it asks through DatabaseView.
+// The open song database of the main window: its song table (the model the song list shows),
+// which file it is, whether it is saved, and the operations that load, open, create from the
+// template and save it. What the session needs of the window (the song grid's columns and
+// selection, the selector, the status bar) it asks through DatabaseView.
+
+#include "platform/StringTableModel.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class StringTable;
-
 // What a database session needs of the main window.
 class DatabaseView {
 public:
     virtual ~DatabaseView() = default;
-    // The table behind the song grid (row 0 the header).
-    virtual const StringTable& songTable() const = 0;
-    // Replaces the whole table of the song grid.
-    virtual void setSongTable(StringTable table) = 0;
     // Before a read: show all columns, switch the filter off, clear the selection.
     virtual void prepareSongGridForLoad() = 0;
     // After the table was replaced: headers, title, song count, row 1 selected, song rendered.
@@ -52,6 +49,11 @@ public:
 class DatabaseSession {
 public:
     DatabaseSession(const QString& settingsFile, DatabaseView& view);
+
+    // The song table (row 0 the header) and the model the song list shows it through.
+    const StringTable& songTable() const { return m_songs.table(); }
+    void setSongTable(StringTable table) { m_songs.setTable(std::move(table)); }
+    StringTableModel& songModel() { return m_songs; }
 
     QString currentFile() const { return m_currentFile; }
     void setCurrentFile(const QString& file) { m_currentFile = file; }
@@ -111,6 +113,7 @@ private:
 
     QString m_settingsFile;
     DatabaseView& m_view;
+    StringTableModel m_songs;
     QString m_currentFile;
     bool m_saved = true;
     bool m_notYetLoaded = true;

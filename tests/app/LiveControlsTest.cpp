@@ -2,7 +2,7 @@
 // a user can see (a window or dialog, a changed state, a written file, an opened page).
 #include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/StageController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "print/ui/PageView.h"

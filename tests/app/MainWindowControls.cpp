@@ -1,6 +1,6 @@
 #include "MainWindowControls.h"
 
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "chords/ui/ChordsWindow.h"
 #include "database/ui/SongPropertiesWindow.h"
 #include "platform/ui/StringGrid.h"

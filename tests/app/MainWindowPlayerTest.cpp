@@ -3,7 +3,7 @@
 // effects player and sound card windows show the player's devices.
 #include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "audio/PlayerEngine.h"
 #include "audio/ui/EffectsPlayerWindow.h"
 #include "audio/ui/SoundCardWindow.h"

@@ -2,7 +2,7 @@
 // automatic copy timer; the language fallback at start-up; the states stored at close.
 #include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/ColorText.h"

@@ -2,7 +2,7 @@
 // toolbar folding and the close sequence.
 #include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "app/ui/SplashScreen.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"

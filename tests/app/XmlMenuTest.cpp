@@ -3,7 +3,7 @@
 // chord sheet pasted into the editor.
 #include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/StageController.h"
 #include "database/SongDatabase.h"
 #include "exchange/ui/ExportImportWindow.h"
 #include "exchange/ui/XmlImportWindow.h"

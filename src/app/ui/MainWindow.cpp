@@ -1,4 +1,7 @@
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongChordList.h"
+#include "app/ui/SongPage.h"
+#include <QListWidget>
 #include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
@@ -6,8 +9,8 @@
 #include "platform/Log.h"
 #include "app/StartupChecks.h"
 #include "app/ui/MainActions.h"
-#include "app/ui/StageController.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/StageController.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
 #include "theory/ui/TheoryWindows.h"
@@ -136,12 +139,10 @@ void TForm1::FormCreate(const StartupHooks& hooks) {
     wireKaraoke();
     wireProgramSettings();
     wireEditorPage();
-    wireChordList();
     wirePrinting();
     wireRecords();
     wireSongDialog();
     wireExchange();
-    wireXml();
     wireSongPage();
     wirePlaylists();
     wireStage();
@@ -169,7 +170,7 @@ void TForm1::putControlsIntoIdleState() {
     const int fontIndex = ReadIntegerC(m_settingsPath, S, "VelikostFontuGridu", 5);
     ComboBox5->setCurrentIndex(qBound(0, fontIndex, ComboBox5->count() - 1));
     const bool chordList = ReadBoolC(m_settingsPath, S, "PamatujZobrazeneAkordyOkno", false);
-    ListBox1->setVisible(chordList);
+    m_songPage->chordList().list()->setVisible(chordList);
 }
 
 void TForm1::loadNotebook() {

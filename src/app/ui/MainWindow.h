@@ -18,11 +18,11 @@
 
 class StageController;
 class StageHost;
-class ChordListState;
 class ChordPictureSource;
 class ChordPlayer;
 class EditorPage;
 class EditorPageController;
+class ExchangeCommands;
 class LanguageTable;
 class LongRunBar;
 struct LongRunPlace;
@@ -253,10 +253,8 @@ public:
     void EditorAkordu();
     // The chords window, made when first needed: its bank is loaded then, not at start-up.
     TForm17& chordsWindow();
-    // The chord list beside the song view (MainWindowChordList.cpp): shows or hides it.
+    // The song page's chord list: shows or hides it; previews a chord in the chords window.
     void ZobrazAkordy();
-    // Previews the chord of the double-clicked list item in the chords window.
-    void ListBox1DblClick();
     void ZobrazeniAkorduVNahledu(const QString& chordMark);
     // Whether a key of the shortcut overview does something now.
     bool isKeyActive(const QKeySequence& key) const;
@@ -353,15 +351,8 @@ private:
     void loadStoredPlaylist();
     void updatePlaylistMoveKeys();
     friend class MainWindowPlaylistHost;
-    // The ChordPro import and export of the songs menu (MainWindowExchange.cpp).
+    // The song exchange commands of the songs and database menus (MainWindowExchange.cpp).
     void wireExchange();
-    void importChordPro();
-    // Imports these ChordPro files into the open database, asking the import options first.
-    void importChordProFiles(const QStringList& files);
-    void exportChordPro();
-    // The XML, text and OpenLyrics exchange, chord sheets and the export-import-sort window
-    // (XmlExchangeWindows, wired in MainWindowXml.cpp).
-    void wireXml();
     void Tisk();
     // Exports the shown song to PDF: its printed pages, or (`pageView`) the page view's page as
     // it is shown; as text or as pictures.
@@ -382,11 +373,6 @@ private:
     void wireStage();
     friend class MainWindowStageHost;
     friend class MainWindowSongListHost;
-    // The chord list and chord pictures (MainWindowChordList.cpp): the source the renderer
-    // calls, and the list filled from the last rendering.
-    void wireChordList();
-    ChordPictureSource* chordPictureSource();
-    void showChordList();
 
     void selectorChanged(int index);
     void restoreDatabaseSelector();
@@ -441,7 +427,6 @@ private:
     QuickPanel* Panel20;
     // Pages
     QPlainTextEdit* Memo1;
-    QListWidget* ListBox1;
     QWidget* Panel4;
     QSlider* metronomeSlider;
     QTextEdit* RxRichEdit2;
@@ -453,7 +438,6 @@ private:
     TForm4* Form4 = nullptr; // song dialog
     QToolButton* SpeedButton117 = nullptr; // below the song list: adds the selected songs
     TForm17* Form17 = nullptr; // the chords window once made
-    QSplitter* Splitter2; // between the chord list and the song view
     PrintViewPage* printView = nullptr;
 
     std::unique_ptr<LanguageTable> m_language;
@@ -481,7 +465,6 @@ private:
     std::unique_ptr<PlaylistRenames> m_playlistRenames;
     std::unique_ptr<PlaylistHost> m_playlistHost;
     ::PlaylistPanel* m_playlistPanel = nullptr; // a child object (the name alone is a panel)
-    ChordListState* m_chordList = nullptr; // a child object
     StringTableModel* m_songModel = nullptr;
     StringTableModel* m_playlistModel = nullptr;
     QHash<int, QToolButton*> m_speedButtons;
@@ -523,4 +506,5 @@ private:
     KaraokeTab* m_karaoke = nullptr;                  // the controller's
     std::unique_ptr<SongRecordsHost> m_recordsHost;
     std::unique_ptr<SongRecordsController> m_records;
+    ExchangeCommands* m_exchange = nullptr; // a child object
 };

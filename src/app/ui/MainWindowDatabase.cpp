@@ -22,11 +22,11 @@
 #include <QTimer>
 
 const StringTable& TForm1::songTable() const {
-    return m_songModel->table();
+    return m_database->songTable();
 }
 
 void TForm1::setSongTable(StringTable table) {
-    m_songModel->setTable(std::move(table));
+    m_database->setSongTable(std::move(table));
 }
 
 DatabaseView& TForm1::databaseView() {
@@ -34,14 +34,6 @@ DatabaseView& TForm1::databaseView() {
 }
 
 // --- The database view ----------------------------------------------------------------------
-
-const StringTable& MainWindowDatabaseView::songTable() const {
-    return w.songTable();
-}
-
-void MainWindowDatabaseView::setSongTable(StringTable table) {
-    w.setSongTable(std::move(table));
-}
 
 void MainWindowDatabaseView::prepareSongGridForLoad() {
     w.m_windowLayout->showAllSongListColumns();

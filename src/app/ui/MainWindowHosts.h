@@ -19,8 +19,6 @@ class TForm1;
 class MainWindowDatabaseView final : public DatabaseView {
 public:
     explicit MainWindowDatabaseView(TForm1& window) : w(window) {}
-    const StringTable& songTable() const override;
-    void setSongTable(StringTable table) override;
     void prepareSongGridForLoad() override;
     void songTableLoaded() override;
     void resetSongListColumnWidths() override;

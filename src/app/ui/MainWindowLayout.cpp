@@ -3,7 +3,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/PageViewController.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "app/ui/SongPage.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
@@ -73,7 +73,9 @@ void TForm1::buildWindow() {
     setMenuBar(ActionMainMenuBar1);
     m_actions = std::make_unique<MainActions>(this, ActionMainMenuBar1);
     buildPopupMenus();
-    m_songPage = new SongPage([this] { return currentSong(); }, m_programSettings, this);
+    m_songPage = new SongPage([this] { return currentSong(); },
+                              [this]() -> TForm17& { return chordsWindow(); }, m_programSettings,
+                              m_settingsPath, this);
 
     auto* central = panel(this, "CentralPanel");
     auto* centralLayout = new QVBoxLayout(central);
@@ -241,7 +243,7 @@ QWidget* TForm1::buildSongListPanel() {
     filterLayout->addWidget(ComboBox3, 1);
     layout->addWidget(Panel7);
 
-    m_songModel = new StringTableModel(this);
+    m_songModel = &m_database->songModel();
     AdvStringGrid1 = named(new StringGrid(Panel5), "AdvStringGrid1");
     AdvStringGrid1->setStringModel(m_songModel);
     layout->addWidget(AdvStringGrid1, 1);
@@ -292,22 +294,8 @@ QWidget* TForm1::buildRightPanel() {
     auto* view = panel(Notebook1, "PageTrenovani");
     auto* viewLayout = new QVBoxLayout(view);
     viewLayout->setContentsMargins(0, 0, 0, 0);
-    // The chord list, a narrow strip left of the song view, hidden with its splitter handle.
-    Splitter2 = named(new QSplitter(Qt::Horizontal, view), "Splitter2");
-    ListBox1 = named(new QListWidget(Splitter2), "ListBox1");
-    QFont chordListFont(QStringLiteral("Arial"));
-    chordListFont.setPixelSize(12);
-    chordListFont.setBold(true);
-    ListBox1->setFont(chordListFont);
-    ListBox1->setMinimumWidth(40);
-    ListBox1->setMaximumWidth(100);
-    Splitter2->addWidget(ListBox1);
-    Splitter2->addWidget(m_songPage->pageWidget());
-    Splitter2->setStretchFactor(1, 1);
-    Splitter2->setCollapsible(0, false);
-    Splitter2->setSizes({49, 1000});
     auto* viewRow = new QHBoxLayout;
-    viewRow->addWidget(Splitter2, 1);
+    viewRow->addWidget(m_songPage->pageWidget(), 1);
     viewRow->addWidget(buildPlayerSidePanel(view));
     viewLayout->addLayout(viewRow, 1);
     Panel4 = panel(view, "Panel4");

@@ -4,6 +4,7 @@
 #include "database/DatabaseSession.h"
 #include "database/ExternalDatabase.h"
 #include "database/SongDatabase.h"
+#include "exchange/ui/ExchangeCommands.h"
 #include "platform/Messages.h"
 #include "settings/LanguageTable.h"
 
@@ -39,5 +40,5 @@ void TForm1::openFiles(const QStringList& paths) {
         else if (placed.copied) // a copy that does not load is no use in the folder
             QFile::remove(DatabaseSession::pathOf(placed.name + QStringLiteral(".db2")));
     }
-    importChordProFiles(chordPro);
+    m_exchange->importChordProFiles(chordPro);
 }

@@ -5,7 +5,7 @@
 #include "app/ui/SongPage.h"
 #include "app/ui/MainWindowHosts.h"
 #include "editor/ui/EditorPageController.h"
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"

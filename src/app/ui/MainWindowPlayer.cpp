@@ -3,8 +3,8 @@
 // operations.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/QuickPanel.h"
 #include "app/ui/SongPage.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "audio/ui/PlayerPanel.h"
 #include "audio/ui/PlayerPanelHost.h"
 

@@ -3,7 +3,7 @@
 // command, chord list, stage, status bar, player) takes it from `SongPage::songShown`.
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/StageController.h"
 #include "audio/ui/PlayerPanel.h"
 #include "database/SongDatabase.h"
 #include "editor/ui/EditorPageController.h"
@@ -13,7 +13,6 @@
 #include "settings/LookKeys.h"
 #include "view/RenderSources.h"
 
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -35,13 +34,11 @@ std::optional<SongPage::Song> TForm1::currentSong() {
     m_editorFontSize = input.settings.editorFontSize;
     input.programFolder = ProgramFolder::root();
     song.songPictures = std::make_shared<ImageFolderPictures>(input.programFolder);
-    input.chordPictures = chordPictureSource();
     return song;
 }
 
 void TForm1::followShownSong(const RenderResult& result) {
     if (result.record.isEmpty()) {
-        ListBox1->clear();
         m_editor->load(-1);
         speedButton(35)->setEnabled(false);
         m_playerPanel->songShown(result.record);
@@ -54,7 +51,6 @@ void TForm1::followShownSong(const RenderResult& result) {
     speedButton(35)->setEnabled(result.capoCommandEnabled);
     if (m_stage)
         m_stage->songRendered(result.record.value(column(SongColumn::Tempo)));
-    showChordList();
 
     // The editor holds the song text as loaded, the reference for unsaved changes.
     QFont editorFont = Memo1->font();

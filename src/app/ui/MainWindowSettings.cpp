@@ -2,6 +2,9 @@
 // "Uložit" changes at once, the automatic copy timer and the states remembered at close.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongChordList.h"
+#include "app/ui/SongPage.h"
+#include <QListWidget>
 #include "app/ui/MainWindowHosts.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "audio/ui/PlayerPanel.h"
@@ -26,7 +29,7 @@ void TForm1::wireProgramSettings() {
     r.addInteger("UlozStavHledaniPozice", [this] { return ComboBox4->currentIndex(); });
     r.addInteger("PamatujOdlozenyStart", [this] { return ComboBox1->currentIndex(); });
     r.addInteger("VelikostFontuGridu", [this] { return ComboBox5->currentIndex(); });
-    r.addBool("PamatujZobrazeneAkordyOkno", [this] { return !ListBox1->isHidden(); });
+    r.addBool("PamatujZobrazeneAkordyOkno", [this] { return !m_songPage->chordList().list()->isHidden(); });
     r.addInteger("MSP1", [this] { return metronomeSlider->value(); });
     r.addBool("PamatujSiPanel", [this] { return m_activeList == ActiveList::Playlist; });
     r.addBool("ZobrazitObaPanely", [this] { return m_bothPanels; });

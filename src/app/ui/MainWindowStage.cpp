@@ -3,11 +3,14 @@
 // the window call.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/SongChordList.h"
+#include "app/ui/SongPage.h"
+#include <QListWidget>
 #include "app/ui/SongPage.h"
 #include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
-#include "app/ui/QuickPanel.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/QuickPanel.h"
+#include "app/ui/stage/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "karaoke/ui/KaraokeTab.h"
 
@@ -62,14 +65,14 @@ void TForm1::wireStage() {
     controls.menuBar = ActionMainMenuBar1;
     controls.toolbar = Panel13;
     controls.leftPanel = Panel22;
-    controls.chordList = ListBox1;
+    controls.chordList = m_songPage->chordList().list();
     controls.statusBar = StatusBar1;
     controls.tabs = TabSet1;
     controls.pageStrip = Panel4;
     controls.fullScreenBar = Panel18;
     controls.rightStrip = Panel15;
     controls.lists = Splitter1;
-    controls.chordSplitter = Splitter2;
+    controls.chordSplitter = m_songPage->pageWidget();
     controls.page = m_songPage->pageView();
     controls.quickPanel = Panel20;
     m_stage = std::make_unique<StageController>(*m_stageHost, controls, *m_actions,

@@ -4,7 +4,7 @@
 #include "platform/ui/LongRun.h"
 #include "app/ui/SongPage.h"
 #include "app/ui/PageViewController.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "audio/ui/PlayerPanel.h"
 #include "database/ui/SongListController.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The song page: the song view with the page view in front of it, the key box and the window's
-// one transposition controller. It renders the song it is given, keeps the last rendering and
+// The song page: the song view with the page view in front of it, the chord list beside them,
+// the key box and the window's one transposition controller. It renders the song it is given, keeps the last rendering and
 // tells whoever follows the shown song (`songShown`); nobody reads the shown song or its key
 // out of the widgets.
 
@@ -16,6 +16,9 @@
 class PageView;
 class PageViewController;
 class QComboBox;
+class QSplitter;
+class SongChordList;
+class TForm17;
 class QWidget;
 class SongPictureSource;
 class SongView;
@@ -35,13 +38,17 @@ public:
     };
     using SongSource = std::function<std::optional<Song>()>;
 
-    // `source` gathers the current song at every render. The window places the key box and
-    // the page widget in its layout.
-    SongPage(SongSource source, const ProgramSettings& settings, QWidget* window);
+    // `source` gathers the current song at every render; `chordsWindow` makes the chords
+    // window, whose bank draws the chord pictures, when first needed. The window places the key
+    // box and the page widget in its layout.
+    SongPage(SongSource source, std::function<TForm17&()> chordsWindow,
+             const ProgramSettings& settings, const QString& settingsFile, QWidget* window);
     ~SongPage() override;
 
-    // The song view with the page view in front of it, for the page's layout.
-    QWidget* pageWidget() const { return m_pageHolder; }
+    // The chord list and the song view with the page view in front of it (`Splitter2`), for
+    // the page's layout.
+    QSplitter* pageWidget() const { return m_splitter; }
+    SongChordList& chordList() { return *m_chordList; }
     QComboBox* keyBox() const { return m_keyBox; }
     SongView* songView() const { return m_view; }
     PageView* pageView() const { return m_page; }
@@ -89,7 +96,8 @@ private:
     QString m_songKey;
     int m_renderCount = 0;
     QComboBox* m_keyBox = nullptr;
-    QWidget* m_pageHolder = nullptr;
+    QSplitter* m_splitter = nullptr;
+    std::unique_ptr<SongChordList> m_chordList;
     SongView* m_view = nullptr;
     PageView* m_page = nullptr;
     std::unique_ptr<PageHost> m_pageHost;

@@ -1,4 +1,4 @@
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 
 #include "app/QuickPanelContent.h"
 #include "platform/LazyIcon.h"

@@ -5,7 +5,7 @@
 // awake. The main window gives it the controls it works on and implements `StageHost` for the
 // rest; its stage commands forward here.
 
-#include "app/ui/StageParts.h"
+#include "app/ui/stage/StageParts.h"
 #include "view/QuickPanelLayout.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 // Automatic scrolling of the song page: the speed slider and the scroll and jump buttons, the
 // commands and keys, and the rules that stop scrolling (render, zoom, resize, tab change).
 #include "app/ui/MainActions.h"
-#include "app/ui/QuickPanel.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/QuickPanel.h"
+#include "app/ui/stage/StageController.h"
 #include "audio/PlayerEngine.h"
 #include "platform/LazyIcon.h"
 #include "platform/Messages.h"

@@ -1,8 +1,8 @@
 // The quick panel's picture buttons and key list: each runs the command of its toolbar
 // button (never a click on a toolbar button that may be disabled), is usable exactly when that
 // command is, and the panel keeps its place above the bottom of the song page.
-#include "app/ui/QuickPanel.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/QuickPanel.h"
+#include "app/ui/stage/StageController.h"
 #include "audio/PlayerEngine.h"
 #include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"

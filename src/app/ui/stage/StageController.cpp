@@ -1,7 +1,7 @@
 // The stage's set-up, texts and screen-saver request, and the left margin of full screen.
-#include "app/ui/StageController.h"
+#include "app/ui/stage/StageController.h"
 
-#include "app/ui/QuickPanel.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProgramSettings.h"

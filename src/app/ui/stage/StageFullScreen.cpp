@@ -2,8 +2,8 @@
 // the button, Ctrl+F12, the quick panel and a close request, restoring the window exactly as
 // it was; the lists come back with the lists button or the mouse over the left margin.
 #include "app/ui/MainActions.h"
-#include "app/ui/QuickPanel.h"
-#include "app/ui/StageController.h"
+#include "app/ui/stage/QuickPanel.h"
+#include "app/ui/stage/StageController.h"
 #include "platform/LazyIcon.h"
 #include "platform/Messages.h"
 #include "print/ui/PageView.h"
