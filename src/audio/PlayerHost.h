@@ -1,5 +1,5 @@
 #pragma once
-// What the MP3 player shows on the main window; the main window implements it.
+// What the MP3 player shows on the main window; the main window's player panel implements it.
 
 #include <QString>
 

@@ -14,7 +14,7 @@
 #include "chords/ChordPlayer.h"
 #include "theory/ui/MusicToolWindows.h"
 #include "theory/ui/TheoryWindows.h"
-#include "audio/PlayerEngine.h"
+#include "audio/ui/PlayerPanel.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongListController.h"

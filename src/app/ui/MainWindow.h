@@ -38,6 +38,7 @@ class PrintCommandsHost;
 class PageViewController;
 class PageViewHost;
 class PlayerEngine;
+class PlayerPanel;
 class PlaylistRenames;
 class PlaylistPanel;
 class TForm19;
@@ -46,12 +47,10 @@ class KaraokeController;
 class KaraokeTab;
 class MetronomeStrip;
 class TForm4;
-class TForm39;
 class MainWindowDatabaseView;
 class MainWindowEditorHost;
 class MainWindowLayoutHost;
 class MainWindowLookOwner;
-class MainWindowPlayerHost;
 class MainWindowSettingsBackupHost;
 class QuickPanel;
 class SongListController;
@@ -224,10 +223,9 @@ public:
     void VypniVsechnyTlacitkaMP3();
     void OpenEfektMP3();
     void ExterniMP3();
-    PlayerEngine& player() { return *m_mp3Player; }
-    TForm19* effectsPlayer() const { return m_form19; }
+    PlayerEngine& player();
+    TForm19* effectsPlayer() const;
     PlayerState playerState() const;
-    friend class MainWindowPlayerHost;
 
     // The metronome strip beside the tempo bar (wired in MainWindowMetronome.cpp); the toolbar
     // and the quick panel run its commands.
@@ -326,11 +324,10 @@ private:
     void wireSongDialog();
     // The names of the look selector, for the song dialog's look list.
     QStringList lookNames() const;
+    // The player panel: its side panel built with the window, the rest placed and wired once
+    // the window's parts exist (MainWindowPlayer.cpp).
     void wirePlayer();
     QWidget* buildPlayerSidePanel(QWidget* parent);
-    void NactiPopiskyPlayer();
-    void savePlayerSettings();
-    void openExternally(const QString& path, bool exists, bool mp3);
     void wireMetronome();
     void wireKaraoke();
     void wireProgramSettings();
@@ -372,8 +369,6 @@ private:
     std::optional<SongPage::Song> currentSong();
     void followShownSong(const RenderResult& result);
     void wireSongPage();
-    // Hands the shown song's recording to the player (re-renders of a song keep it going).
-    void playerSongShown(const QStringList& record);
     // The stage controller and what it asks of the window (MainWindowStage.cpp).
     void wireStage();
     friend class MainWindowStageHost;
@@ -430,11 +425,6 @@ private:
     QWidget* Panel18; // full-screen bar
     QWidget* Panel15;
     QuickPanel* Panel20;
-    QLabel* Label14;      // countdown of the delayed start, on the quick panel
-    QSlider* RxSlider2;   // master volume (not the program's to change: disabled)
-    QSlider* RxSlider3;   // wave volume: the program's output gain
-    QCheckBox* RxSwitch1; // mute master
-    QCheckBox* RxSwitch2; // mute wave
     // Pages
     QPlainTextEdit* Memo1;
     QWidget* Panel4;
@@ -509,13 +499,10 @@ private:
     EditorPage* m_editorPage = nullptr;
     std::unique_ptr<EditorPageController> m_editor;
     int m_shownTab = Trenovani;
-    std::unique_ptr<PlayerEngine> m_mp3Player;
-    TForm19* m_form19 = nullptr;
-    TForm39* m_form39 = nullptr;
+    std::unique_ptr<PlayerPanel> m_playerPanel;
     MetronomeStrip* m_metronome = nullptr; // a child object
     KaraokeController* m_karaokeController = nullptr; // a child object
     KaraokeTab* m_karaoke = nullptr;                  // the controller's
-    MainWindowPlayerHost* m_playerHost = nullptr; // a child object
     std::unique_ptr<SongRecordsHost> m_recordsHost;
     std::unique_ptr<SongRecordsController> m_records;
     ExchangeCommands* m_exchange = nullptr; // a child object

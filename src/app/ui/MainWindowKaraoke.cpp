@@ -9,6 +9,7 @@
 #include "app/ui/PageViewController.h"
 #include "audio/AudioSink.h"
 #include "audio/PlayerEngine.h"
+#include "audio/ui/PlayerPanel.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongRecordsController.h"
 #include "karaoke/KaraokeHost.h"
@@ -64,26 +65,26 @@ public:
         return false;
     }
 
-    bool hasRecording() const override { return w.m_mp3Player && w.m_mp3Player->currentExists(); }
+    bool hasRecording() const override { return engine() && engine()->currentExists(); }
 
     bool playerCountingDown() const override {
-        return w.m_mp3Player && w.m_mp3Player->countdownRunning();
+        return engine() && engine()->countdownRunning();
     }
 
     void startPlayer(bool follow) override {
-        if (!w.m_mp3Player)
+        if (!engine())
             return;
-        w.m_mp3Player->play();
-        w.m_mp3Player->setFollow(follow);
+        engine()->play();
+        engine()->setFollow(follow);
     }
 
     void stopPlayer() override {
-        if (w.m_mp3Player)
-            w.m_mp3Player->stop(); // clears the follow flag too
+        if (engine())
+            engine()->stop(); // clears the follow flag too
     }
 
     std::optional<qint64> playerMs() const override {
-        PlayerEngine* player = w.m_mp3Player.get();
+        PlayerEngine* player = engine();
         if (!player || !player->started() || !player->sink() ||
             player->state() == PlayerState::Stopped)
             return std::nullopt;
@@ -126,6 +127,8 @@ public:
     }
 
 private:
+    PlayerEngine* engine() const { return w.m_playerPanel ? w.m_playerPanel->engine() : nullptr; }
+
     TForm1& w;
 };
 

@@ -4,6 +4,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
 #include "app/ui/stage/StageController.h"
+#include "audio/ui/PlayerPanel.h"
 #include "database/SongDatabase.h"
 #include "editor/ui/EditorPageController.h"
 #include "platform/ProgramFolder.h"
@@ -40,7 +41,7 @@ void TForm1::followShownSong(const RenderResult& result) {
     if (result.record.isEmpty()) {
         m_editor->load(-1);
         speedButton(35)->setEnabled(false);
-        playerSongShown(result.record);
+        m_playerPanel->songShown(result.record);
         StopAutoScroll();
         return;
     }
@@ -67,6 +68,6 @@ void TForm1::followShownSong(const RenderResult& result) {
                                                 ? StatusColor::Green
                                                 : StatusColor::Red);
     // The player takes the song's recording and attached file (a re-render keeps playing).
-    playerSongShown(result.record);
+    m_playerPanel->songShown(result.record);
     printViewRendered();
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include "app/ui/MainWindowHosts.h"
 #include "audio/ui/MetronomeStrip.h"
+#include "audio/ui/PlayerPanel.h"
 #include "database/ui/SongListController.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
@@ -48,7 +49,7 @@ void TForm1::wireProgramSettings() {
 
 void TForm1::UlozNekteraNastaveni() {
     m_remembered.store(m_settingsPath);
-    savePlayerSettings();
+    m_playerPanel->saveSettings();
 }
 
 void MainWindowSettingsBackupHost::UlozNekteraNastaveni() {

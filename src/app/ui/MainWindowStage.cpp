@@ -76,7 +76,7 @@ void TForm1::wireStage() {
     controls.page = m_songPage->pageView();
     controls.quickPanel = Panel20;
     m_stage = std::make_unique<StageController>(*m_stageHost, controls, *m_actions,
-                                                *m_mp3Player, m_programSettings,
+                                                player(), m_programSettings,
                                                 desktopScreenSaver());
 
     // The quick panel's buttons for the window's other commands.

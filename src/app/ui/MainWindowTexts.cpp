@@ -6,6 +6,7 @@
 #include "app/ui/PageViewController.h"
 #include "app/ui/stage/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
+#include "audio/ui/PlayerPanel.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
 #include "karaoke/ui/KaraokeController.h"
@@ -95,7 +96,7 @@ void TForm1::NactiVsechnyPopisky() {
     Button6->setToolTip(NM(100001544) + QStringLiteral(" (+)"));
 
     m_actions->NactiVsechnyPopisky();
-    NactiPopiskyPlayer();
+    m_playerPanel->NactiPopisky();
     if (m_metronome)
         m_metronome->NactiPopisky();
     if (m_karaokeController)
