@@ -100,7 +100,6 @@ public:
     int shownOffset() const;
 
 private:
-
     TranspositionHost& m_host;
     TranspositionSettings m_settings;
     int m_mode = FirstSong;

@@ -62,8 +62,8 @@ struct RenderInput {
     bool measureSize = true;
     // The key to show the song in (the key box and its mode) and the capo switch.
     KeyChoice key;
-    qreal dpi = 96;                        // the layout's logical dots per inch
-    QString programFolder;                 // for the attached file ("FILE") and pictures
+    qreal dpi = 96;        // the layout's logical dots per inch
+    QString programFolder; // for the attached file ("FILE") and pictures
     // Notices gathered before rendering (the look's), shown after the renderer's own, in red.
     QStringList pendingNotices;
     // An informational text left by another command (the editor's "stored"), shown in green
@@ -82,7 +82,7 @@ struct RenderNotice {
 struct RenderResult {
     // Shared: the song view shows it and whoever follows the shown song reads it.
     std::shared_ptr<QTextDocument> document;
-    QStringList record; // the song record rendered
+    QStringList record;          // the song record rendered
     QList<ChordPosition> chords; // the chord position table (without its empty last row)
     QList<int> chordLines;       // lines holding chords above lyrics, ascending
     QList<int> newPageLines;     // lines where "---NewPage---" stood (on screen: no break)

@@ -2,8 +2,8 @@
 // metronome's command, button and settings window; the karaoke page recording and playing a
 // song's line times on a test clock, stored into the song found by its identity; the effects
 // player's spectrum, equaliser and recording controls.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/PageViewController.h"
 #include "audio/MetronomeController.h"
 #include "audio/PlayerEngine.h"
@@ -11,18 +11,18 @@
 #include "audio/ui/MetronomeStrip.h"
 #include "audio/ui/MetronomeWindow.h"
 #include "audio/ui/SpectrumPanel.h"
-#include "karaoke/ui/KaraokeController.h"
-#include "print/ui/PageView.h"
-#include "settings/ui/ProgramSettingsWindow.h"
-#include "theory/ui/FretboardWindow.h"
 #include "database/SongDatabase.h"
+#include "karaoke/ui/KaraokeController.h"
 #include "karaoke/ui/KaraokeTab.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
+#include "print/ui/PageView.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
+#include "settings/ui/ProgramSettingsWindow.h"
 #include "support/Screenshot.h"
+#include "theory/ui/FretboardWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,11 +32,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -56,8 +56,8 @@ protected:
         QApplication::processEvents();
     }
     // Runs `inside` on the modal window that `open` shows, then closes it if still open.
-    template <class Window> void inModal(const std::function<void()>& open,
-                                        const std::function<void(Window&)>& inside) {
+    template <class Window>
+    void inModal(const std::function<void()>& open, const std::function<void(Window&)>& inside) {
         bool ran = false;
         QTimer::singleShot(0, window.get(), [&] {
             auto* form = qobject_cast<Window*>(QApplication::activeModalWidget());
@@ -82,9 +82,8 @@ protected:
     }
     bool litAt(int block) {
         const QTextBlock b = ui().RxRichEdit3->document()->findBlockByNumber(block);
-        return b.isValid() &&
-               b.begin().fragment().charFormat().background().color() ==
-                   window->karaokeTab()->litColour();
+        return b.isValid() && b.begin().fragment().charFormat().background().color() ==
+                                  window->karaokeTab()->litColour();
     }
 };
 

@@ -2,8 +2,8 @@
 // its command and button, remembered at close, a chord previewed on a double click, and every
 // template song rendered with chord pictures in the chord-picture look (pictures saved in
 // tests/screenshots/chordpictures/ to be looked at).
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "chords/ui/ChordsWindow.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"

@@ -2,8 +2,8 @@
 // seam, options in their small windows, the imported songs added to the list (a long run that
 // "Přerušit" stops), the report window, and the export of the selected songs (with an edit not
 // yet stored) or of the whole database, never replacing a file on its own.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"

@@ -1,8 +1,8 @@
 // What the user typed or saved is never lost: editor edits reach their song before anything
 // replaces the editor text, and a failed open or save never lets another database's songs
 // overwrite a file.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "platform/StringTable.h"
@@ -76,14 +76,17 @@ protected:
 // Every way of replacing the editor's text first stores what was typed into its song.
 TEST_F(DataSafetyTest, EditorEditSurvivesEveryReRender) {
     const std::vector<std::pair<const char*, std::function<void(TForm1&)>>> replacers = {
-        {"tab click", [](TForm1& w) { clickTab(MainWindowControls(w).TabSet1, TForm1::Trenovani); }},
+        {"tab click",
+         [](TForm1& w) { clickTab(MainWindowControls(w).TabSet1, TForm1::Trenovani); }},
         {"F6", [](TForm1& w) { QTest::keyClick(MainWindowControls(w).Memo1, Qt::Key_F6); }},
         {"transpose action", [](TForm1& w) { w.action("Transpozice_Nahoru")->trigger(); }},
         {"refresh", [](TForm1& w) { w.Refresh(); }},
-        {"row change", [](TForm1& w) { MainWindowControls(w).AdvStringGrid1->selectGridRow(1, true); }},
-        {"sort", [](TForm1& w) {
-             MainWindowControls(w).AdvStringGrid1->stringModel()
-                 ->sortByColumn(NameColumn, Qt::DescendingOrder);
+        {"row change",
+         [](TForm1& w) { MainWindowControls(w).AdvStringGrid1->selectGridRow(1, true); }},
+        {"sort",
+         [](TForm1& w) {
+             MainWindowControls(w).AdvStringGrid1->stringModel()->sortByColumn(NameColumn,
+                                                                               Qt::DescendingOrder);
          }},
     };
     for (const auto& [what, replace] : replacers) {

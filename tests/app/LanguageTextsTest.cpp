@@ -1,7 +1,7 @@
 // Every text number the program names exists in both built-in tables, and the main window
 // shows its captions in the language chosen by "Jazyk".
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "settings/Cipher.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"

@@ -1,13 +1,13 @@
 // No dead controls: every enabled action and toolbar button of the main window does something
 // a user can see (a window or dialog, a changed state, a written file, an opened page).
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/stage/StageController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "print/ui/PageView.h"
-#include "view/AutoScroll.h"
 #include "settings/SettingsFile.h"
+#include "view/AutoScroll.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,24 +91,24 @@ protected:
         QStringList f;
         f << QString::number(dialogs.shown.size()) << QString::number(dialogs.fileRequests.size())
           << QString::number(dialogs.chooserTitles.size()) << QString::number(urls.opened.size())
-          << QString::number(dialogs.printRequests.size())
-          << QString::number(modals.seen.size());
+          << QString::number(dialogs.printRequests.size()) << QString::number(modals.seen.size());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 f << QStringLiteral("window:") + w->objectName() + u'/' + w->windowTitle();
         f << QString::number(window->renderCount()) << QString::number(window->currentPage())
           << window->statusText() << window->windowTitle()
-          << QString::number(ui().ComboBox2->currentIndex())
-          << ui().ComboBox6->currentText() << ui().ComboBox7->currentText()
-          << QString::number(window->currentSongRow())
-          << QString::number(int(window->activeList())) << QString::number(window->bothPanelsShown())
+          << QString::number(ui().ComboBox2->currentIndex()) << ui().ComboBox6->currentText()
+          << ui().ComboBox7->currentText() << QString::number(window->currentSongRow())
+          << QString::number(int(window->activeList()))
+          << QString::number(window->bothPanelsShown())
           << QString::number(window->database().isSaved())
           << QString::number(ui().AdvStringGrid1->selectedGridRows().size())
           << QString::number(window->stage().autoScroll().wanted())
           << QString::number(ui().PrintPreview1->verticalScrollBar()->value())
           << QString::number(window->fullScreenOn());
-        for (QWidget* w : std::initializer_list<QWidget*>{ui().Panel22, ui().Panel5, ui().Panel21, ui().ToolBar2,
-                           ui().Panel7, ui().ListBox1})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ui().Panel22, ui().Panel5, ui().Panel21, ui().ToolBar2,
+                                             ui().Panel7, ui().ListBox1})
             f << w->objectName() + QString::number(w->isVisible());
         for (QToolButton* b : ui().Panel13->findChildren<QToolButton*>())
             f << b->objectName() + QString::number(b->isChecked());

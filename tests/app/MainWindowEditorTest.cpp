@@ -1,11 +1,11 @@
 // The editing page inside the main window: when edits reach their song, the editor's keys
 // among the window's shortcuts, the status text after an exit, the variables menu, the
 // external programs and the page in both languages.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "editor/ui/EditorPageController.h"
+#include "MainWindowFixture.h"
 #include "editor/ExternalPrograms.h"
 #include "editor/ui/EditorPage.h"
+#include "editor/ui/EditorPageController.h"
 #include "platform/StringTable.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -161,13 +161,13 @@ TEST_F(MainWindowEditorTest, AttachedFileAndExternalEditor) {
     startInEditor();
     QStringList opened, started;
     window->editor().setExternalStarter({[&](const QString& p) {
-                                    started.append(p);
-                                    return true;
-                                },
-                                [&](const QString& f) {
-                                    opened.append(f);
-                                    return 33;
-                                }});
+                                             started.append(p);
+                                             return true;
+                                         },
+                                         [&](const QString& f) {
+                                             opened.append(f);
+                                             return 33;
+                                         }});
     QAction* openFile = window->action("Ovladani_Otevrit_Soubor");
     EXPECT_FALSE(openFile->isEnabled());
     EXPECT_FALSE(window->speedButton(70)->isEnabled());

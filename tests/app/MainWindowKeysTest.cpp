@@ -1,7 +1,7 @@
 // The main window's keys: F5/F6 reach the transposition command, and the space bar drives the
 // player only where it types no blank.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"

@@ -1,8 +1,8 @@
 // What a user sees of the main window: program colours after a restart, the title, toolbar
 // buttons in their settings' state, the database selector's width, the shortcut overview and
 // settings writes while a column border is dragged.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/ShortcutsWindow.h"
 #include "database/DatabaseSession.h"
 #include "database/SongDatabase.h"
@@ -34,9 +34,10 @@ QByteArray bytesOf(const QString& path) {
 TEST_F(MainWindowTest, ProgramColoursComeBackAtStartUp) {
     ASSERT_TRUE(KontrolaNastaveni(SettingsFile::path()));
     // Stored colours are $00BBGGRR.
-    ASSERT_TRUE(WriteIntegerC(SettingsFile::path(), "Nastaveni", "BarvaCelkovehoVzhledu", 0x80C0FF));
-    ASSERT_TRUE(WriteIntegerC(SettingsFile::path(), "Nastaveni", "BarvaCelkovehoVzhleduGrid",
-                              0xE0FFE0));
+    ASSERT_TRUE(
+        WriteIntegerC(SettingsFile::path(), "Nastaveni", "BarvaCelkovehoVzhledu", 0x80C0FF));
+    ASSERT_TRUE(
+        WriteIntegerC(SettingsFile::path(), "Nastaveni", "BarvaCelkovehoVzhleduGrid", 0xE0FFE0));
     start();
     const QColor window(0xFF, 0xC0, 0x80);
     const QColor grid(0xE0, 0xFF, 0xE0);
@@ -57,9 +58,8 @@ TEST_F(MainWindowTest, ProgramColoursComeBackAtStartUp) {
 
 TEST_F(MainWindowTest, TitleNamesProgramAndDatabaseOnce) {
     start();
-    EXPECT_EQ(window->windowTitle(),
-              QStringLiteral("Kobez Lyravox %1 - UkazkovaDatabaze.db2")
-                  .arg(QLatin1String(SongDatabase::ProgramVersion)));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kobez Lyravox %1 - UkazkovaDatabaze.db2")
+                                         .arg(QLatin1String(SongDatabase::ProgramVersion)));
     // Qt appends an explicitly set display name to every window title.
     EXPECT_NE(QGuiApplication::applicationDisplayName(), QStringLiteral("Kobez Lyravox"));
 }

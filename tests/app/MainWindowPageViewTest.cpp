@@ -1,8 +1,8 @@
 // The page view of the song page: the selected song laid out as a page in front of the song
 // document, the column commands and the song's own column choice, the zoom modes and the
 // keyboard; pictures of the page in Czech and English.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/PageViewController.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
@@ -169,8 +169,8 @@ TEST_F(PageViewWindow, TheStripUnderThePageShowsEveryControlWholeAtAnyWidth) {
             QApplication::processEvents();
             const QRect visible = window->rect();
             QList<QRect> placed;
-            for (QWidget* control : ui().Panel4->findChildren<QWidget*>(
-                     Qt::FindDirectChildrenOnly)) {
+            for (QWidget* control :
+                 ui().Panel4->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!control->isVisibleTo(window.get()))
                     continue;
                 const QRect inWindow(control->mapTo(window.get(), QPoint(0, 0)), control->size());

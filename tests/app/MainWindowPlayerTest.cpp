@@ -1,8 +1,8 @@
 // The main window's MP3 controls offscreen: the three button groups follow the player's state,
 // keys and the delay box reach it, a song without a recording disables everything, and the
 // effects player and sound card windows show the player's devices.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/stage/QuickPanel.h"
 #include "audio/PlayerEngine.h"
 #include "audio/ui/EffectsPlayerWindow.h"
@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QCheckBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -134,10 +134,10 @@ TEST_F(MainWindowPlayer, KeyFollowingCountsFromTheSongsOwnKey) {
         int steps;    // key box steps: up when positive
         int expected; // the recording's semitones
     } cases[] = {
-        {"[C]la [F]la [G]la [C]la", 2, 2},     {"[C]la [F]la [G]la [C]la", -1, -1},
-        {"[G]la [C]la [D]la [G]la", 2, 2},     {"[G]la [C]la [D]la [G]la", -3, -3},
-        {"[D]la [G]la [A]la [D]la", 2, 2},     {"[D]la [G]la [A]la [D]la", -1, -1},
-        {"[Bb]la [Eb]la [F]la [Bb]la", 1, 1},  {"[Bb]la [Eb]la [F]la [Bb]la", -2, -2},
+        {"[C]la [F]la [G]la [C]la", 2, 2},    {"[C]la [F]la [G]la [C]la", -1, -1},
+        {"[G]la [C]la [D]la [G]la", 2, 2},    {"[G]la [C]la [D]la [G]la", -3, -3},
+        {"[D]la [G]la [A]la [D]la", 2, 2},    {"[D]la [G]la [A]la [D]la", -1, -1},
+        {"[Bb]la [Eb]la [F]la [Bb]la", 1, 1}, {"[Bb]la [Eb]la [F]la [Bb]la", -2, -2},
     };
     TForm19* effects = window->effectsPlayer();
     ASSERT_NE(effects, nullptr);

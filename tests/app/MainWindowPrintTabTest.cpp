@@ -2,8 +2,8 @@
 // page count as `lyravox-cli book` makes of the song (read back with pdfinfo), the two-column
 // options of the print preview window, thumbnail clicks, and the pages following song
 // changes, transposition and looks; no room for text and no song give no pages.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
@@ -280,7 +280,8 @@ TEST_F(PrintTab, PreviewExportsWriteThePageViewAsShown) {
     EXPECT_EQ(pdfPageCount(text), 1);
     EXPECT_NEAR(pageSize(text).width(), expected.width(), 1);
     EXPECT_NEAR(pageSize(text).height(), expected.height(), 1);
-    EXPECT_TRUE(pdfPageText(text, 1).contains("Line 1 of the")) << pdfPageText(text, 1).toStdString();
+    EXPECT_TRUE(pdfPageText(text, 1).contains("Line 1 of the"))
+        << pdfPageText(text, 1).toStdString();
 
     const QString pictures = out.filePath("view-pictures.pdf");
     dialogs.fileNames.enqueue(pictures);

@@ -1,8 +1,8 @@
 // The main window's printing: the song book command (the selected songs in the order shown,
 // collected with the progress bar and the abort button, shown in the print preview window),
 // printing the shown song and the page setup of the look.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "platform/ui/StringGrid.h"
 #include "print/PdfReaders.h"
 #include "print/ui/PrintPreviewWindow.h"

@@ -1,7 +1,7 @@
 // The song view in the main window: the selected song rendered, the capo command for one
 // render, the song's own look and its missing-look notice, in two looks (screenshots).
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"

@@ -1,7 +1,7 @@
 // The settings window reached from the main window and what its "Uložit" changes at once; the
 // automatic copy timer; the language fallback at start-up; the states stored at close.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/stage/QuickPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/StringGrid.h"
@@ -32,7 +32,8 @@ class MainWindowSettingsTest : public MainWindowTest {
 protected:
     // Triggers the action and runs `inside` on its modal window once it is up; a window
     // still open afterwards is cancelled.
-    template <class Window> void inModal(const char* actionName, std::function<void(Window&)> inside) {
+    template <class Window>
+    void inModal(const char* actionName, std::function<void(Window&)> inside) {
         bool ran = false;
         QTimer::singleShot(0, window.get(), [&] {
             auto* form = qobject_cast<Window*>(QApplication::activeModalWidget());

@@ -1,15 +1,15 @@
 // The song dialog and the ratings in the main window: new songs get their IDs and become the
 // song the editor writes into, edits save or leave the database unsaved as the change demands
 // and rewrite the playlists after a rename, and ratings come from the keys and the pop-up.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "editor/ui/EditorPageController.h"
+#include "MainWindowFixture.h"
 #include "database/GridFile.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDatabase.h"
 #include "database/SongListColumns.h"
 #include "database/ui/SongListController.h"
 #include "database/ui/SongPropertiesWindow.h"
+#include "editor/ui/EditorPageController.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"

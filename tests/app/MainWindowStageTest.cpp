@@ -2,15 +2,15 @@
 // with and by the recording, pause, the rules that stop it), full screen entered and left by
 // every path with the window restored exactly, the quick panel's picture buttons, and the
 // screen-saver request; pictures in Czech and English.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/PageViewController.h"
+#include "MainWindowFixture.h"
 #include "app/ScreenAwake.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/stage/QuickPanel.h"
 #include "app/ui/stage/StageController.h"
 #include "audio/MetronomeController.h"
-#include "audio/ui/MetronomeStrip.h"
 #include "audio/PlayerEngine.h"
+#include "audio/ui/MetronomeStrip.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "platform/ui/StringGrid.h"
@@ -467,7 +467,8 @@ TEST_F(StageWindow, MouseOverTheLeftMarginInFullScreenShowsTheLists) {
         EXPECT_FALSE(ui().Panel22->isVisible());
 
         // Moving over the margin brings the lists back; the margin steps aside for them.
-        QTest::mouseMove(window.get(), margin->mapTo(window.get(), QPoint(4, margin->height() / 2)));
+        QTest::mouseMove(window.get(),
+                         margin->mapTo(window.get(), QPoint(4, margin->height() / 2)));
         EXPECT_TRUE(ui().Panel22->isVisible());
         EXPECT_FALSE(margin->isVisible());
         EXPECT_TRUE(window->fullScreenOn());

@@ -1,7 +1,7 @@
 // Start-up of the main window: the first start in an empty program folder and every failure
 // that ends the program.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/DatabaseSession.h"
 #include "platform/LazyIcon.h"
 #include "platform/StringTableModel.h"

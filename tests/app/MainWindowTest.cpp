@@ -1,9 +1,9 @@
 // Behaviour of the started main window: modes, stepping through songs, the quick panel,
 // toolbar folding and the close sequence.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
-#include "app/ui/stage/QuickPanel.h"
+#include "MainWindowFixture.h"
 #include "app/ui/SplashScreen.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"
@@ -149,8 +149,7 @@ TEST_F(MainWindowTest, ToolbarFoldsIntoOneRowAbove1270PixelsAndBack) {
     QApplication::processEvents();
     ASSERT_FALSE(window->toolbarInOneRow());
     QHash<QWidget*, QPoint> designed;
-    for (QWidget* w :
-         ui().Panel13->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget* w : ui().Panel13->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         designed.insert(w, w->pos());
     const int twoRowHeight = ui().Panel13->height();
 

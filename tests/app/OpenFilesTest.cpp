@@ -1,8 +1,8 @@
 // Files handed to the program from outside (a double click in the file manager, the command
 // line): a song database from anywhere is opened through a copy in the database folder, after
 // the question about unsaved changes; ChordPro files are imported; bad files are messages.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/DatabaseSession.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"

@@ -2,8 +2,8 @@
 // reordered by drag and by its button cells, stepped through from the list switch and the
 // keyboard, saved and reopened, and the failure cases that must lose nothing.
 #include "playlists/ui/PlaylistPanel.h"
-#include "MainWindowControls.h"
 
+#include "MainWindowControls.h"
 #include "MainWindowFixture.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"

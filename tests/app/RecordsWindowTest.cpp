@@ -2,8 +2,8 @@
 // dialog seam, with the files they touch checked on disk: deleting selected songs with their
 // files, replacing in all song texts through the replace window, numbering sequences, the
 // missing-MP3 marks, the rating statistics and the blank list after deleting all songs.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"

@@ -1,8 +1,8 @@
 // The song list in the main window and the database actions: save as, new database, discard
 // changes, refresh, remove databases, the automatic copy, filter, sorting, search and row
 // scale. Files written are read back from disk.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "database/DatabaseSession.h"
 #include "database/GridFile.h"
 #include "database/SongDatabase.h"

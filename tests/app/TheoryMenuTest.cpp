@@ -1,8 +1,8 @@
 // The theory menu's commands open their windows from the main window: the fretboards keep
 // their settings when kept, the cadence chart transposes the song to the chosen key, the
 // overview and the intervals open, and ear training stores its settings however it closes.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
 

@@ -1,15 +1,15 @@
 // The songs and database menus' XML and text exchange in the main window: the XML export and
 // import (through the import window), the text exports, the export-import-sort window and a
 // chord sheet pasted into the editor.
-#include "MainWindowFixture.h"
 #include "MainWindowControls.h"
+#include "MainWindowFixture.h"
 #include "app/ui/stage/StageController.h"
 #include "database/SongDatabase.h"
 #include "exchange/ui/ExportImportWindow.h"
 #include "exchange/ui/XmlImportWindow.h"
 #include "platform/StringTable.h"
-#include "platform/ui/QtDialogs.h"
 #include "platform/StringTableModel.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProtectedIni.h"

@@ -37,8 +37,7 @@ constexpr int Rating = column(SongColumn::Evaluation);
 class SongRecordsTest : public ::testing::Test {
 protected:
     SongRecordsTest() {
-        language =
-            installBuiltInLanguage("Czech");
+        language = installBuiltInLanguage("Czech");
         for (const char* sub : {"MP3", "FILE", "IMAGE", "DATABASE"})
             QDir(folder.root()).mkpath(sub);
     }

@@ -11,8 +11,8 @@
 #include "support/ScriptedDialogs.h"
 #include "view/SongRenderer.h"
 
-#include <QImage>
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

@@ -324,6 +324,6 @@ TEST_F(SongRenderer, ALabelAloneOnItsLineIsKeptWithTheLineBelow) {
     EXPECT_TRUE(keeps("1"));
     EXPECT_TRUE(keeps("2"));
     EXPECT_FALSE(keeps("la la"));
-    EXPECT_FALSE(keeps("refrain")); // a label with its own text needs nothing below
+    EXPECT_FALSE(keeps("refrain"));  // a label with its own text needs nothing below
     EXPECT_FALSE(keeps("<Label:3")); // unclosed: plain text
 }

@@ -2,6 +2,7 @@
 // The main window: song list and playlist, the five modes, toolbar, quick panel and status
 // bar; it owns the open song database and wires the subsystems together.
 
+#include "app/ui/SongPage.h"
 #include "audio/PlayerHost.h"
 #include "database/DatabaseSession.h"
 #include "database/PlaylistRenames.h"
@@ -9,7 +10,6 @@
 #include "settings/ProgramColors.h"
 #include "settings/ProgramSettings.h"
 #include "settings/RememberedStates.h"
-#include "app/ui/SongPage.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -199,6 +199,30 @@ public:
     // lists, menus and selectors they lock.
     LongRunPlace longRunPlace();
 
+    // What the areas' adapters ask of the window.
+    SongPage& songPage() { return *m_songPage; }
+    PlayerPanel* playerPanel() const { return m_playerPanel.get(); }
+    QColor programColour() const { return m_programColour; }
+    PlaylistRenames* playlistRenames() const { return m_playlistRenames.get(); }
+    bool activating() const { return m_activationRunning; }
+    // While suppressed, a row change renders nothing.
+    void setRefreshSuppressed(bool suppressed) { m_refreshSuppressed = suppressed; }
+    void skipStoringSettingsAtClose() { m_skipSettingsAtClose = true; }
+    // The delayed start's seconds (`ComboBox1`).
+    int startDelaySeconds() const;
+    void addSpeedButton(int number, QToolButton* button) { m_speedButtons.insert(number, button); }
+    // The current rows set without rendering (after rows were removed or moved).
+    void setCurrentSongRow(int row) { m_currentSongRow = row; }
+    void setCurrentPlaylistRow(int row) { m_currentPlaylistRow = row; }
+    // Selection colours of the song list and the playlist from the program settings.
+    void applySelectionColours();
+    // Before another database replaces the open one: stores the editor's edit and, when the
+    // database is unsaved, asks to save it. False when the switch must not go on.
+    bool askToSaveBeforeLeaving();
+    void updatePlaylistMoveKeys();
+    // The toolbar's selectors and the mode tabs in this font size.
+    void setToolbarFontSize(int points);
+
     // Stores the settings that are otherwise stored at close.
     void UlozNekteraNastaveni();
     bool notebookModified() const;
@@ -207,12 +231,10 @@ public:
     Look& look();
     QString lookFile() const { return m_lookFile; }
 
-    // The window's sides of the subsystems' host interfaces (MainWindowHosts.h).
+    // The window's own views for the open database and the stored layout (MainWindowHosts.h),
+    // which reach its widgets.
     friend class MainWindowDatabaseView;
     friend class MainWindowLayoutHost;
-    friend class MainWindowSettingsBackupHost;
-    friend class MainWindowLookOwner;
-    friend class MainWindowEditorHost;
     // Refills the look selector ComboBox7.
     void ListVzhledu7();
 
@@ -238,8 +260,6 @@ public:
     void StopKaraoke(bool stopPlayer);
     KaraokeTab* karaokeTab() const { return m_karaoke; }
     QAbstractButton* karaokeButton(bool start) const;
-    friend class MainWindowKaraokeHost;
-
 
     // Commands of subsystems that the window's keys run.
     struct PlayerCommands {
@@ -333,8 +353,6 @@ private:
     void wireProgramSettings();
     // Starts the automatic copy with the chosen interval, or stops it.
     void startAutomaticCopy();
-    // Selection colours of the song list and the playlist from the program settings.
-    void applySelectionColours();
     // The editing page with its controller, and its commands: the external programs and the
     // tag list.
     void buildEditorPage();
@@ -350,12 +368,9 @@ private:
     void showPrintViewPage();
     // The records controller and what it asks of the window (MainWindowRecords.cpp).
     void wireRecords();
-    friend class MainWindowRecordsHost;
     // The playlist panel, its menu and keys; the stored playlist at the first activation.
     void wirePlaylists();
     void loadStoredPlaylist();
-    void updatePlaylistMoveKeys();
-    friend class MainWindowPlaylistHost;
     // The song exchange commands of the songs and database menus (MainWindowExchange.cpp).
     void wireExchange();
     // Colours the main window and every program window with the stored program colours.
@@ -371,8 +386,6 @@ private:
     void wireSongPage();
     // The stage controller and what it asks of the window (MainWindowStage.cpp).
     void wireStage();
-    friend class MainWindowStageHost;
-    friend class MainWindowSongListHost;
 
     void selectorChanged(int index);
     void restoreDatabaseSelector();
@@ -380,9 +393,6 @@ private:
     void fitDatabaseSelector();
     // How far the second toolbar row moves right when the toolbar folds into one row.
     int foldShift() const;
-    // Before another database replaces the open one: stores the editor's edit and, when the
-    // database is unsaved, asks to save it. False when the switch must not go on.
-    bool askToSaveBeforeLeaving();
     void tabChanged(int index);
     void automaticCopy();
     void widenLeftPanel(int delta);
@@ -432,12 +442,12 @@ private:
     QTextEdit* RxRichEdit2;
     QTextEdit* RxRichEdit3;
     QTableWidget* StringGrid1;
-    QTimer* Timer4;    // automatic copy
-    QMenu* PopupMenu1; // variables
-    QMenu* PopupMenu2; // rating
-    TForm4* Form4 = nullptr; // song dialog
+    QTimer* Timer4;                        // automatic copy
+    QMenu* PopupMenu1;                     // variables
+    QMenu* PopupMenu2;                     // rating
+    TForm4* Form4 = nullptr;               // song dialog
     QToolButton* SpeedButton117 = nullptr; // below the song list: adds the selected songs
-    TForm17* Form17 = nullptr; // the chords window once made
+    TForm17* Form17 = nullptr;             // the chords window once made
     PrintViewPage* printView = nullptr;
 
     std::unique_ptr<LanguageTable> m_language;
@@ -451,7 +461,7 @@ private:
     std::unique_ptr<Look> m_look;
     SongPage* m_songPage = nullptr; // a child object
     LongRunBar* m_longRunBar = nullptr;
-    int m_editorFontSize = 10;      // of the last song gathered for the page
+    int m_editorFontSize = 10; // of the last song gathered for the page
     std::unique_ptr<StageHost> m_stageHost;
     std::unique_ptr<StageController> m_stage;
     QString m_lookFile;
@@ -500,7 +510,7 @@ private:
     std::unique_ptr<EditorPageController> m_editor;
     int m_shownTab = Trenovani;
     std::unique_ptr<PlayerPanel> m_playerPanel;
-    MetronomeStrip* m_metronome = nullptr; // a child object
+    MetronomeStrip* m_metronome = nullptr;            // a child object
     KaraokeController* m_karaokeController = nullptr; // a child object
     KaraokeTab* m_karaoke = nullptr;                  // the controller's
     std::unique_ptr<SongRecordsHost> m_recordsHost;

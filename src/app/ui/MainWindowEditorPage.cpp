@@ -3,8 +3,8 @@
 // and transposition, the external programs' commands and the tag list.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SongPage.h"
 #include "app/ui/MainWindowHosts.h"
+#include "app/ui/SongPage.h"
 #include "chords/ChordBank.h"
 #include "chords/ui/ChordsWindow.h"
 #include "editor/ExternalPrograms.h"
@@ -43,15 +43,15 @@ private:
 // --- The editor's host ----------------------------------------------------------------------
 
 void MainWindowEditorHost::UlozeniMemoDoDatabaze() {
-    w.m_editor->UlozeniMemoDoDatabaze();
+    w.editor().UlozeniMemoDoDatabaze();
 }
 
 const ChordNameSource* MainWindowEditorHost::chordNameSource() const {
-    return w.m_editor->chordNames();
+    return w.editor().chordNames();
 }
 
 const Look& MainWindowEditorHost::editorLook() const {
-    return *w.m_look;
+    return w.look();
 }
 
 TranspositionSettings MainWindowEditorHost::editorTranspositionSettings() const {
@@ -60,11 +60,11 @@ TranspositionSettings MainWindowEditorHost::editorTranspositionSettings() const 
 
 void MainWindowEditorHost::editorTransposed() {
     w.transposition().editorTransposed();
-    w.m_songPage->clearView();
+    w.songPage().clearView();
 }
 
 void MainWindowEditorHost::songTextStored() {
-    w.m_database->NezalohovanaDB();
+    w.database().NezalohovanaDB();
 }
 
 void MainWindowEditorHost::clearStatus() {
@@ -76,9 +76,7 @@ void MainWindowEditorHost::showEditingPage() {
 }
 
 int MainWindowEditorHost::openDelay() const {
-    bool ok = false;
-    const int delay = w.ComboBox1->currentText().toInt(&ok);
-    return ok ? delay : 0;
+    return w.startDelaySeconds();
 }
 
 // --- The page -------------------------------------------------------------------------------
@@ -122,4 +120,10 @@ void TForm1::wireEditorPage() {
         window.exec();
     });
     m_lookOwner->lookVariablesChanged();
+}
+
+int TForm1::startDelaySeconds() const {
+    bool ok = false;
+    const int delay = ComboBox1->currentText().toInt(&ok);
+    return ok ? delay : 0;
 }

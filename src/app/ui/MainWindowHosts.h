@@ -1,9 +1,9 @@
 #pragma once
-// The main window's sides of the subsystems' host interfaces, each a small class that reaches
-// the window's widgets and state as a friend. Each is implemented beside the window code of
-// its area: the database view and the remembered widths in MainWindowDatabase.cpp, the
-// settings backup in MainWindowSettings.cpp, the
-// look in MainWindowLooks.cpp and the editor page in MainWindowEditorPage.cpp.
+// The main window's sides of the subsystems' host interfaces, each a small class implemented
+// beside the window code of its area: the database view and the remembered widths in
+// MainWindowDatabase.cpp (these two still reach the window's widgets as friends), the settings
+// backup in MainWindowSettings.cpp, the look in MainWindowLooks.cpp and the editor page in
+// MainWindowEditorPage.cpp.
 
 #include "database/DatabaseSession.h"
 #include "editor/EditorHost.h"

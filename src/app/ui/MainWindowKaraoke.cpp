@@ -3,21 +3,21 @@
 // the host that gives karaoke the shown song, its record (found by the song's identity), the
 // player, the song page and its zoom, and the colours.
 #include "app/ui/MainWindow.h"
-#include "app/ui/SongPage.h"
-#include "view/ui/SongView.h"
-#include "editor/ui/EditorPageController.h"
 #include "app/ui/PageViewController.h"
+#include "app/ui/SongPage.h"
 #include "audio/AudioSink.h"
 #include "audio/PlayerEngine.h"
 #include "audio/ui/PlayerPanel.h"
 #include "database/SongDatabase.h"
 #include "database/ui/SongRecordsController.h"
+#include "editor/ui/EditorPageController.h"
 #include "karaoke/KaraokeHost.h"
 #include "karaoke/ui/KaraokeController.h"
 #include "karaoke/ui/KaraokeTab.h"
 #include "platform/StringTableModel.h"
 #include "print/ui/PageView.h"
 #include "settings/Look.h"
+#include "view/ui/SongView.h"
 
 #include <QBoxLayout>
 #include <QSignalBlocker>
@@ -31,27 +31,27 @@ class MainWindowKaraokeHost final : public KaraokeHost {
 public:
     explicit MainWindowKaraokeHost(TForm1& window) : w(window) {}
 
-    const QTextDocument* renderedSong() const override { return w.m_songPage->document(); }
+    const QTextDocument* renderedSong() const override { return w.songPage().document(); }
 
     KaraokeSession::SongKey shownSong() const override {
         const StringTable& songs = w.songTable();
-        if (w.m_currentSongRow < 1 || w.m_currentSongRow >= songs.rowCount())
+        if (w.currentSongRow() < 1 || w.currentSongRow() >= songs.rowCount())
             return {};
-        return {w.m_database->currentFile(),
-                songs.cell(column(SongColumn::IDPlayList), w.m_currentSongRow)};
+        return {w.database().currentFile(),
+                songs.cell(column(SongColumn::IDPlayList), w.currentSongRow())};
     }
 
     QString storedKaraoke() const override {
         const StringTable& songs = w.songTable();
-        if (w.m_currentSongRow < 1 || w.m_currentSongRow >= songs.rowCount())
+        if (w.currentSongRow() < 1 || w.currentSongRow() >= songs.rowCount())
             return {};
-        return songs.cell(column(SongColumn::Karaoke), w.m_currentSongRow);
+        return songs.cell(column(SongColumn::Karaoke), w.currentSongRow());
     }
 
     bool storeKaraoke(const KaraokeSession::SongKey& song, const QString& value) override {
         // The song is found by its identity: the list never lands in another song's record,
         // even when the rows were sorted or the current row changed meanwhile.
-        if (song.identity.isEmpty() || song.database != w.m_database->currentFile())
+        if (song.identity.isEmpty() || song.database != w.database().currentFile())
             return false;
         const StringTable& songs = w.songTable();
         const int identity = column(SongColumn::IDPlayList);
@@ -59,7 +59,7 @@ public:
             if (songs.cell(identity, row) != song.identity)
                 continue;
             if (songs.cell(column(SongColumn::Karaoke), row) != value)
-                w.m_records->setSongCells({row}, column(SongColumn::Karaoke), {value});
+                w.records().setSongCells({row}, column(SongColumn::Karaoke), {value});
             return true;
         }
         return false;
@@ -67,9 +67,7 @@ public:
 
     bool hasRecording() const override { return engine() && engine()->currentExists(); }
 
-    bool playerCountingDown() const override {
-        return engine() && engine()->countdownRunning();
-    }
+    bool playerCountingDown() const override { return engine() && engine()->countdownRunning(); }
 
     void startPlayer(bool follow) override {
         if (!engine())
@@ -97,37 +95,39 @@ public:
 
     void prepareKaraokeStart() override {
         w.StopAutoScroll();
-        if (w.currentPage() == TForm1::Editace && w.m_editor->flushEditor())
+        if (w.currentPage() == TForm1::Editace && w.editor().flushEditor())
             w.Refresh();
     }
 
     void showSongPageLines(const QTextDocument& lines, int firstLine) override {
-        w.m_songPage->pageLayout().showSongLines(lines, firstLine);
+        w.songPage().pageLayout().showSongLines(lines, firstLine);
     }
 
-    void showWholeSongPage() override { w.m_songPage->pageLayout().RefreshPrintPreView1(false); }
+    void showWholeSongPage() override { w.songPage().pageLayout().RefreshPrintPreView1(false); }
 
     KaraokeStage::Zoom pageZoom() const override {
-        return {int(w.m_songPage->pageView()->zoomMode()), w.m_songPage->pageView()->zoom()};
+        return {int(w.songPage().pageView()->zoomMode()), w.songPage().pageView()->zoom()};
     }
 
     void setPageZoom(const KaraokeStage::Zoom& zoom) override {
-        w.m_songPage->pageLayout().setZoom(zoom.mode, zoom.percent);
+        w.songPage().pageLayout().setZoom(zoom.mode, zoom.percent);
     }
 
-    void zoomToPageWidth() override { w.m_songPage->pageLayout().applyZoomMode(PageZoom::FitWidth, false); }
+    void zoomToPageWidth() override {
+        w.songPage().pageLayout().applyZoomMode(PageZoom::FitWidth, false);
+    }
 
     KaraokeColours colours() const override {
         KaraokeColours colours;
-        colours.lit = toQColor(w.m_look->color(QStringLiteral("Color1Color")));
-        colours.background = toQColor(w.m_look->color(QStringLiteral("Color2Color")));
-        colours.selectedRow = toQColor(w.m_programSettings.songListColour);
-        colours.cells = w.m_programColour;
+        colours.lit = toQColor(w.look().color(QStringLiteral("Color1Color")));
+        colours.background = toQColor(w.look().color(QStringLiteral("Color2Color")));
+        colours.selectedRow = toQColor(w.programSettings().songListColour);
+        colours.cells = w.programColour();
         return colours;
     }
 
 private:
-    PlayerEngine* engine() const { return w.m_playerPanel ? w.m_playerPanel->engine() : nullptr; }
+    PlayerEngine* engine() const { return w.playerPanel() ? w.playerPanel()->engine() : nullptr; }
 
     TForm1& w;
 };

@@ -3,9 +3,9 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
-#include "view/ui/SongView.h"
 #include "editor/ui/EditorPageController.h"
 #include "settings/ProtectedIni.h"
+#include "view/ui/SongView.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowHosts.h"
 #include "app/ui/PageViewController.h"
-#include "app/ui/stage/QuickPanel.h"
 #include "app/ui/SongPage.h"
+#include "app/ui/stage/QuickPanel.h"
 #include "editor/ui/EditorPage.h"
 #include "platform/Dialogs.h"
 #include "platform/LazyIcon.h"
@@ -259,8 +259,8 @@ QWidget* TForm1::buildSongListPanel() {
     m_longRunBar = new LongRunBar(Panel8);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Výběr bez CTRL"), Panel8), "CheckBox1");
     bottom->addWidget(Label3, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, ComboBox5, CheckBox1,
-                                                      m_longRunBar})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button5, Button6, ComboBox5, CheckBox1, m_longRunBar})
         bottom->addWidget(w);
     layout->addWidget(Panel8);
     return Panel5;

@@ -2,14 +2,13 @@
 // `Vzhled_...` actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SongPage.h"
-#include "view/ui/SongView.h"
 #include "app/ui/MainWindowHosts.h"
+#include "app/ui/SongPage.h"
 #include "database/SongDatabase.h"
 #include "platform/Messages.h"
 #include "platform/StringTable.h"
-#include "settings/LanguageTable.h"
 #include "settings/ColorText.h"
+#include "settings/LanguageTable.h"
 #include "settings/Look.h"
 #include "settings/LookActions.h"
 #include "settings/LookCatalog.h"
@@ -24,6 +23,7 @@
 #include "settings/ui/HeaderFooterWindow.h"
 #include "settings/ui/RemoveLooksWindow.h"
 #include "settings/ui/VariablesWindow.h"
+#include "view/ui/SongView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -47,9 +47,10 @@ void TForm1::wireLooks() {
             LookActions::font(*m_lookOwner, LookKeys::font(font));
         });
     for (const LookEdits::ColorAction& a : LookEdits::colorActions())
-        m_actions->connectCommand(
-            QString::fromLatin1(a.action), this,
-            [this, name = QString::fromLatin1(a.action)] { LookActions::color(*m_lookOwner, name); });
+        m_actions->connectCommand(QString::fromLatin1(a.action), this,
+                                  [this, name = QString::fromLatin1(a.action)] {
+                                      LookActions::color(*m_lookOwner, name);
+                                  });
     const std::pair<const char*, int> steps[] = {{"Vzhled_Fonty_1Nahoru", 1},
                                                  {"Vzhled_Fonty_2Nahoru", 2},
                                                  {"Vzhled_Fonty_1Dolu", -1},
@@ -67,7 +68,8 @@ void TForm1::wireLooks() {
         });
     m_actions->connectCommand("Vzhled_Nastaveni", this,
                               [this] { OtevriNastaveniVzhledu(*m_lookOwner, this); });
-    m_actions->connectCommand("Vzhled_Centrovani", this, [this] { OtevritCentrovni(*m_lookOwner, this); });
+    m_actions->connectCommand("Vzhled_Centrovani", this,
+                              [this] { OtevritCentrovni(*m_lookOwner, this); });
     m_actions->connectCommand("Vzhled_Nastaveni_Promennych", this,
                               [this] { NastavenPromennych(*m_lookOwner, this); });
     m_actions->connectCommand("Vzhled_ZahlaviZapati", this,
@@ -126,10 +128,9 @@ void MainWindowLookOwner::lookChanged() {
 }
 
 void MainWindowLookOwner::lookBackgroundChanged() {
-    w.m_songPage->songView()->setBackground(
-        toQColor(w.m_look->color(QStringLiteral("Color2Color"))));
+    w.songPage().songView()->setBackground(toQColor(w.look().color(QStringLiteral("Color2Color"))));
 }
 
 void MainWindowLookOwner::lookVariablesChanged() {
-    w.m_editor->NastavPopiskyPromenne(true, w.m_lookFile, *w.m_look);
+    w.editor().NastavPopiskyPromenne(true, w.lookFile(), w.look());
 }

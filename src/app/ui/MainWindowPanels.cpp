@@ -2,11 +2,11 @@
 #include "app/QuickPanelContent.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SongPage.h"
 #include "app/ui/MainWindowHosts.h"
-#include "editor/ui/EditorPageController.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/stage/QuickPanel.h"
 #include "database/SongDatabase.h"
+#include "editor/ui/EditorPageController.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -47,8 +47,10 @@ void TForm1::wireActions() {
         connect(a, &QAction::triggered, this, slot);
     };
     wire("Program_Konec", [this] { close(); });
-    wire("Program_Zaloha_Nastaveni", [this] { ZalohaNastaveni(m_settingsPath, *m_settingsBackup); });
-    wire("Program_Obnova_Nastaveni", [this] { ObnovaNastaveni(m_settingsPath, *m_settingsBackup); });
+    wire("Program_Zaloha_Nastaveni",
+         [this] { ZalohaNastaveni(m_settingsPath, *m_settingsBackup); });
+    wire("Program_Obnova_Nastaveni",
+         [this] { ObnovaNastaveni(m_settingsPath, *m_settingsBackup); });
     wire("Database_Ulozit",
          [this] { m_database->UlozitDatabazi(m_database->currentFile(), true); });
     wire("Ovladani_Editace", [this] { TabSet1->setCurrentIndex(Editace); });

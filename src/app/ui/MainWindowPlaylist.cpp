@@ -45,7 +45,7 @@ public:
     explicit MainWindowPlaylistHost(TForm1& window) : w(window) {}
 
     QString openDatabaseName() const override {
-        return QFileInfo(w.m_database->currentFile()).completeBaseName();
+        return QFileInfo(w.database().currentFile()).completeBaseName();
     }
 
     SongSelection selectSongById(const QString& database, const QString& id) override {
@@ -55,9 +55,9 @@ public:
             QFileInfo(DatabaseSession::pathOf(database + QStringLiteral(".db2"))).isFile()) {
             // Opening a database makes the song list active; stepping through the playlist
             // goes on in the playlist.
-            const TForm1::ActiveList active = w.m_activeList;
+            const TForm1::ActiveList active = w.activeList();
             const bool opened =
-                w.askToSaveBeforeLeaving() && w.m_database->OtevritDatabazi(true, database);
+                w.askToSaveBeforeLeaving() && w.database().OtevritDatabazi(true, database);
             w.setActiveList(active);
             w.JakyPanelSeUkazuje(true);
             if (!opened)
@@ -68,9 +68,9 @@ public:
         for (int row = 1; row < songs.rowCount(); ++row) {
             if (songs.cell(idColumn, row) != id)
                 continue;
-            if (!w.AdvStringGrid1->selectGridRow(row, true)) {
-                w.m_songList->VypniFiltr(); // the filter hid it
-                w.AdvStringGrid1->selectGridRow(row, true);
+            if (!w.songList().selectSongRow(row)) {
+                w.songList().VypniFiltr(); // the filter hid it
+                w.songList().selectSongRow(row);
             }
             return SongSelection::Selected;
         }
@@ -81,11 +81,11 @@ public:
         QList<PlaylistXml::Entry> entries;
         const QString database = openDatabaseName();
         const int idColumn = column(SongColumn::IDPlayList);
-        for (int row : w.m_records->selectedSongRows()) {
+        for (int row : w.records().selectedSongRows()) {
             if (w.songTable().cell(idColumn, row).isEmpty()) {
                 // Without an identity the song could never be found again.
-                w.m_songModel->setCell(idColumn, row, NahodneIDPlayListu());
-                w.m_database->NezalohovanaDB();
+                w.database().songModel().setCell(idColumn, row, NahodneIDPlayListu());
+                w.database().NezalohovanaDB();
             }
             const StringTable& songs = w.songTable();
             entries.append({database, songs.cell(idColumn, row),
@@ -96,24 +96,24 @@ public:
     }
 
     bool playlistIsActiveList() const override {
-        return w.m_activeList == TForm1::ActiveList::Playlist;
+        return w.activeList() == TForm1::ActiveList::Playlist;
     }
     void makePlaylistActiveList() override { w.setActiveList(TForm1::ActiveList::Playlist); }
     void setCurrentPlaylistRow(int row, bool songShown) override {
-        w.m_currentPlaylistRow = row;
+        w.setCurrentPlaylistRow(row);
         w.updatePlaylistMoveKeys();
-        if (songShown && !w.m_activationRunning)
-            w.ZapniRychlyPanel(w.m_activeList == TForm1::ActiveList::Playlist
-                                   ? w.m_currentPlaylistRow
-                                   : w.m_currentSongRow,
-                               w.m_activeList);
+        if (songShown && !w.activating())
+            w.ZapniRychlyPanel(w.activeList() == TForm1::ActiveList::Playlist
+                                   ? w.currentPlaylistRow()
+                                   : w.currentSongRow(),
+                               w.activeList());
     }
-    int currentPlaylistRow() const override { return w.m_currentPlaylistRow; }
+    int currentPlaylistRow() const override { return w.currentPlaylistRow(); }
     void showPlaylistNotice(const QString& text) override {
         w.showStatusText(text, DatabaseView::StatusColor::Green);
     }
     bool confirmPlaylistChanges() const override {
-        return w.m_programSettings.confirmPlaylistChanges;
+        return w.programSettings().confirmPlaylistChanges;
     }
     void focusActiveList() override { w.SpravnyFocus(); }
 

@@ -2,8 +2,8 @@
 // (`UdelejNahledProTisk`): laid out again when the page is shown and after every render while
 // it shows.
 #include "app/ui/MainWindow.h"
-#include "app/ui/SongPage.h"
 #include "app/ui/PageViewController.h"
+#include "app/ui/SongPage.h"
 #include "database/SongDatabase.h"
 #include "platform/StringTable.h"
 #include "print/PreviewSettings.h"
@@ -32,7 +32,8 @@ void TForm1::UdelejNahledProTisk() {
         return;
     }
     const BookLayout layout = printViewLayout(look(), PreviewSettings::load(m_settingsPath));
-    const Pagination pagination = printViewPages(*document, layout, m_songPage->shown().newPageLines);
+    const Pagination pagination =
+        printViewPages(*document, layout, m_songPage->shown().newPageLines);
     if (pagination.noRoom) {
         printView->clearPages();
         showStatusText(NM(NoRoom), StatusColor::Red);

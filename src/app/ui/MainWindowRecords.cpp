@@ -1,31 +1,31 @@
 // The main window's side of the song records commands: the records controller beside the
 // song list, and the host that gives it the editor, the player, renders, the current row, the
 // selection colours and the long run.
-#include "platform/ui/LongRun.h"
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "database/ui/SongRecordsController.h"
 #include "editor/ui/EditorPageController.h"
+#include "platform/ui/LongRun.h"
 #include "playlists/PlaylistFileRenames.h"
 
 class MainWindowRecordsHost final : public SongRecordsHost {
 public:
     explicit MainWindowRecordsHost(TForm1& window) : w(window) {}
 
-    bool storeEditorEdit() override { return w.m_editor->flushEditor(); }
+    bool storeEditorEdit() override { return w.editor().flushEditor(); }
     void stopRecording() override { w.StopPrehravaniMP3(); }
     void render() override { w.Refresh(); }
     void refreshTitleAndCount() override { w.HlavickaPopis(); }
-    void suppressRender(bool suppressed) override { w.m_refreshSuppressed = suppressed; }
-    int currentSongRow() const override { return w.m_currentSongRow; }
-    void setCurrentSongRow(int row) override { w.m_currentSongRow = row; }
-    void forgetShownSong() override { w.m_editor->forgetShownSong(); }
+    void suppressRender(bool suppressed) override { w.setRefreshSuppressed(suppressed); }
+    int currentSongRow() const override { return w.currentSongRow(); }
+    void setCurrentSongRow(int row) override { w.setCurrentSongRow(row); }
+    void forgetShownSong() override { w.editor().forgetShownSong(); }
     void applySelectionColours() override { w.applySelectionColours(); }
-    bool ratingShowsSelectedRow() const override { return w.m_programSettings.ratingActiveRows; }
+    bool ratingShowsSelectedRow() const override { return w.programSettings().ratingActiveRows; }
     void showStatus(const QString& text, DatabaseView::StatusColor color) override {
         w.showStatusText(text, color);
     }
-    PlaylistRenames* playlistRenames() override { return w.m_playlistRenames.get(); }
+    PlaylistRenames* playlistRenames() override { return w.playlistRenames(); }
     bool longRunRunning() const override { return LongRun::isRunning(); }
     void runLong(int total,
                  const std::function<void(const std::function<bool(int)>&)>& work) override {

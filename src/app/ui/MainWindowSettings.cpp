@@ -2,10 +2,9 @@
 // "Uložit" changes at once, the automatic copy timer and the states remembered at close.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowHosts.h"
 #include "app/ui/SongChordList.h"
 #include "app/ui/SongPage.h"
-#include <QListWidget>
-#include "app/ui/MainWindowHosts.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "audio/ui/PlayerPanel.h"
 #include "database/ui/SongListController.h"
@@ -29,7 +28,8 @@ void TForm1::wireProgramSettings() {
     r.addInteger("UlozStavHledaniPozice", [this] { return ComboBox4->currentIndex(); });
     r.addInteger("PamatujOdlozenyStart", [this] { return ComboBox1->currentIndex(); });
     r.addInteger("VelikostFontuGridu", [this] { return ComboBox5->currentIndex(); });
-    r.addBool("PamatujZobrazeneAkordyOkno", [this] { return !m_songPage->chordList().list()->isHidden(); });
+    r.addBool("PamatujZobrazeneAkordyOkno",
+              [this] { return !m_songPage->chordList().list()->isHidden(); });
     r.addInteger("MSP1", [this] { return metronomeSlider->value(); });
     r.addBool("PamatujSiPanel", [this] { return m_activeList == ActiveList::Playlist; });
     r.addBool("ZobrazitObaPanely", [this] { return m_bothPanels; });
@@ -57,7 +57,7 @@ void MainWindowSettingsBackupHost::UlozNekteraNastaveni() {
 }
 
 bool MainWindowSettingsBackupHost::databaseHasUnsavedChanges() const {
-    return !w.m_database->isSaved();
+    return !w.database().isSaved();
 }
 
 bool MainWindowSettingsBackupHost::notebookModified() const {
@@ -65,7 +65,7 @@ bool MainWindowSettingsBackupHost::notebookModified() const {
 }
 
 void MainWindowSettingsBackupHost::skipStoringSettingsAtClose() {
-    w.m_skipSettingsAtClose = true;
+    w.skipStoringSettingsAtClose();
 }
 
 void MainWindowSettingsBackupHost::closeMainWindow() {

@@ -3,13 +3,13 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowHosts.h"
-#include "editor/ui/EditorPageController.h"
 #include "database/PlaylistRenames.h"
 #include "database/SongDialogCheck.h"
 #include "database/SongRecords.h"
 #include "database/ui/SongListController.h"
 #include "database/ui/SongPropertiesWindow.h"
 #include "database/ui/SongRecordsController.h"
+#include "editor/ui/EditorPageController.h"
 #include "platform/Messages.h"
 #include "platform/StringTableModel.h"
 #include "platform/ui/StringGrid.h"
@@ -18,8 +18,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QPersistentModelIndex>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
@@ -149,4 +149,3 @@ void TForm1::NastavHodnoceni(const QString& rating) {
     m_database->NezalohovanaDB();
     Refresh();
 }
-

@@ -3,9 +3,9 @@
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
-#include "editor/ui/EditorPage.h"
 #include "database/ui/RemoveDatabasesWindow.h"
 #include "database/ui/SongListController.h"
+#include "editor/ui/EditorPage.h"
 #include "platform/ui/StringGrid.h"
 
 #include <QAction>
@@ -52,23 +52,12 @@ public:
         m_window.editorPage().Memo1->setTextCursor(cursor);
     }
     void showNotebookPage() override { m_window.showPage(TForm1::Zapisnik); }
-    void setToolbarFontSize(int points) override {
-        for (QWidget* w : std::initializer_list<QWidget*>{m_window.ComboBox1, m_window.m_songPage->keyBox(),
-                                                          m_window.ComboBox6, m_window.ComboBox7,
-                                                          m_window.TabSet1}) {
-            QFont font = w->font();
-            font.setPointSize(points);
-            w->setFont(font);
-        }
-        m_window.Panel16->resize(m_window.Panel16->width(),
-                                 m_window.ComboBox6->sizeHint().height() + 8);
-    }
+    void setToolbarFontSize(int points) override { m_window.setToolbarFontSize(points); }
     void focusActiveList() override { m_window.SpravnyFocus(); }
 
 private:
     TForm1& m_window;
 };
-
 
 void TForm1::wireSongList() {
     m_songListHost = std::make_unique<MainWindowSongListHost>(*this);
@@ -116,4 +105,14 @@ void TForm1::wireSongList() {
     m_actions->connectCommand("Database_Vybrat_Vse", this, [this] { AdvStringGrid1->selectAll(); });
     m_actions->connectCommand("Ovladani_Hledej", this, [&list] { list.Hledej(); });
     m_actions->connectCommand("Ovladani_Filtry", this, [&list] { list.ZapniVypniFiltr(); });
+}
+
+void TForm1::setToolbarFontSize(int points) {
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, m_songPage->keyBox(), ComboBox6,
+                                                      ComboBox7, TabSet1}) {
+        QFont font = w->font();
+        font.setPointSize(points);
+        w->setFont(font);
+    }
+    Panel16->resize(Panel16->width(), ComboBox6->sizeHint().height() + 8);
 }

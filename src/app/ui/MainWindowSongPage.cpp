@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QMenuBar>
-
 #include <QToolButton>
 
 void TForm1::wireSongPage() {
@@ -39,8 +38,9 @@ PageViewController& TForm1::pageView() {
 }
 
 LongRunPlace TForm1::longRunPlace() {
-    return {this, m_longRunBar, {AdvStringGrid1, AdvStringGrid2, ActionMainMenuBar1, Panel13,
-                                 ComboBox6}};
+    return {this,
+            m_longRunBar,
+            {AdvStringGrid1, AdvStringGrid2, ActionMainMenuBar1, Panel13, ComboBox6}};
 }
 
 void TForm1::ZobrazAkordy() {

@@ -3,15 +3,13 @@
 // the window call.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/PageViewController.h"
 #include "app/ui/SongChordList.h"
 #include "app/ui/SongPage.h"
-#include <QListWidget>
-#include "app/ui/SongPage.h"
-#include "editor/ui/EditorPageController.h"
-#include "app/ui/PageViewController.h"
 #include "app/ui/stage/QuickPanel.h"
 #include "app/ui/stage/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
+#include "editor/ui/EditorPageController.h"
 #include "karaoke/ui/KaraokeTab.h"
 
 #include <QAbstractButton>
@@ -31,18 +29,17 @@ public:
     int stagePage() const override { return w.currentPage(); }
     void showStagePage(int page) override { w.showPage(page); }
     void storeEditorEdit() override {
-        if (w.currentPage() == TForm1::Editace && w.m_editor->flushEditor())
+        if (w.currentPage() == TForm1::Editace && w.editor().flushEditor())
             w.Refresh();
     }
     void showTrainingPage() override { w.TabSet_Trenovani(); }
     void showLeftPanel(bool shown) override { w.JakyPanelSeUkazuje(shown); }
     void restoreFocus() override { w.SpravnyFocus(); }
-    void applyZoom() override { w.m_songPage->pageLayout().applyLastZoomMode(); }
+    void applyZoom() override { w.songPage().pageLayout().applyLastZoomMode(); }
     void clearStatus() override { w.showStatusText(QString(), DatabaseView::StatusColor::Black); }
     void showQuickPanel() override {
-        const bool playlist = w.m_activeList == TForm1::ActiveList::Playlist;
-        w.ZapniRychlyPanel(playlist ? w.m_currentPlaylistRow : w.m_currentSongRow,
-                           w.m_activeList);
+        const bool playlist = w.activeList() == TForm1::ActiveList::Playlist;
+        w.ZapniRychlyPanel(playlist ? w.currentPlaylistRow() : w.currentSongRow(), w.activeList());
     }
     void keepQuickPanel() override { w.RefreshViditelnostiPanelu(); }
     void hideQuickPanel() override { w.VypniRychlyPanel(); }
@@ -50,7 +47,7 @@ public:
     void stopRecording() override { w.StopPrehravaniMP3(); }
     void disableRecordingControls() override { w.VypniVsechnyTlacitkaMP3(); }
     void addStageButton(int number, QToolButton* button) override {
-        w.m_speedButtons.insert(number, button);
+        w.addSpeedButton(number, button);
     }
     QToolButton* stageButton(int number) const override { return w.speedButton(number); }
 
@@ -75,9 +72,8 @@ void TForm1::wireStage() {
     controls.chordSplitter = m_songPage->pageWidget();
     controls.page = m_songPage->pageView();
     controls.quickPanel = Panel20;
-    m_stage = std::make_unique<StageController>(*m_stageHost, controls, *m_actions,
-                                                player(), m_programSettings,
-                                                desktopScreenSaver());
+    m_stage = std::make_unique<StageController>(*m_stageHost, controls, *m_actions, player(),
+                                                m_programSettings, desktopScreenSaver());
 
     // The quick panel's buttons for the window's other commands.
     StageController& stage = *m_stage;
@@ -85,9 +81,12 @@ void TForm1::wireStage() {
     stage.setPanelCommand(Command::StartMp3, [this] { PlayPrehravaniMP3(); });
     stage.setPanelCommand(Command::PauseMp3, [this] { PausePrehravaniMP3(); });
     stage.setPanelCommand(Command::StopMp3, [this] { StopPrehravaniMP3(); });
-    stage.setPanelCommand(Command::OneColumn, [this] { m_songPage->pageLayout().UdelejJedenSloupec(); });
-    stage.setPanelCommand(Command::TwoColumns, [this] { m_songPage->pageLayout().UdelejDvaSloupce(); });
-    stage.setPanelCommand(Command::TwoColumnsAlways, [this] { m_songPage->pageLayout().UdelejDvaSloupceVzdy(); });
+    stage.setPanelCommand(Command::OneColumn,
+                          [this] { m_songPage->pageLayout().UdelejJedenSloupec(); });
+    stage.setPanelCommand(Command::TwoColumns,
+                          [this] { m_songPage->pageLayout().UdelejDvaSloupce(); });
+    stage.setPanelCommand(Command::TwoColumnsAlways,
+                          [this] { m_songPage->pageLayout().UdelejDvaSloupceVzdy(); });
     stage.setPanelCommand(Command::Zoom100, [this] { m_songPage->pageLayout().Zoom100(); });
     stage.setPanelCommand(Command::ZoomPage, [this] { m_songPage->pageLayout().ZoomStranka(); });
     stage.setPanelCommand(Command::ZoomOut, [this] { m_songPage->pageLayout().ZoomPlusMinus(-1); });

@@ -1,15 +1,15 @@
 // The main window's language texts: tabs, search fields, hints, captions, menus and actions.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "platform/ui/LongRun.h"
-#include "app/ui/SongPage.h"
 #include "app/ui/PageViewController.h"
+#include "app/ui/SongPage.h"
 #include "app/ui/stage/StageController.h"
 #include "audio/ui/MetronomeStrip.h"
 #include "audio/ui/PlayerPanel.h"
 #include "database/ui/SongListController.h"
 #include "editor/ui/EditorPage.h"
 #include "karaoke/ui/KaraokeController.h"
+#include "platform/ui/LongRun.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/LanguageTable.h"
 
@@ -28,12 +28,19 @@ namespace {
 
 // Tool buttons of the toolbar and their hint texts.
 constexpr std::pair<int, int> speedButtonHints[] = {
-    {21, 100000002}, {22, 100000003}, {23, 100000004},  {24, 100000005},  {26, 100000006},
-    {27, 100000007}, {28, 100000008}, {29, 100000009},  {35, 100000010},  {30, 100000011},
-    {31, 100000012}, {32, 100000013}, {64, 100000015},  {65, 100000016},  {66, 100000017},
-    {68, 100000018}, {69, 100000019}, {70, 100000020},  {71, 100000021},  {72, 100000022},
-    {73, 100000023}, {78, 100000024}, {109, 100000025}, {111, 100000026}, {116, 100000027},
-    {TForm1::RatingButton, 100026009},
+    {21, 100000002},  {22, 100000003},
+    {23, 100000004},  {24, 100000005},
+    {26, 100000006},  {27, 100000007},
+    {28, 100000008},  {29, 100000009},
+    {35, 100000010},  {30, 100000011},
+    {31, 100000012},  {32, 100000013},
+    {64, 100000015},  {65, 100000016},
+    {66, 100000017},  {68, 100000018},
+    {69, 100000019},  {70, 100000020},
+    {71, 100000021},  {72, 100000022},
+    {73, 100000023},  {78, 100000024},
+    {109, 100000025}, {111, 100000026},
+    {116, 100000027}, {TForm1::RatingButton, 100026009},
 };
 
 // Buttons of the notebook page by object name, in the order of their texts 100000038 on.

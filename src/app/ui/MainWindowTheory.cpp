@@ -2,16 +2,18 @@
 // the key box does, and the cadence chart's chosen key transposes the song.
 #include "app/ui/MainActions.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/SongPage.h"
-#include <QComboBox>
 #include "app/ui/MainWindowHosts.h"
+#include "app/ui/SongPage.h"
 #include "songtext/TranspositionController.h"
 #include "theory/ui/MusicToolWindows.h"
 #include "theory/ui/TheoryWindows.h"
 
+#include <QComboBox>
+
 void TForm1::wireTheory() {
-    m_theory = std::make_unique<TheoryWindows>(m_musicTools->MidiGen1(), m_settingsPath, this,
-                                               [this] { return m_songPage->keyBox()->currentIndex(); });
+    m_theory =
+        std::make_unique<TheoryWindows>(m_musicTools->MidiGen1(), m_settingsPath, this,
+                                        [this] { return m_songPage->keyBox()->currentIndex(); });
     const auto keyNames = [this] { return transposition().keyBoxNames(); };
     m_actions->connectCommand("Transpozice_Hmatniky_Stupnice", this,
                               [this, keyNames] { m_theory->HmatnikyStupnice(keyNames()); });

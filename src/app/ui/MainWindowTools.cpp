@@ -34,8 +34,8 @@ private:
 } // namespace
 
 void TForm1::wireMusicTools() {
-    m_musicTools = std::make_unique<MusicToolWindows>(AudioDevices::createSink(0), m_settingsPath,
-                                                      this);
+    m_musicTools =
+        std::make_unique<MusicToolWindows>(AudioDevices::createSink(0), m_settingsPath, this);
     m_chordPlayer = std::make_unique<MidiChordPlayer>(m_musicTools->MidiGen1());
     m_actions->connectCommand("Transpozice_Klavir", this, [this] {
         m_musicTools->piano().show();

@@ -4,8 +4,8 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/SongPage.h"
 #include "database/SongDatabase.h"
-#include "platform/StringTableModel.h"
 #include "database/SongValues.h"
+#include "platform/StringTableModel.h"
 #include "songtext/ui/TranspositionCommands.h"
 
 #include <QAction>
@@ -43,4 +43,3 @@ void TForm1::wireTransposition() {
         Refresh();
     });
 }
-

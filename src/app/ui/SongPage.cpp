@@ -9,8 +9,8 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QSplitter>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStackedLayout>
 
 // What the page view asks of the song page.
@@ -36,9 +36,8 @@ SongPage::SongPage(SongSource source, std::function<TForm17&()> chordsWindow,
     // The chord list, a narrow strip left of the song, hidden with its splitter handle.
     m_splitter = new QSplitter(Qt::Horizontal, window);
     m_splitter->setObjectName(QStringLiteral("Splitter2"));
-    m_chordList = std::make_unique<SongChordList>(std::move(chordsWindow),
-                                                  [this] { return keyNamesH(); }, settingsFile,
-                                                  m_splitter);
+    m_chordList = std::make_unique<SongChordList>(
+        std::move(chordsWindow), [this] { return keyNamesH(); }, settingsFile, m_splitter);
     // The song document stays the source of the page; the page view stands in front of it.
     auto* pageHolder = new QWidget(m_splitter);
     pageHolder->setObjectName(QStringLiteral("PanelSongPage"));
@@ -124,6 +123,6 @@ void SongPage::setKeyBoxIndex(int index) {
 }
 
 void SongPage::setKeyBoxCapoColour(bool red) {
-    m_keyBox->setStyleSheet(
-        red ? QStringLiteral("QComboBox { background: #ff0000; color: white; }") : QString());
+    m_keyBox->setStyleSheet(red ? QStringLiteral("QComboBox { background: #ff0000; color: white; }")
+                                : QString());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The song page: the song view with the page view in front of it, the chord list beside them,
-// the key box and the window's one transposition controller. It renders the song it is given, keeps the last rendering and
-// tells whoever follows the shown song (`songShown`); nobody reads the shown song or its key
-// out of the widgets.
+// the key box and the window's one transposition controller. It renders the song it is given, keeps
+// the last rendering and tells whoever follows the shown song (`songShown`); nobody reads the shown
+// song or its key out of the widgets.
 
 #include "songtext/TranspositionController.h"
 #include "view/RefreshState.h"

@@ -473,6 +473,6 @@ void SongListController::colourByRating(bool on) {
                                       : QAbstractItemView::ExtendedSelection);
 }
 
-void SongListController::selectSongRow(int row) {
-    m_w.songGrid->selectGridRow(row, true);
+bool SongListController::selectSongRow(int row) {
+    return m_w.songGrid->selectGridRow(row, true);
 }

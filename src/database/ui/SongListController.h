@@ -72,7 +72,7 @@ public:
     void afterLoad();
     // The song grid, and selecting a row of it as a click does.
     StringGrid& grid() const { return *m_w.songGrid; }
-    void selectSongRow(int row);
+    bool selectSongRow(int row);
 
     void PopisTabulkyAdvGrid();
     void HideCol();

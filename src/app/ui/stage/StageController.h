@@ -59,19 +59,19 @@ public:
 // The main window's controls the stage works on.
 struct StageControls {
     QMainWindow* window = nullptr;
-    QWidget* menuBar = nullptr;        // ActionMainMenuBar1
-    QWidget* toolbar = nullptr;        // Panel13
-    QWidget* leftPanel = nullptr;      // Panel22
-    QWidget* chordList = nullptr;      // ListBox1
-    QWidget* statusBar = nullptr;      // StatusBar1
-    QTabBar* tabs = nullptr;           // TabSet1
-    QWidget* pageStrip = nullptr;      // Panel4, below the song page
-    QWidget* fullScreenBar = nullptr;  // Panel18
-    QWidget* rightStrip = nullptr;     // Panel15
-    QSplitter* lists = nullptr;        // Splitter1: the lists and the pages
+    QWidget* menuBar = nullptr;         // ActionMainMenuBar1
+    QWidget* toolbar = nullptr;         // Panel13
+    QWidget* leftPanel = nullptr;       // Panel22
+    QWidget* chordList = nullptr;       // ListBox1
+    QWidget* statusBar = nullptr;       // StatusBar1
+    QTabBar* tabs = nullptr;            // TabSet1
+    QWidget* pageStrip = nullptr;       // Panel4, below the song page
+    QWidget* fullScreenBar = nullptr;   // Panel18
+    QWidget* rightStrip = nullptr;      // Panel15
+    QSplitter* lists = nullptr;         // Splitter1: the lists and the pages
     QSplitter* chordSplitter = nullptr; // Splitter2
-    PageView* page = nullptr;          // PrintPreview1
-    QuickPanel* quickPanel = nullptr;  // Panel20
+    PageView* page = nullptr;           // PrintPreview1
+    QuickPanel* quickPanel = nullptr;   // Panel20
 };
 
 class StageController : public QObject {

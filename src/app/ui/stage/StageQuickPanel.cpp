@@ -131,8 +131,8 @@ void StageController::wireQuickPanel() {
     setPanelCommand(Command::Scroll, [this] { RunScroll(); });
     setPanelCommand(Command::ScrollAndMp3, [this] { SpeedButton108Click(); });
     setPanelCommand(Command::ScrollByMp3, [this] { RunAutoScroll(); });
-    setPanelCommand(Command::PauseScroll, [this] { StopScroll(); },
-                    [this] { return m_scroll.wanted(); });
+    setPanelCommand(
+        Command::PauseScroll, [this] { StopScroll(); }, [this] { return m_scroll.wanted(); });
     setPanelCommand(Command::FullScreen, [this] { FullScreen(); });
 }
 
