@@ -2,6 +2,7 @@
 // player only where it types no blank.
 #include "MainWindowControls.h"
 #include "MainWindowFixture.h"
+#include "audio/PlayerHost.h"
 #include "platform/ui/StringGrid.h"
 #include "settings/ProtectedIni.h"
 #include "settings/SettingsFile.h"
@@ -26,32 +27,31 @@ TEST_F(MainWindowTest, F5AndF6ReachTheTranspositionCommand) {
 
 TEST_F(MainWindowTest, SpaceDrivesThePlayerOutsideTheSearchField) {
     start();
-    QStringList calls;
-    window->setPlayerCommands(
-        {[&] { calls << "play"; }, [&] { calls << "pause"; }, [&] { calls << "stop"; }});
     window->activateWindow();
-    QToolButton* start = window->speedButton(64);
-    QToolButton* pause = window->speedButton(65);
+    ui().AdvStringGrid1->selectGridRow(1, true); // a song with a recording
+    // Each step starts from the player's state the previous one left.
     struct Case {
-        bool playing;
         bool useStop;
         QWidget* focus;
-        QString expected;
+        PlayerState expected;
     } cases[] = {
-        {false, false, ui().AdvStringGrid1, "play"},
-        {true, false, ui().AdvStringGrid1, "pause"},
-        {true, true, ui().AdvStringGrid1, "stop"},
-        {true, true, ui().Edit1, ""},
+        {false, ui().AdvStringGrid1, PlayerState::Playing}, // stopped: play
+        {false, ui().AdvStringGrid1, PlayerState::Paused},  // playing: pause
+        {true, ui().Edit1, PlayerState::Paused},            // the search field types a blank
     };
     for (const Case& c : cases) {
-        calls.clear();
         ui().Edit1->clear();
-        start->setEnabled(true);
-        pause->setEnabled(c.playing);
         WriteBoolC(SettingsFile::path(), "Nastaveni", "PouzijStop", c.useStop);
         c.focus->setFocus();
         QTest::keyClick(c.focus, Qt::Key_Space);
-        EXPECT_EQ(calls.join(','), c.expected);
+        EXPECT_EQ(window->playerState(), c.expected);
         EXPECT_EQ(ui().Edit1->text(), c.focus == ui().Edit1 ? " " : "");
     }
+    // With "PouzijStop" a playing recording stops instead of pausing.
+    window->PlayPrehravaniMP3();
+    ASSERT_EQ(window->playerState(), PlayerState::Playing);
+    WriteBoolC(SettingsFile::path(), "Nastaveni", "PouzijStop", true);
+    ui().AdvStringGrid1->setFocus();
+    QTest::keyClick(ui().AdvStringGrid1, Qt::Key_Space);
+    EXPECT_EQ(window->playerState(), PlayerState::Stopped);
 }

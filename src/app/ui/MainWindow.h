@@ -261,12 +261,6 @@ public:
     KaraokeTab* karaokeTab() const { return m_karaoke; }
     QAbstractButton* karaokeButton(bool start) const;
 
-    // Commands of subsystems that the window's keys run.
-    struct PlayerCommands {
-        std::function<void()> play, pause, stop;
-    };
-    void setPlayerCommands(PlayerCommands commands);
-
     QToolButton* speedButton(int number) const;
     QAction* action(const QString& name) const;
     // Opens the chords window as the chord editor and shows the song again afterwards.
@@ -451,7 +445,6 @@ private:
     PrintViewPage* printView = nullptr;
 
     std::unique_ptr<LanguageTable> m_language;
-    PlayerCommands m_player;
     std::unique_ptr<MainWindowDatabaseView> m_databaseView;
     std::unique_ptr<MainWindowLayoutHost> m_windowLayout;
     std::unique_ptr<MainWindowSettingsBackupHost> m_settingsBackup;

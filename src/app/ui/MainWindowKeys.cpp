@@ -13,10 +13,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-void TForm1::setPlayerCommands(PlayerCommands commands) {
-    m_player = std::move(commands);
-}
-
 void TForm1::transpose(int semitones) {
     m_editor->flushEditor(); // the view shows the song as edited
     if (semitones > 0)
@@ -48,13 +44,13 @@ bool TForm1::FormKeyDown(QKeyEvent* event) {
     const bool startEnabled = speedButton(64)->isEnabled();
     const bool pauseEnabled = speedButton(65)->isEnabled();
     if (startEnabled && !pauseEnabled) {
-        if (m_player.play)
-            m_player.play();
+        PlayPrehravaniMP3();
     } else if (startEnabled && pauseEnabled) {
         const bool useStop = ReadBoolC(m_settingsPath, "Nastaveni", "PouzijStop", false);
-        const auto& command = useStop ? m_player.stop : m_player.pause;
-        if (command)
-            command();
+        if (useStop)
+            StopPrehravaniMP3();
+        else
+            PausePrehravaniMP3();
     }
     return true;
 }

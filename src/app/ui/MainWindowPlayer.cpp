@@ -85,8 +85,6 @@ void TForm1::wirePlayer() {
     m_actions->connectCommand("Ovladani_EfektovyPrehravac", this, [this] { OpenEfektMP3(); });
     m_actions->connectCommand("Program_Nastaveni_Karty", this,
                               [this] { m_playerPanel->openSoundCard(); });
-    setPlayerCommands({[this] { PlayPrehravaniMP3(); }, [this] { PausePrehravaniMP3(); },
-                       [this] { StopPrehravaniMP3(); }});
     // The first song after start-up was shown before the player existed.
     if (!m_songPage->shown().record.isEmpty())
         m_playerPanel->songShown(m_songPage->shown().record);
